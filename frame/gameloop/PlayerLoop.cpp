@@ -1,0 +1,13 @@
+#include "frame/gameloop/PlayerLoop.h"
+
+#include "frame/gameloop/PlayerLoopController.h"
+#include "platform/scene/World.h"
+
+namespace Scripts::GameLoop {
+
+void PlayerLoop::Construct() {
+    Platform::GameObject* object = Platform::World::Current()->CreateObject("PlayerLoop");
+    object->AddComponent<PlayerLoopController>()->Initialize(*this);
+}
+
+}  // namespace Scripts::GameLoop

@@ -1,0 +1,793 @@
+#include "platform/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/assets/Prefab.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Component.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace Platform {
+
+// A template file: one object tree, kept as parsed JSON and built on demand.
+class TemplateAsset {
+public:
+    std::string name;
+    std::string file;
+    json root;
+};
+
+namespace {
+
+AssetDatabase* g_current = nullptr;
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+bool ParseJson(const std::string& file, const std::string& text, json& out, DataErrors& errors) {
+    try {
+        out = json::parse(text);
+        return true;
+    } catch (const json::parse_error& e) {
+        // Turn the byte offset into a line number for the designer.
+        const std::size_t at = std::min<std::size_t>(e.byte, text.size());
+        const long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        errors.Add(file, "", "not valid JSON near line " + std::to_string(line));
+        return false;
+    }
+}
+
+std::string JoinPath(const std::string& base, const std::string& field) {
+    return base.empty() ? field : base + "." + field;
+}
+
+// A reference to an object of the tree being built, resolved once the whole tree exists.
+struct PendingObjectRef {
+    const FieldInfo* field;
+    void* address;
+    std::string path;
+    std::string fieldPath;
+    GameObject* owner;  // the object carrying the component with the field
+};
+
+struct ReadContext {
+    const AssetDatabase* db;
+    std::string file;
+    DataErrors* errors;
+    std::vector<PendingObjectRef>* objectRefs;  // null outside trees: object references are then an error
+    GameObject* owner = nullptr;
+
+    void Error(const std::string& field, const std::string& problem) const {
+        errors->Add(file, field, problem);
+    }
+};
+
+bool ReadFloats(const json& j, float* out, std::size_t count) {
+    if (!j.is_array() || j.size() != count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!j[i].is_number())
+            return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+void ReadFields(const TypeInfo& type, void* object, const json& j, ReadContext& ctx, const std::string& path,
+                bool skipTypeKey);
+
+void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, const std::string& path) {
+    auto expected = [&] { ctx.Error(path, std::string("expected ") + DescribeKind(f)); };
+    switch (f.kind) {
+        case FieldKind::Int:
+            if (j.is_number_integer()) {
+                const auto v = j.get<std::int64_t>();
+                if (v < INT32_MIN || v > INT32_MAX) {
+                    ctx.Error(path, "integer out of range");
+                    return;
+                }
+                *static_cast<int*>(addr) = static_cast<int>(v);
+            } else if (j.is_number_float() &&
+                       j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
+                *static_cast<int*>(addr) = static_cast<int>(j.get<double>());
+            } else {
+                expected();
+            }
+            return;
+        case FieldKind::Float:
+            if (!j.is_number())
+                return expected();
+            *static_cast<float*>(addr) = j.get<float>();
+            return;
+        case FieldKind::Bool:
+            if (!j.is_boolean())
+                return expected();
+            *static_cast<bool*>(addr) = j.get<bool>();
+            return;
+        case FieldKind::String:
+            if (!j.is_string())
+                return expected();
+            *static_cast<std::string*>(addr) = j.get<std::string>();
+            return;
+        case FieldKind::Vector2:
+            if (!ReadFloats(j, &static_cast<Vector2*>(addr)->x, 2))
+                expected();
+            return;
+        case FieldKind::Vector3:
+            if (!ReadFloats(j, &static_cast<Vector3*>(addr)->x, 3))
+                expected();
+            return;
+        case FieldKind::Quaternion: {
+            float q[4];
+            if (!ReadFloats(j, q, 4))
+                return expected();
+            *static_cast<Quaternion*>(addr) = Quaternion(q[0], q[1], q[2], q[3]).Normalized();
+            return;
+        }
+        case FieldKind::Color: {
+            float c[4];
+            if (!ReadFloats(j, c, 4)) {
+                float rgb[3];
+                if (!ReadFloats(j, rgb, 3))
+                    return expected();
+                c[0] = rgb[0];
+                c[1] = rgb[1];
+                c[2] = rgb[2];
+                c[3] = 1.0f;
+            }
+            *static_cast<Color*>(addr) = Color(c[0], c[1], c[2], c[3]);
+            return;
+        }
+        case FieldKind::Enum: {
+            if (!j.is_string())
+                return expected();
+            const std::string name = j.get<std::string>();
+            for (const auto& v : f.enumValues)
+                if (v.name == name) {
+                    f.writeEnum(addr, v.value);
+                    return;
+                }
+            std::string names;
+            for (const auto& v : f.enumValues)
+                names += (names.empty() ? "" : ", ") + std::string(v.name);
+            ctx.Error(path, "unknown value \"" + name + "\"; expected one of " + names);
+            return;
+        }
+        case FieldKind::AssetRef: {
+            if (j.is_null()) {
+                f.assignAsset(addr, nullptr);
+                return;
+            }
+            if (!j.is_string())
+                return expected();
+            const std::string name = j.get<std::string>();
+            if (name.empty()) {
+                f.assignAsset(addr, nullptr);
+                return;
+            }
+            Asset* asset = ctx.db->Find(name);
+            if (!asset) {
+                ctx.Error(path, "no config asset named \"" + name + "\"");
+                return;
+            }
+            if (!f.assignAsset(addr, asset)) {
+                ctx.Error(path, "\"" + name + "\" is a " + TypeRegistry::NameOf(typeid(*asset)) +
+                                    ", expected a " +
+                                    (f.target ? f.target->name : std::string("config asset")));
+            }
+            return;
+        }
+        case FieldKind::TemplateRef: {
+            if (j.is_null())
+                return;
+            if (!j.is_string())
+                return expected();
+            const std::string name = j.get<std::string>();
+            if (name.empty())
+                return;
+            const TemplateAsset* t = ctx.db->FindTemplate(name);
+            if (!t) {
+                ctx.Error(path, "no template named \"" + name + "\"");
+                return;
+            }
+            f.assignTemplate(addr, t);
+            return;
+        }
+        case FieldKind::ObjectRef: {
+            if (j.is_null())
+                return;
+            if (!j.is_string())
+                return expected();
+            if (!ctx.objectRefs) {
+                ctx.Error(path, "object references are only allowed in scenes and templates");
+                return;
+            }
+            ctx.objectRefs->push_back({&f, addr, j.get<std::string>(), path, ctx.owner});
+            return;
+        }
+        case FieldKind::List: {
+            if (!j.is_array())
+                return expected();
+            f.listResize(addr, j.size());
+            for (std::size_t i = 0; i < j.size(); ++i)
+                ReadValue(*f.element, f.listAt(addr, i), j[i], ctx, path + "[" + std::to_string(i) + "]");
+            return;
+        }
+        case FieldKind::Record:
+            if (!j.is_object())
+                return expected();
+            ReadFields(*f.target, addr, j, ctx, path, false);
+            return;
+        case FieldKind::Curve: {
+            if (!j.is_object() || !j.contains("keys") || !j["keys"].is_array())
+                return expected();
+            std::vector<CurveKey> keys;
+            for (std::size_t i = 0; i < j["keys"].size(); ++i) {
+                const json& k = j["keys"][i];
+                float v[4] = {0, 0, 0, 0};
+                if (!(ReadFloats(k, v, 4) || ReadFloats(k, v, 2))) {
+                    ctx.Error(path + ".keys[" + std::to_string(i) + "]",
+                              "expected [time, value, inTangent, outTangent]");
+                    return;
+                }
+                keys.push_back({v[0], v[1], v[2], v[3]});
+            }
+            static_cast<AnimationCurve*>(addr)->SetKeys(std::move(keys));
+            return;
+        }
+        case FieldKind::File: {
+            if (!j.is_string())
+                return expected();
+            auto* ref = static_cast<FileRef*>(addr);
+            ref->path = j.get<std::string>();
+            if (ref->path.empty())
+                return;
+            if (ref->path.find("..") != std::string::npos || ref->path.front() == '/') {
+                ctx.Error(path, "the path \"" + ref->path + "\" must stay inside the data folder");
+                return;
+            }
+            const std::string full = ctx.db->PathOf(ref->path);
+            if (!fs::is_regular_file(full)) {
+                ctx.Error(path, "no file \"" + ref->path + "\" in the data folder");
+                return;
+            }
+            if (f.readsText)
+                ReadFile(full, static_cast<TextAsset*>(addr)->text);
+            return;
+        }
+        case FieldKind::TextMap: {
+            if (!j.is_object())
+                return expected();
+            auto& map = *static_cast<std::map<std::string, std::string>*>(addr);
+            map.clear();
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!it.value().is_string()) {
+                    ctx.Error(path + "." + it.key(), "expected a string");
+                    continue;
+                }
+                map[it.key()] = it.value().get<std::string>();
+            }
+            return;
+        }
+    }
+}
+
+void ReadFields(const TypeInfo& type, void* object, const json& j, ReadContext& ctx, const std::string& path,
+                bool skipTypeKey) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (skipTypeKey && it.key() == "$type")
+            continue;
+        const FieldInfo* f = type.FindField(it.key());
+        if (!f) {
+            ctx.Error(JoinPath(path, it.key()), "unknown field of " + type.name);
+            continue;
+        }
+        ReadValue(*f, f->At(object), it.value(), ctx, JoinPath(path, it.key()));
+    }
+}
+
+Quaternion ReadRotation(const json& node, ReadContext& ctx, const std::string& path, bool& has) {
+    has = false;
+    float v[4];
+    if (node.contains("rotation")) {
+        has = true;
+        if (ReadFloats(node["rotation"], v, 4))
+            return Quaternion(v[0], v[1], v[2], v[3]).Normalized();
+        if (ReadFloats(node["rotation"], v, 3))
+            return Quaternion::Euler(v[0], v[1], v[2]);
+        ctx.Error(JoinPath(path, "rotation"), "expected [x, y, z, w] or Euler angles [x, y, z]");
+    }
+    return Quaternion::Identity();
+}
+
+const std::vector<std::string> kObjectKeys = {"name",       "active",   "position", "rotation", "scale",
+                                              "components", "children", "template", "set"};
+
+}  // namespace
+
+struct AssetDatabase::Impl {
+    std::unordered_map<std::string, std::unique_ptr<TemplateAsset>> templates;
+    std::unordered_map<std::string, std::string> sceneFiles;  // name -> file
+    bool dryRun = false;
+    DataErrors* treeErrors = nullptr;  // where tree problems go while building
+    DataErrors runtimeErrors;  // problems met while the game runs (already checked data never has any)
+};
+
+AssetDatabase::AssetDatabase(std::string dataDir)
+    : _impl(std::make_unique<Impl>()), _dataDir(std::move(dataDir)) {
+    _previous = g_current;
+    g_current = this;
+}
+
+AssetDatabase::~AssetDatabase() {
+    if (g_current == this)
+        g_current = _previous;
+}
+
+AssetDatabase* AssetDatabase::Current() {
+    return g_current;
+}
+
+Asset* AssetDatabase::Find(const std::string& name) const {
+    auto it = _byName.find(name);
+    return it == _byName.end() ? nullptr : it->second;
+}
+
+const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name) const {
+    auto it = _impl->templates.find(name);
+    return it == _impl->templates.end() ? nullptr : it->second.get();
+}
+
+void AssetDatabase::LoadAll(DataErrors& errors) {
+    if (!fs::is_directory(_dataDir)) {
+        errors.Add(_dataDir, "", "the data folder does not exist");
+        return;
+    }
+    struct Pending {
+        std::string file;
+        json doc;
+        Asset* asset;
+    };
+    std::vector<Pending> pending;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(_dataDir))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+
+    for (const auto& p : files) {
+        const std::string rel = fs::relative(p, _dataDir).generic_string();
+        const std::string name = p.stem().string();
+        std::string text;
+        if (!ReadFile(p.string(), text)) {
+            errors.Add(rel, "", "cannot be read");
+            continue;
+        }
+        json doc;
+        if (!ParseJson(rel, text, doc, errors))
+            continue;
+        if (rel == "build.json") {
+            if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+                errors.Add(rel, "scenes", "expected a list of scene names");
+                continue;
+            }
+            for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
+                if (!doc["scenes"][i].is_string()) {
+                    errors.Add(rel, "scenes[" + std::to_string(i) + "]", "expected a scene name");
+                    continue;
+                }
+                _buildList.push_back(doc["scenes"][i].get<std::string>());
+            }
+            continue;
+        }
+        if (rel.rfind("templates/", 0) == 0) {
+            if (_impl->templates.count(name)) {
+                errors.Add(rel, "", "a second template named \"" + name + "\"");
+                continue;
+            }
+            auto t = std::make_unique<TemplateAsset>();
+            t->name = name;
+            t->file = rel;
+            t->root = std::move(doc);
+            _impl->templates[name] = std::move(t);
+            continue;
+        }
+        if (rel.rfind("scenes/", 0) == 0) {
+            _impl->sceneFiles[name] = rel;
+            continue;
+        }
+        if (!doc.is_object() || !doc.contains("$type") || !doc["$type"].is_string()) {
+            errors.Add(rel, "$type", "expected the name of a config type");
+            continue;
+        }
+        const std::string typeName = doc["$type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (!type || type->category != TypeCategory::Asset || !type->createAsset) {
+            errors.Add(rel, "$type", "unknown config type \"" + typeName + "\"");
+            continue;
+        }
+        if (_byName.count(name)) {
+            errors.Add(
+                rel, "",
+                "a second config asset named \"" + name + "\" (names are unique across the data folder)");
+            continue;
+        }
+        std::unique_ptr<Asset> asset = type->createAsset();
+        asset->SetIdentity(name, rel);
+        _byName[name] = asset.get();
+        pending.push_back({rel, std::move(doc), asset.get()});
+        _assets.push_back(std::move(asset));
+    }
+
+    // Fields second, so that references between assets resolve whatever the file order.
+    for (auto& p : pending) {
+        ReadContext ctx{this, p.file, &errors, nullptr};
+        const TypeInfo* type = TypeRegistry::Instance().Find(p.doc["$type"].get<std::string>());
+        ReadFields(*type, p.asset, p.doc, ctx, "", true);
+    }
+    for (auto& p : pending) {
+        const std::string file = p.file;
+        p.asset->OnLoaded(
+            [&](const std::string& field, const std::string& problem) { errors.Add(file, field, problem); });
+    }
+    for (std::size_t i = 0; i < _buildList.size(); ++i)
+        if (!_impl->sceneFiles.count(_buildList[i]))
+            errors.Add("build.json", "scenes[" + std::to_string(i) + "]",
+                       "no scene file scenes/" + _buildList[i] + ".json");
+}
+
+std::unique_ptr<Asset> AssetDatabase::LoadAssetFromText(const std::string& fileLabel,
+                                                        const std::string& jsonText, DataErrors& errors) {
+    json doc;
+    if (!ParseJson(fileLabel, jsonText, doc, errors))
+        return nullptr;
+    if (!doc.is_object() || !doc.contains("$type") || !doc["$type"].is_string()) {
+        errors.Add(fileLabel, "$type", "expected the name of a config type");
+        return nullptr;
+    }
+    const TypeInfo* type = TypeRegistry::Instance().Find(doc["$type"].get<std::string>());
+    if (!type || !type->createAsset) {
+        errors.Add(fileLabel, "$type", "unknown config type \"" + doc["$type"].get<std::string>() + "\"");
+        return nullptr;
+    }
+    std::unique_ptr<Asset> asset = type->createAsset();
+    asset->SetIdentity(fs::path(fileLabel).stem().string(), fileLabel);
+    ReadContext ctx{this, fileLabel, &errors, nullptr};
+    ReadFields(*type, asset.get(), doc, ctx, "", true);
+    asset->OnLoaded(
+        [&](const std::string& field, const std::string& problem) { errors.Add(fileLabel, field, problem); });
+    return asset;
+}
+
+int AssetDatabase::BuildIndexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < _buildList.size(); ++i)
+        if (_buildList[i] == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string AssetDatabase::NameAt(int buildIndex) const {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= _buildList.size())
+        return {};
+    return _buildList[static_cast<std::size_t>(buildIndex)];
+}
+
+namespace {
+
+// Builds object trees of scenes and templates.
+class TreeBuilder {
+public:
+    TreeBuilder(World& world, AssetDatabase& db, DataErrors& errors)
+        : _world(world), _db(db), _errors(errors) {}
+
+    // Builds one object node (and its subtree) under parent; refs are queued on `refs`.
+    GameObject* BuildNode(const json& node, Transform* parent, const std::string& file,
+                          const std::string& path, std::vector<PendingObjectRef>& refs,
+                          std::vector<GameObject*>* roots) {
+        ReadContext ctx{&_db, file, &_errors, &refs};
+        if (!node.is_object()) {
+            ctx.Error(path, "expected an object");
+            return nullptr;
+        }
+        for (auto it = node.begin(); it != node.end(); ++it)
+            if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end())
+                ctx.Error(JoinPath(path, it.key()), "unknown key of a scene object");
+
+        GameObject* object = nullptr;
+        if (node.contains("template")) {
+            if (!node["template"].is_string()) {
+                ctx.Error(JoinPath(path, "template"), "expected the name of a template");
+                return nullptr;
+            }
+            const std::string name = node["template"].get<std::string>();
+            const TemplateAsset* t = _db.FindTemplate(name);
+            if (!t) {
+                ctx.Error(JoinPath(path, "template"), "no template named \"" + name + "\"");
+                return nullptr;
+            }
+            if (++_depth > 32) {
+                ctx.Error(JoinPath(path, "template"), "templates include each other");
+                --_depth;
+                return nullptr;
+            }
+            // The template's own references resolve against its own root.
+            std::vector<PendingObjectRef> innerRefs;
+            object = BuildNode(t->root, parent, t->file, "", innerRefs, roots);
+            --_depth;
+            if (!object)
+                return nullptr;
+            ResolveRefs(innerRefs, object, nullptr, t->file);
+        } else {
+            std::string name = "GameObject";
+            if (node.contains("name")) {
+                if (node["name"].is_string())
+                    name = node["name"].get<std::string>();
+                else
+                    ctx.Error(JoinPath(path, "name"), "expected a string");
+            }
+            object = _world.CreateObject(name, parent);
+            if (!parent)
+                _world.BeginBuild(*object);
+        }
+        if (roots && !parent)
+            roots->push_back(object);
+
+        // Pose and flags (for a template instance, these override the template's root).
+        if (node.contains("name") && node.contains("template") && node["name"].is_string())
+            object->SetName(node["name"].get<std::string>());
+        if (node.contains("active")) {
+            if (node["active"].is_boolean())
+                object->SetActive(node["active"].get<bool>());
+            else
+                ctx.Error(JoinPath(path, "active"), "expected true or false");
+        }
+        float v[3];
+        if (node.contains("position")) {
+            if (ReadFloats(node["position"], v, 3))
+                object->transform().SetLocalPosition({v[0], v[1], v[2]});
+            else
+                ctx.Error(JoinPath(path, "position"), "expected [x, y, z]");
+        }
+        bool hasRotation = false;
+        const Quaternion rotation = ReadRotation(node, ctx, path, hasRotation);
+        if (hasRotation)
+            object->transform().SetLocalRotation(rotation);
+        if (node.contains("scale")) {
+            if (ReadFloats(node["scale"], v, 3))
+                object->transform().SetLocalScale({v[0], v[1], v[2]});
+            else
+                ctx.Error(JoinPath(path, "scale"), "expected [x, y, z]");
+        }
+
+        if (node.contains("components")) {
+            const json& comps = node["components"];
+            if (!comps.is_array()) {
+                ctx.Error(JoinPath(path, "components"), "expected a list");
+            } else {
+                for (std::size_t i = 0; i < comps.size(); ++i)
+                    AddComponent(*object, comps[i], ctx,
+                                 JoinPath(path, "components[" + std::to_string(i) + "]"));
+            }
+        }
+        if (node.contains("set")) {
+            // Field overrides on components of a template instance: {"TypeName": {field: value}}.
+            const json& set = node["set"];
+            if (!set.is_object()) {
+                ctx.Error(JoinPath(path, "set"), "expected an object of component types");
+            } else {
+                for (auto it = set.begin(); it != set.end(); ++it) {
+                    const std::string fieldPath = JoinPath(path, "set." + it.key());
+                    Component* target = nullptr;
+                    for (auto& c : object->components())
+                        if (c->TypeName() == it.key())
+                            target = c.get();
+                    if (!target || !it.value().is_object()) {
+                        ctx.Error(fieldPath, "no component of that type on the object");
+                        continue;
+                    }
+                    const TypeInfo* type = TypeRegistry::Instance().Find(it.key());
+                    ctx.owner = object;
+                    ReadFields(*type, target, it.value(), ctx, fieldPath, false);
+                }
+            }
+        }
+        if (node.contains("children")) {
+            const json& children = node["children"];
+            if (!children.is_array()) {
+                ctx.Error(JoinPath(path, "children"), "expected a list");
+            } else {
+                for (std::size_t i = 0; i < children.size(); ++i)
+                    BuildNode(children[i], &object->transform(), file,
+                              JoinPath(path, "children[" + std::to_string(i) + "]"), refs, nullptr);
+            }
+        }
+        return object;
+    }
+
+    void AddComponent(GameObject& object, const json& j, ReadContext& ctx, const std::string& path) {
+        if (!j.is_object() || !j.contains("$type") || !j["$type"].is_string()) {
+            ctx.Error(JoinPath(path, "$type"), "expected the name of a component type");
+            return;
+        }
+        const std::string typeName = j["$type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (!type || type->category != TypeCategory::Component || !type->createComponent) {
+            ctx.Error(JoinPath(path, "$type"), "unknown component type \"" + typeName + "\"");
+            return;
+        }
+        std::unique_ptr<Component> component = type->createComponent();
+        Component* raw = component.get();
+        object.AttachComponent(std::move(component));
+        ctx.owner = &object;
+        ReadFields(*type, raw, j, ctx, path, true);
+    }
+
+    // Resolves paths against the template root, or the scene's roots (first segment names a root).
+    void ResolveRefs(std::vector<PendingObjectRef>& refs, GameObject* root,
+                     const std::vector<GameObject*>* roots, const std::string& file) {
+        for (auto& r : refs) {
+            GameObject* target = nullptr;
+            if (r.path == "." || r.path.empty()) {
+                target = r.owner;
+            } else if (r.path.rfind("./", 0) == 0) {
+                Transform* t = r.owner->transform().Find(r.path.substr(2));
+                target = t ? &t->gameObject() : nullptr;
+            } else if (root) {
+                Transform* t = root->transform().Find(r.path);
+                target = t ? &t->gameObject() : nullptr;
+            } else if (roots) {
+                const std::size_t slash = r.path.find('/');
+                const std::string first = r.path.substr(0, slash);
+                for (GameObject* candidate : *roots) {
+                    if (candidate->name() != first)
+                        continue;
+                    if (slash == std::string::npos) {
+                        target = candidate;
+                    } else {
+                        Transform* t = candidate->transform().Find(r.path.substr(slash + 1));
+                        target = t ? &t->gameObject() : nullptr;
+                    }
+                    break;
+                }
+            }
+            if (!target) {
+                _errors.Add(file, r.fieldPath, "no object at \"" + r.path + "\"");
+                continue;
+            }
+            if (!r.field->assignObject(r.address, target)) {
+                _errors.Add(file, r.fieldPath,
+                            "the object at \"" + r.path + "\" has no " +
+                                (r.field->target ? r.field->target->name : std::string("such component")));
+            }
+        }
+        refs.clear();
+    }
+
+private:
+    World& _world;
+    AssetDatabase& _db;
+    DataErrors& _errors;
+    int _depth = 0;
+};
+
+}  // namespace
+
+void AssetDatabase::Build(World& world, Scene& scene) {
+    auto it = _impl->sceneFiles.find(scene.name());
+    DataErrors& errors = _impl->treeErrors ? *_impl->treeErrors : _impl->runtimeErrors;
+    if (it == _impl->sceneFiles.end()) {
+        errors.Add("scenes/" + scene.name() + ".json", "", "missing");
+        return;
+    }
+    const std::string file = it->second;
+    std::string text;
+    json doc;
+    if (!ReadFile(PathOf(file), text) || !ParseJson(file, text, doc, errors))
+        return;
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        errors.Add(file, "objects", "expected a list of scene objects");
+        return;
+    }
+    const std::size_t before = errors.size();
+    TreeBuilder builder(world, *this, errors);
+    std::vector<GameObject*> roots;
+    std::vector<PendingObjectRef> refs;
+    for (std::size_t i = 0; i < doc["objects"].size(); ++i)
+        builder.BuildNode(doc["objects"][i], nullptr, file, "objects[" + std::to_string(i) + "]", refs,
+                          &roots);
+    builder.ResolveRefs(refs, nullptr, &roots, file);
+    for (std::size_t i = before; i < errors.size(); ++i)
+        Log::Error(errors.lines()[i]);
+    if (_impl->dryRun)
+        return;
+    world.EndBuild(roots);
+}
+
+GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* parent,
+                                       const TemplatePose* pose) {
+    World* world = World::Current();
+    if (!world)
+        return nullptr;
+    DataErrors& errors = _impl->treeErrors ? *_impl->treeErrors : _impl->runtimeErrors;
+    const std::size_t before = errors.size();
+    TreeBuilder builder(*world, *this, errors);
+    std::vector<PendingObjectRef> refs;
+    // Built detached, then parented, so the whole tree is set up together.
+    GameObject* root = builder.BuildNode(asset.root, nullptr, asset.file, "", refs, nullptr);
+    if (!root)
+        return nullptr;
+    builder.ResolveRefs(refs, root, nullptr, asset.file);
+    for (std::size_t i = before; i < errors.size(); ++i)
+        Log::Error(errors.lines()[i]);
+    if (parent)
+        root->transform().SetParent(parent, false);
+    // Placed before setup, so that components see their pose when created.
+    if (pose && pose->worldSpace) {
+        root->transform().SetPosition(pose->position);
+        root->transform().SetRotation(pose->rotation);
+    } else if (pose) {
+        root->transform().SetLocalPosition(pose->position);
+        root->transform().SetLocalRotation(pose->rotation);
+    }
+    if (!_impl->dryRun)
+        world->EndBuild(*root);
+    return root;
+}
+
+void AssetDatabase::CheckTrees(DataErrors& errors) {
+    World scratch;
+    scratch.SetSceneBuilder(this);
+    _impl->dryRun = true;
+    _impl->treeErrors = &errors;
+    std::vector<std::string> names;
+    for (const auto& [name, t] : _impl->templates)
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names)
+        Instantiate(*_impl->templates[name], nullptr);
+    std::vector<std::string> scenes;
+    for (const auto& [name, file] : _impl->sceneFiles)
+        scenes.push_back(name);
+    std::sort(scenes.begin(), scenes.end());
+    for (const auto& name : scenes) {
+        Scene scene(name, BuildIndexOf(name));
+        Build(scratch, scene);
+    }
+    _impl->dryRun = false;
+    _impl->treeErrors = nullptr;
+    scratch.Clear();
+}
+
+GameObject* InstantiateTemplateAsAuthored(const TemplateAsset& asset, Transform* parent) {
+    AssetDatabase* db = AssetDatabase::Current();
+    return db ? db->Instantiate(asset, parent) : nullptr;
+}
+
+GameObject* InstantiateTemplate(const TemplateAsset& asset, Transform* parent, const Vector3& position,
+                                const Quaternion& rotation, bool worldSpace) {
+    AssetDatabase* db = AssetDatabase::Current();
+    if (!db)
+        return nullptr;
+    const TemplatePose pose{position, rotation, worldSpace};
+    return db->Instantiate(asset, parent, &pose);
+}
+
+const std::string& TemplateName(const TemplateAsset& asset) {
+    return asset.name;
+}
+
+}  // namespace Platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/Asset.h"
+#include "platform/assets/DataErrors.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+
+class TemplateAsset;
+
+// Where a template instance is placed.
+struct TemplatePose {
+    Vector3 position;
+    Quaternion rotation;
+    bool worldSpace = true;
+};
+
+// The data folder: every config asset (one JSON file each, anywhere below it), the templates of
+// data/templates, the scenes of data/scenes and the build list data/build.json.
+class AssetDatabase final : public ISceneBuilder {
+public:
+    explicit AssetDatabase(std::string dataDir);
+    ~AssetDatabase() override;
+
+    // The database the running game uses (the last one constructed and still alive).
+    static AssetDatabase* Current();
+
+    // Reads and links everything; problems go to errors (nothing throws for bad data).
+    void LoadAll(DataErrors& errors);
+    // Builds every template and scene once, off-line, to find bad references and unknown types.
+    void CheckTrees(DataErrors& errors);
+
+    Asset* Find(const std::string& name) const;
+    template <class T>
+    T* Get(const std::string& name) const {
+        return dynamic_cast<T*>(Find(name));
+    }
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> out;
+        for (const auto& a : _assets)
+            if (auto* t = dynamic_cast<T*>(a.get()))
+                out.push_back(t);
+        return out;
+    }
+    const TemplateAsset* FindTemplate(const std::string& name) const;
+    const std::string& dataDir() const { return _dataDir; }
+    // Absolute path of a file named relative to the data folder.
+    std::string PathOf(const std::string& relative) const { return _dataDir + "/" + relative; }
+    const std::vector<std::string>& buildList() const { return _buildList; }
+
+    // Reads a config asset from a JSON text as if it were a file (tests, the inspector).
+    std::unique_ptr<Asset> LoadAssetFromText(const std::string& fileLabel, const std::string& jsonText,
+                                             DataErrors& errors);
+
+    // ISceneBuilder
+    int BuildIndexOf(const std::string& name) const override;
+    std::string NameAt(int buildIndex) const override;
+    void Build(World& world, Scene& scene) override;
+
+    // Instantiates a template under parent; its components are set up before this returns.
+    GameObject* Instantiate(const TemplateAsset& asset, Transform* parent,
+                            const TemplatePose* pose = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+    std::string _dataDir;
+    std::vector<std::unique_ptr<Asset>> _assets;
+    std::unordered_map<std::string, Asset*> _byName;
+    std::vector<std::string> _buildList;
+    AssetDatabase* _previous = nullptr;
+};
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/container/Container.h"
+#include "platform/container/Installer.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+// The scene component that composes the game: while its scene is being created it runs every listed
+// installer in order, builds the eager services, and fills the scene's other components.
+class CompositionRoot final : public Component {
+public:
+    std::vector<Installer*> installers;
+
+    template <class V>
+    void Describe(V& v) {
+        v.Field("installers", installers);
+    }
+
+    // Composes first, before every other component of its scene.
+    int ExecutionOrder() const override { return -32000; }
+    Container* container() const { return _container.get(); }
+    // The composition root of the running game, or null before composition.
+    static CompositionRoot* Current();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<Container> _container;
+};
+
+}  // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Platform {
+
+// The running world's clocks (see FrameTime). All zero when no world runs.
+class Time final {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static float unscaledTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static int frameCount();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+};
+
+}  // namespace Platform

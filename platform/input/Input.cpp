@@ -1,0 +1,94 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Platform {
+namespace {
+struct State {
+    bool held = false;
+    bool wasHeld = false;
+    bool down = false;
+    bool up = false;
+    Vector3 position;
+    std::vector<int> keysDown;
+    std::string text;
+    bool multiTouch = true;
+    int width = 1080;
+    int height = 1920;
+};
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().up;
+}
+Vector3 Input::mousePosition() {
+    return S().position;
+}
+bool Input::GetKeyDown(int key) {
+    const auto& k = S().keysDown;
+    return std::find(k.begin(), k.end(), key) != k.end();
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
+bool Input::multiTouchEnabled() {
+    return S().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    S().multiTouch = enabled;
+}
+
+void Input::BeginFrame() {
+    S().keysDown.clear();
+    S().text.clear();
+    S().wasHeld = S().held;
+    S().down = false;
+    S().up = false;
+}
+
+void Input::SetPointer(bool held, float x, float y) {
+    State& s = S();
+    s.held = held;
+    s.position = {x, y, 0.0f};
+    s.down = held && !s.wasHeld;
+    s.up = !held && s.wasHeld;
+}
+
+void Input::PressKey(int key) {
+    S().keysDown.push_back(key);
+}
+void Input::AddText(const std::string& utf8) {
+    S().text += utf8;
+}
+
+void Input::Reset() {
+    const int w = S().width;
+    const int h = S().height;
+    S() = State{};
+    S().width = w;
+    S().height = h;
+}
+
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
+void Screen::SetSize(int width, int height) {
+    S().width = width > 0 ? width : 1;
+    S().height = height > 0 ? height : 1;
+}
+
+}  // namespace Platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
+
+namespace Platform {
+
+class Routine;
+
+// Base of every scene component. Lifecycle: Awake (created, after the container filled it), OnEnable,
+// Start (before the first update), Update, LateUpdate, OnDisable, OnDestroy. Callbacks of components
+// with a lower ExecutionOrder run first; equal orders run in creation order.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const { return _gameObject->transform(); }
+    const std::string& name() const { return _gameObject->name(); }
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const { return _enabled && _gameObject->activeInHierarchy(); }
+
+    // The registered type name ("BallView"), or the C++ type name when not registered.
+    std::string TypeName() const;
+    virtual int ExecutionOrder() const { return 0; }
+
+    template <class T>
+    T* GetComponent() const {
+        return _gameObject->GetComponent<T>();
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        return _gameObject->GetComponentInParent<T>();
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return _gameObject->GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return _gameObject->GetComponentsInChildren<T>(includeInactive);
+    }
+
+    // Runs a routine owned by this component: it stops when the component is destroyed or its object
+    // deactivated.
+    void StartRoutine(Routine routine);
+    // Stops every routine this component started.
+    void StopAllRoutines();
+
+    const std::shared_ptr<LifeToken>& LifeOf() const { return _life; }
+    bool IsDestroyed() const { return !_life->alive || _destroyRequested; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* _gameObject = nullptr;
+    std::shared_ptr<LifeToken> _life = std::make_shared<LifeToken>();
+    std::uint64_t _sequence = 0;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false;
+    bool _destroyRequested = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,78 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/scene/Component.h"
+#include "platform/scene/World.h"
+
+namespace Platform {
+
+GameObject::GameObject(World& world, std::string name)
+    : _world(world), _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() {
+    _life->alive = false;
+}
+
+Scene* GameObject::scene() const {
+    const Transform* t = &_transform;
+    while (t->parent())
+        t = t->parent();
+    return t->gameObject()._scene;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &_transform; t; t = t->parent())
+        if (!t->gameObject()._activeSelf)
+            return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active)
+        return;
+    const bool wasActive = activeInHierarchy();
+    _activeSelf = active;
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive)
+        PropagateActivation(nowActive);
+}
+
+void GameObject::OnParentChanged(bool wasActive) {
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive)
+        PropagateActivation(nowActive);
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+    if (_building || IsDestroyed())
+        return;
+    // Only objects whose own flag is set change state with their ancestors.
+    if (!_activeSelf)
+        return;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        if (nowActive)
+            _world.Activate(c);
+        else
+            _world.Deactivate(c);
+    }
+    for (std::size_t i = 0; i < _transform.children().size(); ++i)
+        _transform.children()[i]->gameObject().PropagateActivation(nowActive);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c._gameObject = this;
+    _components.push_back(std::move(component));
+    _world.RegisterComponent(c);
+    if (!_building)
+        _world.SetupComponent(c);
+}
+
+std::string GameObject::Path() const {
+    std::string path = _name;
+    for (const Transform* t = _transform.parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+}  // namespace Platform

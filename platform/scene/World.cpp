@@ -1,0 +1,435 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+namespace {
+World* g_current = nullptr;
+
+bool ComponentOrder(const Component* a, const Component* b) {
+    const int oa = a->ExecutionOrder();
+    const int ob = b->ExecutionOrder();
+    return oa != ob ? oa < ob : a < b;
+}
+}  // namespace
+
+World::World() : _previous(g_current) {
+    g_current = this;
+}
+
+World::~World() {
+    Clear();
+    if (g_current == this)
+        g_current = _previous;
+}
+
+World* World::Current() {
+    return g_current;
+}
+
+Scene* World::TargetScene() const {
+    return _buildingScene ? _buildingScene : _activeScene;
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = _objects.back().get();
+    if (parent) {
+        object->transform().SetParent(parent, false);
+        if (parent->gameObject()._building)
+            object->_building = true;
+    } else {
+        object->_scene = TargetScene();
+    }
+    return object;
+}
+
+void World::Destroy(GameObject* object, float delay) {
+    if (!object || object->IsDestroyed())
+        return;
+    if (delay > 0.0f) {
+        _delayedDestroys.push_back({Handle<GameObject>(object), _time.time + delay});
+        return;
+    }
+    object->_destroyRequested = true;
+    _destroyQueue.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->IsDestroyed())
+        return;
+    component->_destroyRequested = true;
+    _componentDestroyQueue.push_back(component);
+}
+
+void World::BeginBuild(GameObject& root) {
+    root._building = true;
+}
+
+void World::EndBuild(GameObject& root) {
+    SetupTrees({&root});
+}
+
+void World::EndBuild(const std::vector<GameObject*>& roots) {
+    SetupTrees(roots);
+}
+
+void World::SetupTrees(const std::vector<GameObject*>& roots) {
+    // Collect the trees first: setting up one component may create more objects.
+    std::vector<Component*> pending;
+    std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->_building = false;
+        for (auto& c : o->_components)
+            pending.push_back(c.get());
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
+    }
+    std::stable_sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    });
+    for (Component* c : pending)
+        SetupComponent(*c);
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (const auto& o : _objects)
+        if (!o->IsDestroyed() && o->name() == name && o->activeInHierarchy())
+            return o.get();
+    return nullptr;
+}
+
+bool World::IsLive(const Component* c) const {
+    return !c->IsDestroyed() && c->isActiveAndEnabled();
+}
+
+void World::RegisterComponent(Component& component) {
+    component._sequence = _nextSequence++;
+    _pendingComponents.push_back(&component);
+}
+
+void World::SetupComponent(Component& component) {
+    if (component._awoken || component.IsDestroyed())
+        return;
+    if (_injector)
+        _injector(component);
+    if (component._gameObject->activeInHierarchy())
+        Activate(component);
+}
+
+void World::Activate(Component& c) {
+    if (c.IsDestroyed())
+        return;
+    if (!c._awoken) {
+        c._awoken = true;
+        c.Awake();
+    }
+    if (c._enabled && !c._enabledCalled && !c.IsDestroyed() && c._gameObject->activeInHierarchy()) {
+        c._enabledCalled = true;
+        c.OnEnable();
+    }
+}
+
+void World::Deactivate(Component& c) {
+    if (c._enabledCalled) {
+        c._enabledCalled = false;
+        c.OnDisable();
+    }
+}
+
+bool World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    const int index = _sceneBuilder ? _sceneBuilder->BuildIndexOf(name) : -1;
+    if (index < 0) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the build list.");
+        return false;
+    }
+    if (mode == LoadSceneMode::Single)
+        for (auto& s : _scenes)
+            UnloadSceneAsync(s->name());
+    _pendingLoads.push_back({name, index, _time.frameCount});
+    return true;
+}
+
+bool World::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    const std::string name = _sceneBuilder ? _sceneBuilder->NameAt(buildIndex) : std::string{};
+    if (name.empty()) {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded.");
+        return false;
+    }
+    return LoadSceneAsync(name, mode);
+}
+
+bool World::UnloadSceneAsync(const std::string& name) {
+    Scene* scene = GetSceneByName(name);
+    if (!scene)
+        return false;
+    for (const auto& u : _pendingUnloads)
+        if (u.scene == scene)
+            return true;
+    _pendingUnloads.push_back({scene, _time.frameCount});
+    return true;
+}
+
+bool World::UnloadSceneAsync(int buildIndex) {
+    Scene* scene = GetSceneByBuildIndex(buildIndex);
+    return scene ? UnloadSceneAsync(scene->name()) : false;
+}
+
+Scene* World::GetSceneByName(const std::string& name) const {
+    for (const auto& s : _scenes)
+        if (s->name() == name)
+            return s.get();
+    return nullptr;
+}
+
+Scene* World::GetSceneByBuildIndex(int buildIndex) const {
+    for (const auto& s : _scenes)
+        if (s->buildIndex() == buildIndex)
+            return s.get();
+    return nullptr;
+}
+
+bool World::SetActiveScene(Scene* scene) {
+    if (!scene || !scene->isLoaded())
+        return false;
+    _activeScene = scene;
+    return true;
+}
+
+void World::CompleteSceneWork() {
+    // Only requests made on an earlier frame complete now.
+    const int frame = _time.frameCount;
+    std::vector<PendingUnload> unloads;
+    std::erase_if(_pendingUnloads, [&](const PendingUnload& u) {
+        if (u.requestedFrame >= frame)
+            return false;
+        unloads.push_back(u);
+        return true;
+    });
+    for (const auto& u : unloads) {
+        Scene* scene = u.scene;
+        for (auto& o : _objects)
+            if (!o->IsDestroyed() && !o->transform().parent() && o->_scene == scene)
+                DestroyNow(*o);
+        FlushDestroyed();
+        scene->_isLoaded = false;
+        auto it =
+            std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s.get() == scene; });
+        std::unique_ptr<Scene> owned = std::move(*it);
+        _scenes.erase(it);
+        if (_activeScene == scene)
+            _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
+        sceneUnloaded.Raise(*owned);
+    }
+
+    std::vector<PendingLoad> loads;
+    std::erase_if(_pendingLoads, [&](const PendingLoad& l) {
+        if (l.requestedFrame >= frame)
+            return false;
+        loads.push_back(l);
+        return true;
+    });
+    for (const auto& l : loads) {
+        _scenes.push_back(std::make_unique<Scene>(l.name, l.buildIndex));
+        Scene* scene = _scenes.back().get();
+        if (!_activeScene)
+            _activeScene = scene;
+        Scene* previousBuilding = _buildingScene;
+        _buildingScene = scene;
+        if (_sceneBuilder)
+            _sceneBuilder->Build(*this, *scene);
+        _buildingScene = previousBuilding;
+        scene->_isLoaded = true;
+        sceneLoaded.Raise(*scene, LoadSceneMode::Additive);
+    }
+}
+
+void World::MergePendingComponents() {
+    if (!_pendingComponents.empty()) {
+        std::stable_sort(_pendingComponents.begin(), _pendingComponents.end(), ComponentOrder);
+        const std::size_t mid = _components.size();
+        _components.insert(_components.end(), _pendingComponents.begin(), _pendingComponents.end());
+        _pendingComponents.clear();
+        std::inplace_merge(_components.begin(), _components.begin() + static_cast<std::ptrdiff_t>(mid),
+                           _components.end(), ComponentOrder);
+    }
+    if (_componentsDirty) {
+        std::erase_if(_components, [](const Component* c) { return c == nullptr; });
+        _componentsDirty = false;
+    }
+}
+
+void World::RunStarts() {
+    MergePendingComponents();
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (!c || c->_started || !c->_awoken || !IsLive(c))
+            continue;
+        c->_started = true;
+        c->Start();
+    }
+}
+
+void World::RunFixedUpdates() {
+    _time.fixedAccumulator += _time.deltaTime;
+    while (_time.fixedAccumulator >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0.0f) {
+        _time.fixedAccumulator -= _time.fixedDeltaTime;
+        const std::size_t count = _components.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = _components[i];
+            if (c && c->_started && IsLive(c))
+                c->FixedUpdate();
+        }
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && IsLive(c))
+            c->Update();
+    }
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && IsLive(c))
+            c->LateUpdate();
+    }
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (!object._life->alive)
+        return;
+    object._destroyRequested = true;
+    // Children first, so a component's OnDestroy can still reach its parent.
+    while (!object.transform().children().empty()) {
+        GameObject& child = object.transform().children().back()->gameObject();
+        DestroyNow(child);
+    }
+    for (auto& c : object._components) {
+        c->_destroyRequested = true;
+        if (c->_enabledCalled) {
+            c->_enabledCalled = false;
+            c->OnDisable();
+        }
+        if (c->_awoken)
+            c->OnDestroy();
+        c->_life->alive = false;
+    }
+    object.transform().DetachFromParent();
+    object._life->alive = false;
+    _deathsPending = true;
+}
+
+void World::FlushDestroyed() {
+    if (!_deathsPending && _destroyQueue.empty() && _componentDestroyQueue.empty())
+        return;
+    _deathsPending = false;
+    // Destroying can destroy more (OnDestroy handlers), so drain until quiet.
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+        auto components = std::move(_componentDestroyQueue);
+        _componentDestroyQueue.clear();
+        for (Component* c : components) {
+            if (!c->_life->alive)
+                continue;
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                c->OnDisable();
+            }
+            if (c->_awoken)
+                c->OnDestroy();
+            c->_life->alive = false;
+        }
+        auto objects = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (GameObject* o : objects)
+            DestroyNow(*o);
+    }
+    // Free what died: components first (drop from the update lists), then objects.
+    bool anyDead = false;
+    for (auto& c : _components)
+        if (c && !c->_life->alive) {
+            c = nullptr;
+            anyDead = true;
+        }
+    std::erase_if(_pendingComponents, [](const Component* c) { return !c->_life->alive; });
+    if (anyDead)
+        _componentsDirty = true;
+    for (auto& o : _objects) {
+        if (o->_life->alive) {
+            std::erase_if(o->_components,
+                          [](const std::unique_ptr<Component>& c) { return !c->_life->alive; });
+        }
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o->_life->alive; });
+    if (_componentsDirty)
+        MergePendingComponents();
+}
+
+void World::SetTimeScale(float scale) {
+    if (scale < 0.0f)
+        scale = 0.0f;
+    if (_time.timeScale == scale)
+        return;
+    _time.timeScale = scale;
+    timeScaleChanged.Raise(scale);
+}
+
+void World::Step(float unscaledDeltaTime) {
+    _time.unscaledDeltaTime = unscaledDeltaTime;
+    _time.deltaTime = unscaledDeltaTime * _time.timeScale;
+    if (_time.frameCount > 0 || _time.unscaledTime > 0.0) {
+        _time.unscaledTime += unscaledDeltaTime;
+        _time.time += _time.deltaTime;
+    }
+    _routines.SetClock(_time.time, _time.unscaledTime, _time.frameCount);
+
+    inputPhase.Raise();
+    CompleteSceneWork();
+    // Delayed destroys whose time has come join this frame's destruction.
+    for (auto& d : _delayedDestroys)
+        if (d.object && _time.time >= d.atTime - 1e-9) {
+            Destroy(d.object.Get());
+            d.object = nullptr;
+        }
+    std::erase_if(_delayedDestroys, [](const DelayedDestroy& d) { return !d.object; });
+    RunStarts();
+    RunFixedUpdates();
+    RunUpdates();
+    tweenPhase.Raise();
+    _routines.RunFramePhase(_time.time, _time.unscaledTime, _time.frameCount);
+    RunLateUpdates();
+    FlushDestroyed();
+    renderPhase.Raise();
+    _routines.RunEndOfFramePhase(_time.frameCount);
+    ++_time.frameCount;
+}
+
+void World::Clear() {
+    _routines.Clear();
+    for (auto& o : _objects)
+        if (o->_life->alive && !o->transform().parent())
+            DestroyNow(*o);
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
+    _components.clear();
+    _pendingComponents.clear();
+    _objects.clear();
+    _scenes.clear();
+    _activeScene = nullptr;
+    _pendingLoads.clear();
+    _pendingUnloads.clear();
+}
+
+}  // namespace Platform

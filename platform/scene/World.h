@@ -1,0 +1,172 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Platform {
+
+class Component;
+
+// Builds the objects of a scene from data when its load completes; false when the name is unknown.
+class ISceneBuilder {
+public:
+    virtual ~ISceneBuilder() = default;
+    // Index of the scene in the build list, or -1 when there is none of that name.
+    virtual int BuildIndexOf(const std::string& name) const = 0;
+    // Name of the scene at a build index, or empty.
+    virtual std::string NameAt(int buildIndex) const = 0;
+    // Creates the scene's root objects (inside a BeginBuild/EndBuild of the world).
+    virtual void Build(World& world, Scene& scene) = 0;
+};
+
+// Clocks of the frame. Headless frames are exactly 1/60 s; windowed frames are measured and capped.
+struct FrameTime {
+    float deltaTime = 0.0f;          // scaled seconds since the previous frame
+    float unscaledDeltaTime = 0.0f;  // real seconds since the previous frame
+    double time = 0.0;               // scaled seconds since start
+    double unscaledTime = 0.0;       // real seconds since start
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;  // seconds per physics step
+    int frameCount = 0;            // number of the current frame, 0 for the first
+    int targetFrameRate = -1;      // frames per second asked for; -1: the platform's default
+    double fixedAccumulator = 0.0;
+};
+
+// The scene runtime: owns every scene object, runs the component lifecycle in the frame order,
+// loads and unloads scenes, and resumes routines.
+class World final {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of the running game (the last one constructed and still alive).
+    static World* Current();
+
+    // --- objects
+    // Creates an active object under parent (or at the root of the target scene).
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Destroys the object and its children at the end of this frame, or after delay seconds of game time.
+    void Destroy(GameObject* object, float delay = 0.0f);
+    void Destroy(Component* component);
+    // Marks a tree as being built from data: its components are set up together at EndBuild.
+    void BeginBuild(GameObject& root);
+    void EndBuild(GameObject& root);
+    // Sets up several trees together, all their components in one execution order.
+    void EndBuild(const std::vector<GameObject*>& roots);
+    // Finds an active object by name among every loaded object (first in creation order).
+    GameObject* Find(const std::string& name) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : _components)
+            if (auto* t = dynamic_cast<T*>(c))
+                if (includeInactive || IsLive(c))
+                    out.push_back(t);
+        return out;
+    }
+
+    // Fills a component's services before its Awake; set by the container once it composes.
+    void SetInjector(std::function<void(Component&)> injector) { _injector = std::move(injector); }
+    bool HasInjector() const { return static_cast<bool>(_injector); }
+
+    // --- scenes
+    void SetSceneBuilder(ISceneBuilder* builder) { _sceneBuilder = builder; }
+    // Requests an additive load; it completes on a later frame. False (and an error logged) for an unknown
+    // name.
+    bool LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
+    bool LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
+    // Requests the unload of a loaded scene; it completes on a later frame. False when it is not loaded.
+    bool UnloadSceneAsync(const std::string& name);
+    bool UnloadSceneAsync(int buildIndex);
+    Scene* GetSceneByName(const std::string& name) const;
+    Scene* GetSceneByBuildIndex(int buildIndex) const;
+    Scene* ActiveScene() const { return _activeScene; }
+    bool SetActiveScene(Scene* scene);
+    int LoadedSceneCount() const { return static_cast<int>(_scenes.size()); }
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
+    bool HasPendingSceneWork() const { return !_pendingLoads.empty() || !_pendingUnloads.empty(); }
+    Event<Scene&, LoadSceneMode> sceneLoaded;
+    Event<Scene&> sceneUnloaded;
+
+    // --- frame
+    // Runs one frame of the given real length (seconds).
+    void Step(float unscaledDeltaTime);
+    FrameTime& time() { return _time; }
+    const FrameTime& time() const { return _time; }
+    void SetTimeScale(float scale);
+    RoutineScheduler& routines() { return _routines; }
+    // Phases that the platform's own systems hook into, in frame order.
+    Event<> inputPhase;   // poll input
+    Event<> tweenPhase;   // after updates
+    Event<> renderPhase;  // after destruction
+    Event<float> timeScaleChanged;
+
+    // Destroys everything now (end of the game or of a test).
+    void Clear();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct PendingLoad {
+        std::string name;
+        int buildIndex;
+        int requestedFrame;
+    };
+    struct PendingUnload {
+        Scene* scene;
+        int requestedFrame;
+    };
+    struct DelayedDestroy {
+        Handle<GameObject> object;
+        double atTime;
+    };
+
+    bool IsLive(const Component* c) const;
+    void RegisterComponent(Component& component);
+    void SetupComponent(Component& component);
+    void SetupTrees(const std::vector<GameObject*>& roots);
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void CompleteSceneWork();
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void FlushDestroyed();
+    void DestroyNow(GameObject& object);
+    void MergePendingComponents();
+    Scene* TargetScene() const;
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;  // sorted by execution order, then creation
+    std::vector<Component*> _pendingComponents;
+    std::vector<GameObject*> _destroyQueue;
+    std::vector<Component*> _componentDestroyQueue;
+    std::vector<DelayedDestroy> _delayedDestroys;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::vector<PendingLoad> _pendingLoads;
+    std::vector<PendingUnload> _pendingUnloads;
+    Scene* _activeScene = nullptr;
+    Scene* _buildingScene = nullptr;
+    ISceneBuilder* _sceneBuilder = nullptr;
+    std::function<void(Component&)> _injector;
+    FrameTime _time;
+    RoutineScheduler _routines;
+    std::uint64_t _nextSequence = 1;
+    bool _componentsDirty = false;
+    bool _deathsPending = false;
+    World* _previous = nullptr;
+};
+
+}  // namespace Platform

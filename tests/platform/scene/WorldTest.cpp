@@ -1,0 +1,163 @@
+#include "platform/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+
+using namespace Platform;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public Component {
+public:
+    std::string tag;
+    int order = 0;
+    int ExecutionOrder() const override { return order; }
+
+protected:
+    void Awake() override { g_calls->push_back(tag + ".awake"); }
+    void Start() override { g_calls->push_back(tag + ".start"); }
+    void Update() override { g_calls->push_back(tag + ".update"); }
+    void LateUpdate() override { g_calls->push_back(tag + ".late"); }
+    void OnDestroy() override { g_calls->push_back(tag + ".destroy"); }
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls = &calls; }
+    void TearDown() override {
+        world.Clear();
+        g_calls = nullptr;
+    }
+    void Step() { world.Step(1.0f / 60.0f); }
+
+    std::vector<std::string> calls;
+    World world;
+};
+
+Recorder* AddRecorder(GameObject* o, const std::string& tag, int order = 0) {
+    // Tag is set before Awake by building the tree.
+    o->world().BeginBuild(*o);
+    auto* r = o->AddComponent<Recorder>();
+    r->tag = tag;
+    r->order = order;
+    o->world().EndBuild(*o);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(WorldTest, LifecycleRunsInFrameOrderAndExecutionOrder) {
+    AddRecorder(world.CreateObject("b"), "b", 0);
+    AddRecorder(world.CreateObject("a"), "a", -10);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.awake", "a.awake", "a.start", "b.start", "a.update",
+                                               "b.update", "a.late", "b.late"}));
+}
+
+TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesDie) {
+    GameObject* parent = world.CreateObject("parent");
+    GameObject* child = world.CreateObject("child", &parent->transform());
+    AddRecorder(child, "c");
+    Handle<GameObject> handle(child);
+    Step();
+    calls.clear();
+    world.Destroy(parent);
+    EXPECT_TRUE(handle.IsAlive());  // still there until the frame ends
+    Step();
+    EXPECT_FALSE(handle.IsAlive());
+    // It still updates in the frame of the call, then goes at the frame's end.
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.update", "c.late", "c.destroy"}));
+}
+
+TEST_F(WorldTest, DestroyAfterDelayUsesGameTime) {
+    GameObject* o = world.CreateObject("o");
+    Handle<GameObject> h(o);
+    world.Destroy(o, 0.5f);
+    for (int i = 0; i < 29; ++i)
+        Step();
+    EXPECT_TRUE(h.IsAlive());
+    Step();
+    Step();
+    EXPECT_FALSE(h.IsAlive());
+}
+
+TEST_F(WorldTest, ReparentKeepsWorldPose) {
+    GameObject* a = world.CreateObject("a");
+    a->transform().SetPosition({10, 0, 0});
+    a->transform().SetRotation(Quaternion::Euler(0, 0, 90));
+    a->transform().SetLocalScale({2, 2, 2});
+    GameObject* b = world.CreateObject("b");
+    b->transform().SetPosition({1, 2, 3});
+    b->transform().SetParent(&a->transform(), true);
+    const Vector3 p = b->transform().position();
+    EXPECT_NEAR(p.x, 1, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    EXPECT_NEAR(p.z, 3, 1e-4);
+    EXPECT_NEAR(b->transform().lossyScale().x, 1, 1e-4);
+    EXPECT_EQ(a->transform().Find("b"), &b->transform());
+}
+
+TEST_F(WorldTest, InactiveObjectsDoNotWakeOrUpdate) {
+    GameObject* o = world.CreateObject("o");
+    o->SetActive(false);
+    AddRecorder(o, "x");
+    Step();
+    EXPECT_TRUE(calls.empty());
+    o->SetActive(true);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"x.awake", "x.start", "x.update", "x.late"}));
+}
+
+namespace {
+class RoutineHost : public Component {
+public:
+    std::vector<int>* marks = nullptr;
+    Routine Run() {
+        marks->push_back(Time());
+        co_await NextFrame{};
+        marks->push_back(Time());
+        co_await WaitSeconds{0.5f};
+        marks->push_back(Time());
+        co_await EndOfFrame{};
+        marks->push_back(Time() + 1000);
+    }
+    int Time() { return gameObject().world().time().frameCount; }
+};
+}  // namespace
+
+TEST_F(WorldTest, RoutinesResumeOnTheirWaits) {
+    std::vector<int> marks;
+    auto* host = world.CreateObject("host")->AddComponent<RoutineHost>();
+    host->marks = &marks;
+    Step();  // frame 0
+    host->StartRoutine(host->Run());
+    for (int i = 0; i < 40; ++i)
+        Step();
+    // Started after frame 0 (frameCount 1), next frame 1, then 30 frames of 1/60 s later, then the same
+    // frame's end.
+    ASSERT_EQ(marks.size(), 4u);
+    EXPECT_EQ(marks[0], 1);
+    EXPECT_EQ(marks[1], 1);
+    EXPECT_EQ(marks[2], 31);
+    EXPECT_EQ(marks[3], 1031);
+}
+
+TEST_F(WorldTest, RoutineStopsWithItsOwner) {
+    std::vector<int> marks;
+    GameObject* o = world.CreateObject("host");
+    auto* host = o->AddComponent<RoutineHost>();
+    host->marks = &marks;
+    host->StartRoutine(host->Run());
+    world.Destroy(o);
+    for (int i = 0; i < 40; ++i)
+        Step();
+    EXPECT_EQ(marks.size(), 1u);
+    EXPECT_EQ(world.routines().Count(), 0u);
+}
