@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/assets/Asset.h"
+#include "platform/render/Material.h"
+
+namespace Scripts::Tile {
+
+// One kind of tile; tiles match when their ids are equal.
+class TileConfig final : public Platform::Asset {
+public:
+    std::string id;
+    Platform::Material* material = nullptr;
+
+    template <class V>
+    void Describe(V& v) {
+        v.Field("id", id);
+        v.Field("material", material);
+    }
+};
+
+}  // namespace Scripts::Tile
