@@ -9,7 +9,7 @@ namespace Platform {
 std::filesystem::path DefaultPrefsPath();
 
 // The same rule on given values (null or empty means unset); a relative XDG_DATA_HOME is ignored,
-// as the XDG spec asks. With neither set, the file sits in the working directory.
+// as the XDG base directory rules ask. With neither set, the file sits in the working directory.
 std::filesystem::path DefaultPrefsPath(const char* xdgDataHome, const char* home);
 
 }  // namespace Platform
