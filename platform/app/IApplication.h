@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Event.h"
+
+namespace Platform {
+
+// What the game asks of the application and its host system.
+class IApplication {
+public:
+    virtual ~IApplication() = default;
+
+    // The system's language as a lower-case code such as "en-us" or "de-de".
+    virtual std::string SystemLanguage() const = 0;
+    // The application's version, such as "1.0.0".
+    virtual std::string Version() const = 0;
+    // Opens an http or https address in the system browser; false (and nothing raised) when the
+    // address is refused or no browser could be started.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    // Asks the application to end; the frame loop stops once it sees IsQuitRequested.
+    virtual void Quit() = 0;
+    // True once Quit has been called.
+    virtual bool IsQuitRequested() const = 0;
+    // Raised with every address OpenUrl accepts (the trace's openUrl events).
+    virtual Event<const std::string&>& OnOpenUrl() = 0;
+    // Raised on every Quit call (the trace's quit events).
+    virtual Event<>& OnQuit() = 0;
+};
+
+}  // namespace Platform

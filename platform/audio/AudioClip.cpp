@@ -1,0 +1,47 @@
+#include "platform/audio/AudioClip.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/audio/OggReader.h"
+#include "platform/audio/WavReader.h"
+
+namespace Platform {
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples)
+    : _name(std::move(name)), _channels(channels), _sampleRate(sampleRate), _samples(std::move(samples)) {
+    if (channels != 1 && channels != 2) {
+        throw std::invalid_argument("audio clip " + _name + ": " + std::to_string(channels) +
+                                    " channels (only mono and stereo)");
+    }
+    if (sampleRate < 1)
+        throw std::invalid_argument("audio clip " + _name + ": sample rate below 1");
+    if (_samples.size() % static_cast<std::size_t>(channels) != 0) {
+        throw std::invalid_argument("audio clip " + _name + ": samples are not whole frames");
+    }
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error(path.string() + ": cannot open the sound file");
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    if (file.bad())
+        throw std::runtime_error(path.string() + ": cannot read the sound file");
+
+    std::string name = path.stem().string();
+    const auto startsWith = [&bytes](const char* magic) {
+        const std::size_t length = std::strlen(magic);
+        return bytes.size() >= length && std::memcmp(bytes.data(), magic, length) == 0;
+    };
+    if (startsWith("RIFF"))
+        return std::make_shared<const AudioClip>(DecodeWav(bytes, path, std::move(name)));
+    if (startsWith("OggS"))
+        return std::make_shared<const AudioClip>(DecodeOgg(bytes, path, std::move(name)));
+    throw std::runtime_error(path.string() + ": not a WAV or Ogg Vorbis file");
+}
+
+}  // namespace Platform

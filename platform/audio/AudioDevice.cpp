@@ -1,0 +1,46 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <cmath>
+
+#include "platform/audio/OpenAlContext.h"
+
+namespace Platform {
+
+AudioDevice::AudioDevice(AudioDeviceMode mode, Log warn)
+    : _context(std::make_shared<OpenAlContext>(mode == AudioDeviceMode::Headless, warn)) {}
+
+AudioDevice::~AudioDevice() = default;
+
+bool AudioDevice::IsLoopback() const {
+    return _context->IsLoopback();
+}
+
+const std::string& AudioDevice::DeviceName() const {
+    return _context->DeviceName();
+}
+
+int AudioDevice::SampleRate() const {
+    return _context->SampleRate();
+}
+
+void AudioDevice::Advance(double seconds) {
+    if (!_context->IsLoopback() || !(seconds > 0.0))
+        return;
+    _pendingFrames += seconds * _context->SampleRate();
+    const double whole = std::floor(_pendingFrames);
+    _pendingFrames -= whole;
+    const auto frames = static_cast<std::size_t>(whole);
+    if (_scratch.size() < frames * 2)
+        _scratch.resize(frames * 2);
+    if (frames > 0)
+        _context->Render(_scratch.data(), static_cast<int>(frames));
+}
+
+std::vector<std::int16_t> AudioDevice::Render(int frames) {
+    std::vector<std::int16_t> out(static_cast<std::size_t>(frames > 0 ? frames : 0) * 2);
+    if (frames > 0)
+        _context->Render(out.data(), frames);
+    return out;
+}
+
+}  // namespace Platform

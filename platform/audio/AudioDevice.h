@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class OpenAlContext;
+
+// How the device is chosen.
+enum class AudioDeviceMode {
+    System,    // the system's default sound device; a loopback device when none opens
+    Headless,  // a loopback device only: no sound card is touched, sound advances with Advance()
+};
+
+// The sound output on OpenAL. Only one may be open at a time (OpenAL's current context is
+// process-wide); sources made on it keep it alive until they are gone.
+class AudioDevice final {
+public:
+    using Log = std::function<void(const std::string&)>;
+
+    // Opens the output; in System mode a missing sound device logs one warning through warn and
+    // falls back to loopback. Throws std::runtime_error when not even loopback opens,
+    // std::logic_error while another device is open.
+    explicit AudioDevice(AudioDeviceMode mode, Log warn = {});
+    ~AudioDevice();
+
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // True when the output is a loopback device: nothing is heard and time moves by Advance().
+    bool IsLoopback() const;
+    // The OpenAL name of the open device ("loopback" for loopback).
+    const std::string& DeviceName() const;
+    // Output frames per second.
+    int SampleRate() const;
+
+    // Moves a loopback device's sound on by seconds (mixed and dropped), so sources finish and loop
+    // as they would on a sound card; the fraction of a frame carries over. Does nothing on a system
+    // device, whose mixer runs on its own. No allocation after the first call with the same length.
+    void Advance(double seconds);
+    // Loopback only: mixes the next frames and returns them, stereo interleaved 16-bit.
+    // Throws std::logic_error on a system device.
+    std::vector<std::int16_t> Render(int frames);
+
+private:
+    friend class AudioSource;
+
+    std::shared_ptr<OpenAlContext> _context;
+    std::vector<std::int16_t> _scratch;
+    double _pendingFrames = 0.0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,141 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/OpenAlContext.h"
+
+namespace Platform {
+
+namespace {
+
+// Effects that may sound at once on one source; taps come faster than stings end.
+constexpr std::size_t kMaxOneShotVoices = 8;
+
+ALuint NewSource() {
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR)
+        throw std::runtime_error("OpenAL: no audio source is free");
+    // Game sounds are not placed in space: keep them at the listener, unattenuated.
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+    return source;
+}
+
+bool IsSounding(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace
+
+AudioSource::AudioSource(AudioDevice& device) : _context(device._context), _source(NewSource()) {}
+
+AudioSource::~AudioSource() {
+    alSourceStop(_source);
+    alDeleteSources(1, &_source);
+    for (ALuint voice : _oneShotVoices) {
+        alSourceStop(voice);
+        alDeleteSources(1, &voice);
+    }
+}
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+    if (clip == _clip)
+        return;
+    const bool wasPlaying = IsClipPlaying();
+    // OpenAL refuses a new buffer on a playing source, so stop, swap, and start again.
+    alSourceStop(_source);
+    alSourcei(_source, AL_BUFFER, 0);
+    _clip = std::move(clip);
+    if (_clip == nullptr)
+        return;
+    alSourcei(_source, AL_BUFFER, static_cast<ALint>(_context->BufferFor(_clip)));
+    if (wasPlaying)
+        alSourcePlay(_source);
+}
+
+void AudioSource::SetLoop(bool loop) {
+    _loop = loop;
+    alSourcei(_source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+void AudioSource::SetMute(bool muted) {
+    _muted = muted;
+    ApplyGain();
+}
+
+void AudioSource::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyGain();
+}
+
+void AudioSource::ApplyGain() {
+    const float gain = _muted ? 0.0f : _volume;
+    alSourcef(_source, AL_GAIN, gain);
+    for (ALuint voice : _oneShotVoices)
+        alSourcef(voice, AL_GAIN, gain);
+}
+
+void AudioSource::Play() {
+    if (_clip == nullptr)
+        return;
+    alSourceStop(_source);
+    alSourceRewind(_source);
+    alSourcePlay(_source);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip) {
+    if (clip == nullptr)
+        return;
+    const ALuint buffer = _context->BufferFor(clip);
+    std::size_t index = 0;
+    while (index < _oneShotVoices.size() && IsSounding(_oneShotVoices[index]))
+        ++index;
+    if (index == _oneShotVoices.size()) {
+        if (_oneShotVoices.size() < kMaxOneShotVoices) {
+            _oneShotVoices.push_back(NewSource());
+            _oneShotStarts.push_back(0);
+        } else {
+            index = static_cast<std::size_t>(std::min_element(_oneShotStarts.begin(), _oneShotStarts.end()) -
+                                             _oneShotStarts.begin());
+        }
+    }
+    const ALuint voice = _oneShotVoices[index];
+    _oneShotStarts[index] = ++_oneShotSerial;
+    alSourceStop(voice);
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice, AL_LOOPING, AL_FALSE);
+    alSourcef(voice, AL_GAIN, _muted ? 0.0f : _volume);
+    alSourcePlay(voice);
+}
+
+void AudioSource::Stop() {
+    alSourceStop(_source);
+    for (ALuint voice : _oneShotVoices)
+        alSourceStop(voice);
+}
+
+bool AudioSource::IsClipPlaying() const {
+    return IsSounding(_source);
+}
+
+bool AudioSource::IsPlaying() const {
+    return IsClipPlaying() || std::any_of(_oneShotVoices.begin(), _oneShotVoices.end(), IsSounding);
+}
+
+double AudioSource::ClipTime() const {
+    if (!IsClipPlaying())
+        return 0.0;
+    ALfloat seconds = 0.0f;
+    alGetSourcef(_source, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+}  // namespace Platform

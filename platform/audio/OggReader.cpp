@@ -1,0 +1,59 @@
+#include "platform/audio/OggReader.h"
+
+#include <limits>
+#include <stdexcept>
+
+// The one translation unit that compiles stb_vorbis's implementation: Debian's header carries it
+// unless STB_VORBIS_HEADER_ONLY is defined, so any other includer must define that.
+#include <stb_vorbis.h>
+
+namespace Platform {
+
+namespace {
+// Frames decoded per call; any size works, this keeps the scratch small.
+constexpr int kChunkFrames = 4096;
+}  // namespace
+
+AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path,
+                    std::string clipName) {
+    const auto fail = [&path](const std::string& what) -> std::runtime_error {
+        return std::runtime_error(path.string() + ": " + what);
+    };
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw fail("Ogg file too large");
+
+    int error = 0;
+    stb_vorbis* vorbis =
+        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
+    if (vorbis == nullptr)
+        throw fail("not a readable Ogg Vorbis stream (decoder error " + std::to_string(error) + ")");
+
+    const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    const int channels = info.channels;
+    const int sampleRate = static_cast<int>(info.sample_rate);
+    if (channels != 1 && channels != 2) {
+        stb_vorbis_close(vorbis);
+        throw fail("Ogg stream has " + std::to_string(channels) + " channels (only mono and stereo)");
+    }
+
+    std::vector<std::int16_t> samples;
+    samples.reserve(static_cast<std::size_t>(stb_vorbis_stream_length_in_samples(vorbis)) *
+                    static_cast<std::size_t>(channels));
+    std::vector<short> chunk(static_cast<std::size_t>(kChunkFrames * channels));
+    for (;;) {
+        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, chunk.data(),
+                                                                    static_cast<int>(chunk.size()));
+        if (frames <= 0)
+            break;
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + frames * channels);
+    }
+    const int finalError = stb_vorbis_get_error(vorbis);
+    stb_vorbis_close(vorbis);
+    if (samples.empty() && finalError != VORBIS__no_error) {
+        throw fail("Ogg Vorbis stream could not be decoded (decoder error " + std::to_string(finalError) +
+                   ")");
+    }
+    return AudioClip(std::move(clipName), channels, sampleRate, std::move(samples));
+}
+
+}  // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/haptics/IHaptics.h"
+
+namespace Platform {
+
+// Haptics on a desktop: not supported. GLFW 3.3, our window and input layer, has no gamepad rumble,
+// so there is nothing to drive; plays are still reported for tracing.
+class DesktopHaptics final : public IHaptics {
+public:
+    bool IsSupported() const override { return false; }
+    void Play(HapticPattern pattern) override { _onPlayed.Raise(pattern); }
+    Event<HapticPattern>& OnPlayed() override { return _onPlayed; }
+
+private:
+    Event<HapticPattern> _onPlayed;
+};
+
+}  // namespace Platform
