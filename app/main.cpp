@@ -1,3 +1,24 @@
-int main() {
-    return 0;
+#include <cstdio>
+#include <string>
+
+#include "app/GameTypes.h"
+#include "platform/runtime/EngineOptions.h"
+#include "platform/runtime/GameRunner.h"
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::fputs(Engine::UsageText(), stdout);
+            return 0;
+        }
+    }
+    Engine::EngineOptions options;
+    std::string error;
+    if (!Engine::ParseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "tiletube: %s\n%s", error.c_str(), Engine::UsageText());
+        return 2;
+    }
+    TileTube::RegisterGameTypes();
+    Engine::GameRunner runner;
+    return runner.Run(options);
 }

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 // Longer addresses are not links a game shows; browsers cut them anyway.
@@ -31,4 +31,4 @@ bool IsBrowserUrl(std::string_view url) {
     return hostEnd != 0 && !rest.empty();
 }
 
-}  // namespace Platform
+}  // namespace Engine

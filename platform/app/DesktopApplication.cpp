@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace Platform {
+namespace Engine {
 
 DesktopApplication::DesktopApplication(std::string opener)
     : _opener(std::move(opener)),
@@ -75,4 +75,4 @@ void DesktopApplication::ReapFinishedOpeners() {
     });
 }
 
-}  // namespace Platform
+}  // namespace Engine

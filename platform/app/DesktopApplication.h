@@ -6,7 +6,7 @@
 
 #include "platform/app/IApplication.h"
 
-namespace Platform {
+namespace Engine {
 
 // The application on a Linux desktop: language from the locale variables, addresses opened with
 // xdg-open.
@@ -39,4 +39,4 @@ private:
     Event<> _onQuit;
 };
 
-}  // namespace Platform
+}  // namespace Engine

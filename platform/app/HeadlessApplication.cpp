@@ -7,7 +7,7 @@
 #include "platform/app/BrowserUrl.h"
 #include "platform/app/LanguageCode.h"
 
-namespace Platform {
+namespace Engine {
 
 HeadlessApplication::HeadlessApplication(const std::string& language) {
     const std::optional<std::string> code = NormalizeLanguageCode(language);
@@ -33,4 +33,4 @@ void HeadlessApplication::Quit() {
     _onQuit.Raise();
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 
 #include "platform/app/IApplication.h"
 
-namespace Platform {
+namespace Engine {
 
 // The application of a headless run: a language given on the command line, and addresses recorded
 // instead of opened.
@@ -34,4 +34,4 @@ private:
     Event<> _onQuit;
 };
 
-}  // namespace Platform
+}  // namespace Engine

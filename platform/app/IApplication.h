@@ -4,7 +4,7 @@
 
 #include "platform/core/Event.h"
 
-namespace Platform {
+namespace Engine {
 
 // What the game asks of the application and its host system.
 class IApplication {
@@ -28,4 +28,4 @@ public:
     virtual Event<>& OnQuit() = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

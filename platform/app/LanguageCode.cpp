@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace Platform {
+namespace Engine {
 
 std::optional<std::string> NormalizeLanguageCode(std::string_view name) {
     const std::size_t end = name.find_first_of(".@");
@@ -33,4 +33,4 @@ std::string LanguageFromLocale(const char* lcAll, const char* lcMessages, const 
     return std::string(kDefaultLanguageCode);
 }
 
-}  // namespace Platform
+}  // namespace Engine

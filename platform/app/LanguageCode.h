@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace Engine {
 
 // The language assumed when the system names none we can use.
 inline constexpr std::string_view kDefaultLanguageCode = "en-us";
@@ -19,4 +19,4 @@ std::optional<std::string> NormalizeLanguageCode(std::string_view name);
 // none is set or the one that decides is unusable.
 std::string LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
 
-}  // namespace Platform
+}  // namespace Engine

@@ -14,7 +14,7 @@
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-namespace Platform {
+namespace Engine {
 
 // A template file: one object tree, kept as parsed JSON and built on demand.
 class TemplateAsset {
@@ -223,6 +223,15 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
             if (!j.is_array())
                 return expected();
             f.listResize(addr, j.size());
+            if (f.listSetBool) {
+                for (std::size_t i = 0; i < j.size(); ++i) {
+                    if (j[i].is_boolean())
+                        f.listSetBool(addr, i, j[i].get<bool>());
+                    else
+                        ctx.Error(path + "[" + std::to_string(i) + "]", "expected true or false");
+                }
+                return;
+            }
             for (std::size_t i = 0; i < j.size(); ++i)
                 ReadValue(*f.element, f.listAt(addr, i), j[i], ctx, path + "[" + std::to_string(i) + "]");
             return;
@@ -790,4 +799,4 @@ const std::string& TemplateName(const TemplateAsset& asset) {
     return asset.name;
 }
 
-}  // namespace Platform
+}  // namespace Engine

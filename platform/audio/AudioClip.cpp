@@ -8,7 +8,7 @@
 #include "platform/audio/OggReader.h"
 #include "platform/audio/WavReader.h"
 
-namespace Platform {
+namespace Engine {
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples)
     : _name(std::move(name)), _channels(channels), _sampleRate(sampleRate), _samples(std::move(samples)) {
@@ -44,4 +44,4 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& pa
     throw std::runtime_error(path.string() + ": not a WAV or Ogg Vorbis file");
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 // A decoded sound: 16-bit PCM, mono or stereo (frames interleaved left, right).
 class AudioClip final {
@@ -34,4 +34,4 @@ private:
     std::vector<std::int16_t> _samples;
 };
 
-}  // namespace Platform
+}  // namespace Engine

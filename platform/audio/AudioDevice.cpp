@@ -4,7 +4,7 @@
 
 #include "platform/audio/OpenAlContext.h"
 
-namespace Platform {
+namespace Engine {
 
 AudioDevice::AudioDevice(AudioDeviceMode mode, Log warn)
     : _context(std::make_shared<OpenAlContext>(mode == AudioDeviceMode::Headless, warn)) {}
@@ -43,4 +43,4 @@ std::vector<std::int16_t> AudioDevice::Render(int frames) {
     return out;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 class OpenAlContext;
 
@@ -54,4 +54,4 @@ private:
     double _pendingFrames = 0.0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/OpenAlContext.h"
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 
@@ -138,4 +138,4 @@ double AudioSource::ClipTime() const {
     return seconds;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 class AudioClip;
 class AudioDevice;
@@ -67,4 +67,4 @@ private:
     float _volume = 1.0f;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 // unless STB_VORBIS_HEADER_ONLY is defined, so any other includer must define that.
 #include <stb_vorbis.h>
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 // Frames decoded per call; any size works, this keeps the scratch small.
@@ -56,4 +56,4 @@ AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesyste
     return AudioClip(std::move(clipName), channels, sampleRate, std::move(samples));
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,11 +7,11 @@
 
 #include "platform/audio/AudioClip.h"
 
-namespace Platform {
+namespace Engine {
 
 // Decodes an Ogg Vorbis stream held in memory (mono or stereo). Throws std::runtime_error whose text
 // begins with the path.
 AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path,
                     std::string clipName);
 
-}  // namespace Platform
+}  // namespace Engine

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 
@@ -167,4 +167,4 @@ void OpenAlContext::Render(std::int16_t* out, int frames) {
     _render(_device, out, frames);
 }
 
-}  // namespace Platform
+}  // namespace Engine

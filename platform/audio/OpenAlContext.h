@@ -15,7 +15,7 @@
 
 #include "platform/audio/AudioClip.h"
 
-namespace Platform {
+namespace Engine {
 
 // An open OpenAL device with its current context and the buffers of every clip played on it.
 // Shared by the device object and its sources, so it closes only when the last of them is gone.
@@ -58,4 +58,4 @@ private:
     std::unordered_map<const AudioClip*, CachedBuffer> _buffers;
 };
 
-}  // namespace Platform
+}  // namespace Engine

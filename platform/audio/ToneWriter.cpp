@@ -6,7 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 
@@ -94,4 +94,4 @@ void WriteWavFile(const std::filesystem::path& path, const AudioClip& clip, int 
         throw std::runtime_error(path.string() + ": cannot write the WAV file");
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 
-namespace Platform {
+namespace Engine {
 
 // A generated test or placeholder sound: a sine sweeping linearly from startHz to endHz (equal for a
 // plain tone), with short linear fades so it starts and ends without a click.
@@ -27,4 +27,4 @@ AudioClip MakeTone(const std::string& name, const ToneSpec& spec);
 // another sample size.
 void WriteWavFile(const std::filesystem::path& path, const AudioClip& clip, int bitsPerSample = 16);
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 
@@ -104,4 +104,4 @@ AudioClip DecodeWav(const std::vector<std::uint8_t>& bytes, const std::filesyste
     return AudioClip(std::move(clipName), format->channels, format->sampleRate, std::move(samples));
 }
 
-}  // namespace Platform
+}  // namespace Engine

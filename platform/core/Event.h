@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 // Identifies one handler of an Event, for removal. 0 is never a valid id.
 using EventHandlerId = std::uint64_t;
@@ -34,7 +34,8 @@ public:
                 _hasRemoved = true;
             }
         }
-        if (_raiseDepth == 0) Compact();
+        if (_raiseDepth == 0)
+            Compact();
     }
 
     void Raise(Args... args) {
@@ -42,26 +43,31 @@ public:
         const std::size_t count = _handlers.size();
         for (std::size_t i = 0; i < count; ++i) {
             // Copy the handler: one that adds handlers may reallocate the list under us.
-            if (_handlers[i].id == 0) continue;
+            if (_handlers[i].id == 0)
+                continue;
             Handler handler = _handlers[i].handler;
             handler(args...);
         }
         --_raiseDepth;
-        if (_raiseDepth == 0) Compact();
+        if (_raiseDepth == 0)
+            Compact();
     }
 
     void operator()(Args... args) { Raise(args...); }
 
     std::size_t HandlerCount() const {
         std::size_t n = 0;
-        for (const auto& entry : _handlers) n += entry.id != 0 ? 1 : 0;
+        for (const auto& entry : _handlers)
+            n += entry.id != 0 ? 1 : 0;
         return n;
     }
 
     void Clear() {
-        for (auto& entry : _handlers) entry.id = 0;
+        for (auto& entry : _handlers)
+            entry.id = 0;
         _hasRemoved = true;
-        if (_raiseDepth == 0) Compact();
+        if (_raiseDepth == 0)
+            Compact();
     }
 
 private:
@@ -71,7 +77,8 @@ private:
     };
 
     void Compact() {
-        if (!_hasRemoved) return;
+        if (!_hasRemoved)
+            return;
         std::erase_if(_handlers, [](const Entry& e) { return e.id == 0; });
         _hasRemoved = false;
     }
@@ -130,4 +137,4 @@ private:
     std::vector<ScopedConnection> _items;
 };
 
-}  // namespace Platform
+}  // namespace Engine

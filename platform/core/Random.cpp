@@ -2,23 +2,23 @@
 
 #include <random>
 
-namespace Platform {
+namespace Engine {
 namespace {
 // Default seed: runs repeat unless --seed says otherwise.
 constexpr std::uint64_t kDefaultSeed = 20261223;
-std::mt19937_64& Engine() {
+std::mt19937_64& Generator() {
     static std::mt19937_64 engine(kDefaultSeed);
     return engine;
 }
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
-    Engine().seed(seed);
+    Generator().seed(seed);
 }
 
 float Random::Value() {
     // 24 random bits over 2^24 - 1 reaches both 0 and 1 exactly.
-    const std::uint64_t bits = Engine()() >> 40;
+    const std::uint64_t bits = Generator()() >> 40;
     return static_cast<float>(static_cast<double>(bits) / 16777215.0);
 }
 
@@ -33,7 +33,7 @@ int Random::Range(int min, int max) {
         return min;
     const auto span =
         static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min));
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(Engine()() % span));
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(Generator()() % span));
 }
 
-}  // namespace Platform
+}  // namespace Engine

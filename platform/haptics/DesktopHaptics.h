@@ -2,7 +2,7 @@
 
 #include "platform/haptics/IHaptics.h"
 
-namespace Platform {
+namespace Engine {
 
 // Haptics on a desktop: not supported. GLFW 3.3, our window and input layer, has no gamepad rumble,
 // so there is nothing to drive; plays are still reported for tracing.
@@ -16,4 +16,4 @@ private:
     Event<HapticPattern> _onPlayed;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -1,6 +1,6 @@
 #include "platform/haptics/HapticPattern.h"
 
-namespace Platform {
+namespace Engine {
 
 std::string_view HapticPatternName(HapticPattern pattern) {
     const auto index = static_cast<int>(pattern);
@@ -17,4 +17,4 @@ std::optional<HapticPattern> HapticPatternFromName(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace Platform
+}  // namespace Engine

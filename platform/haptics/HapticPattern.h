@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Platform {
+namespace Engine {
 
 // The haptic patterns the game asks for; the numbers are those stored in config assets.
 enum class HapticPattern : int {
@@ -28,4 +28,4 @@ std::string_view HapticPatternName(HapticPattern pattern);
 // The pattern of that exact (case-sensitive) name, if any.
 std::optional<HapticPattern> HapticPatternFromName(std::string_view name);
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/haptics/IHaptics.h"
 
-namespace Platform {
+namespace Engine {
 
 // Haptics of a device without a motor to drive: reports the support it is given and only records.
 class HeadlessHaptics final : public IHaptics {
@@ -18,4 +18,4 @@ private:
     Event<HapticPattern> _onPlayed;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/haptics/HapticPattern.h"
 
-namespace Platform {
+namespace Engine {
 
 // The device's haptic motor.
 class IHaptics {
@@ -18,4 +18,4 @@ public:
     virtual Event<HapticPattern>& OnPlayed() = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,18 +4,23 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
 
-glm::quat ToGlm(const Quaternion& q) { return glm::quat(q.w, q.x, q.y, q.z); }
-Quaternion FromGlm(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat ToGlm(const Quaternion& q) {
+    return glm::quat(q.w, q.x, q.y, q.z);
+}
+Quaternion FromGlm(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
 
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
-    if (d < 0.0f) d += 360.0f;
+    if (d < 0.0f)
+        d += 360.0f;
     return d >= 360.0f ? 0.0f : d;
 }
 
@@ -31,15 +36,18 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
     const Vector3 n = axis.Normalized();
-    if (n.SqrMagnitude() == 0.0f) return Identity();
+    if (n.SqrMagnitude() == 0.0f)
+        return Identity();
     return FromGlm(glm::angleAxis(degrees * kDegToRad, glm::vec3(n.x, n.y, n.z)));
 }
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     Vector3 f = forward.Normalized();
-    if (f.SqrMagnitude() == 0.0f) return Identity();
+    if (f.SqrMagnitude() == 0.0f)
+        return Identity();
     Vector3 r = Vector3::Cross(up, f).Normalized();
-    if (r.SqrMagnitude() == 0.0f) r = Vector3::Cross(Vector3::Right(), f).Normalized();
+    if (r.SqrMagnitude() == 0.0f)
+        r = Vector3::Cross(Vector3::Right(), f).Normalized();
     const Vector3 u = Vector3::Cross(f, r);
     glm::mat3 m(glm::vec3(r.x, r.y, r.z), glm::vec3(u.x, u.y, u.z), glm::vec3(f.x, f.y, f.z));
     return FromGlm(glm::normalize(glm::quat_cast(m)));
@@ -66,11 +74,14 @@ Vector3 Quaternion::EulerAngles() const {
 
 Quaternion Quaternion::Normalized() const {
     const float n = std::sqrt(x * x + y * y + z * z + w * w);
-    if (n < 1e-12f) return Identity();
+    if (n < 1e-12f)
+        return Identity();
     return {x / n, y / n, z / n, w / n};
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const { return FromGlm(ToGlm(*this) * ToGlm(o)); }
+Quaternion Quaternion::operator*(const Quaternion& o) const {
+    return FromGlm(ToGlm(*this) * ToGlm(o));
+}
 
 Vector3 Quaternion::operator*(const Vector3& v) const {
     const glm::vec3 r = ToGlm(*this) * glm::vec3(v.x, v.y, v.z);
@@ -94,8 +105,9 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     t = std::clamp(t, 0.0f, 1.0f);
     glm::quat qa = ToGlm(a);
     glm::quat qb = ToGlm(b);
-    if (glm::dot(qa, qb) < 0.0f) qb = -qb;
+    if (glm::dot(qa, qb) < 0.0f)
+        qb = -qb;
     return FromGlm(glm::normalize(glm::slerp(qa, qb, t)));
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 // A rotation. Euler angles are in degrees and are applied about z, then x, then y.
 struct Quaternion {
@@ -30,7 +30,9 @@ struct Quaternion {
     Vector3 operator*(const Vector3& v) const;
     constexpr bool operator==(const Quaternion&) const = default;
 
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
     // Normalised linear interpolation along the shorter way; t is clamped to 0..1.
@@ -39,4 +41,4 @@ struct Quaternion {
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Platform {
+namespace Engine {
 
 // A point or direction in the game's left-handed world: +x right, +y up, +z forward.
 struct Vector3 {
@@ -38,11 +38,15 @@ struct Vector3 {
         return m > 1e-5f ? *this / m : Zero();
     }
 
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
     static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
     // Vector shortened to at most maxLength.
@@ -51,6 +55,8 @@ struct Vector3 {
     }
 };
 
-constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
+constexpr Vector3 operator*(float s, const Vector3& v) {
+    return v * s;
+}
 
-}  // namespace Platform
+}  // namespace Engine

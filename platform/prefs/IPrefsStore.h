@@ -6,7 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/prefs/PrefEntry.h"
 
-namespace Platform {
+namespace Engine {
 
 // Persistent key-value settings. Every write is durable when the call returns.
 class IPrefsStore {
@@ -31,4 +31,4 @@ public:
     virtual Event<const PrefEntry&>& OnWritten() = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

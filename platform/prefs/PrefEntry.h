@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 // The two kinds of value the settings store keeps.
 enum class PrefType { Int, String };
@@ -15,4 +15,4 @@ struct PrefEntry {
     std::string text;  // the value as text: the string itself, or the int in decimal
 };
 
-}  // namespace Platform
+}  // namespace Engine

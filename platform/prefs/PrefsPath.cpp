@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 constexpr const char* kAppFolder = "tiletube";
@@ -23,4 +23,4 @@ std::filesystem::path DefaultPrefsPath(const char* xdgDataHome, const char* home
     return std::filesystem::path(kFileName);
 }
 
-}  // namespace Platform
+}  // namespace Engine

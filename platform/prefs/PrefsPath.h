@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace Platform {
+namespace Engine {
 
 // The player's settings database: $XDG_DATA_HOME/tiletube/prefs.sqlite, else
 // ~/.local/share/tiletube/prefs.sqlite, read from the environment.
@@ -12,4 +12,4 @@ std::filesystem::path DefaultPrefsPath();
 // as the XDG base directory rules ask. With neither set, the file sits in the working directory.
 std::filesystem::path DefaultPrefsPath(const char* xdgDataHome, const char* home);
 
-}  // namespace Platform
+}  // namespace Engine

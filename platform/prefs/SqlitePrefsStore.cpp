@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace Platform {
+namespace Engine {
 
 namespace {
 
@@ -294,4 +294,4 @@ std::vector<PrefEntry> SqlitePrefsStore::ListAll() const {
     return entries;
 }
 
-}  // namespace Platform
+}  // namespace Engine

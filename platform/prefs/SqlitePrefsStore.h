@@ -9,7 +9,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace Platform {
+namespace Engine {
 
 // The settings store on one SQLite file: table prefs(key, type, value), WAL journal, every write
 // committed on its own so that a crash loses nothing. ":memory:" keeps everything in memory.
@@ -54,4 +54,4 @@ private:
     Event<const PrefEntry&> _onWritten;
 };
 
-}  // namespace Platform
+}  // namespace Engine

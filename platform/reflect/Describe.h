@@ -17,7 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/AnimationCurve.h"
 
-namespace Platform {
+namespace Engine {
 
 // A type that lists its fields with `template <class V> void Describe(V& v) { v.Field("name", name); }`.
 struct FieldCollector;
@@ -127,6 +127,17 @@ void FillKind(FieldInfo& f) {
                 return c != nullptr || o == nullptr;
             };
         }
+    } else if constexpr (std::is_same_v<U, std::vector<bool>>) {
+        f.kind = FieldKind::List;
+        f.element = std::make_shared<FieldInfo>();
+        f.element->name = f.name;
+        f.element->kind = FieldKind::Bool;
+        f.listSize = [](const void* p) { return static_cast<const U*>(p)->size(); };
+        f.listResize = [](void* p, std::size_t n) { static_cast<U*>(p)->resize(n); };
+        f.listGetBool = [](const void* p, std::size_t i) {
+            return static_cast<bool>((*static_cast<const U*>(p))[i]);
+        };
+        f.listSetBool = [](void* p, std::size_t i, bool v) { (*static_cast<U*>(p))[i] = v; };
     } else if constexpr (IsVector<U>::value) {
         using E = typename IsVector<U>::Element;
         f.kind = FieldKind::List;
@@ -201,4 +212,4 @@ const TypeInfo& TypeInfoOf() {
     return *info;
 }
 
-}  // namespace Platform
+}  // namespace Engine

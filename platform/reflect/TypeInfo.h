@@ -11,7 +11,7 @@
 
 #include "platform/reflect/EnumInfo.h"
 
-namespace Platform {
+namespace Engine {
 
 class Asset;
 class Component;
@@ -70,6 +70,9 @@ struct FieldInfo {
     std::size_t (*listSize)(const void* field) = nullptr;
     void (*listResize)(void* field, std::size_t size) = nullptr;
     void* (*listAt)(void* field, std::size_t index) = nullptr;
+    // List of bools (packed, so without element addresses): read and write one element.
+    bool (*listGetBool)(const void* field, std::size_t index) = nullptr;
+    void (*listSetBool)(void* field, std::size_t index, bool value) = nullptr;
 
     void* At(void* object) const { return static_cast<char*>(object) + offset; }
     const void* At(const void* object) const { return static_cast<const char*>(object) + offset; }
@@ -100,4 +103,4 @@ const char* DescribeKind(const FieldInfo& field);
 std::string Demangle(const std::type_info& type);
 std::string DemangleName(const char* mangled);
 
-}  // namespace Platform
+}  // namespace Engine

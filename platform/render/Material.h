@@ -5,7 +5,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/math/Color.h"
 
-namespace Platform {
+namespace Engine {
 
 // How a surface looks. Shared: many draw items point to one material, so changing its colour
 // changes every object that uses it.
@@ -28,4 +28,4 @@ public:
     }
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 
-namespace Platform {
+namespace Engine {
 
 class Routine;
 
@@ -77,6 +77,7 @@ private:
     GameObject* _gameObject = nullptr;
     std::shared_ptr<LifeToken> _life = std::make_shared<LifeToken>();
     std::uint64_t _sequence = 0;
+    int _startFrame = 0;  // Start runs on this frame at the earliest
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -84,4 +85,4 @@ private:
     bool _destroyRequested = false;
 };
 
-}  // namespace Platform
+}  // namespace Engine

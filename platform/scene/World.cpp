@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 World* g_current = nullptr;
 
@@ -111,6 +111,7 @@ bool World::IsLive(const Component* c) const {
 
 void World::RegisterComponent(Component& component) {
     component._sequence = _nextSequence++;
+    component._startFrame = NextFrameForRequests();
     _pendingComponents.push_back(&component);
 }
 
@@ -152,7 +153,7 @@ bool World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single)
         for (auto& s : _scenes)
             UnloadSceneAsync(s->name());
-    _pendingLoads.push_back({name, index, _time.frameCount});
+    _pendingLoads.push_back({name, index, NextFrameForRequests()});
     return true;
 }
 
@@ -172,7 +173,7 @@ bool World::UnloadSceneAsync(const std::string& name) {
     for (const auto& u : _pendingUnloads)
         if (u.scene == scene)
             return true;
-    _pendingUnloads.push_back({scene, _time.frameCount});
+    _pendingUnloads.push_back({scene, NextFrameForRequests()});
     return true;
 }
 
@@ -203,11 +204,11 @@ bool World::SetActiveScene(Scene* scene) {
 }
 
 void World::CompleteSceneWork() {
-    // Only requests made on an earlier frame complete now.
+    // Only requests made before this frame began complete now.
     const int frame = _time.frameCount;
     std::vector<PendingUnload> unloads;
     std::erase_if(_pendingUnloads, [&](const PendingUnload& u) {
-        if (u.requestedFrame >= frame)
+        if (u.dueFrame > frame)
             return false;
         unloads.push_back(u);
         return true;
@@ -230,7 +231,7 @@ void World::CompleteSceneWork() {
 
     std::vector<PendingLoad> loads;
     std::erase_if(_pendingLoads, [&](const PendingLoad& l) {
-        if (l.requestedFrame >= frame)
+        if (l.dueFrame > frame)
             return false;
         loads.push_back(l);
         return true;
@@ -270,7 +271,7 @@ void World::RunStarts() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (!c || c->_started || !c->_awoken || !IsLive(c))
+        if (!c || c->_started || !c->_awoken || c->_startFrame > _time.frameCount || !IsLive(c))
             continue;
         c->_started = true;
         c->Start();
@@ -394,6 +395,7 @@ void World::Step(float unscaledDeltaTime) {
         _time.time += _time.deltaTime;
     }
     _routines.SetClock(_time.time, _time.unscaledTime, _time.frameCount);
+    _stepping = true;
 
     inputPhase.Raise();
     CompleteSceneWork();
@@ -413,6 +415,7 @@ void World::Step(float unscaledDeltaTime) {
     FlushDestroyed();
     renderPhase.Raise();
     _routines.RunEndOfFramePhase(_time.frameCount);
+    _stepping = false;
     ++_time.frameCount;
 }
 
@@ -432,4 +435,4 @@ void World::Clear() {
     _pendingUnloads.clear();
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -10,7 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-namespace Platform {
+namespace Engine {
 
 class Component;
 
@@ -111,6 +111,10 @@ public:
     Event<> renderPhase;  // after destruction
     Event<float> timeScaleChanged;
 
+    // The first frame on which something asked for now may happen: this frame when asked between
+    // frames, the next one when asked during a frame.
+    int NextFrameForRequests() const { return _stepping ? _time.frameCount + 1 : _time.frameCount; }
+
     // Destroys everything now (end of the game or of a test).
     void Clear();
 
@@ -121,11 +125,11 @@ private:
     struct PendingLoad {
         std::string name;
         int buildIndex;
-        int requestedFrame;
+        int dueFrame;
     };
     struct PendingUnload {
         Scene* scene;
-        int requestedFrame;
+        int dueFrame;
     };
     struct DelayedDestroy {
         Handle<GameObject> object;
@@ -166,7 +170,8 @@ private:
     std::uint64_t _nextSequence = 1;
     bool _componentsDirty = false;
     bool _deathsPending = false;
+    bool _stepping = false;  // inside Step(): what is asked for now happens from the next frame on
     World* _previous = nullptr;
 };
 
-}  // namespace Platform
+}  // namespace Engine

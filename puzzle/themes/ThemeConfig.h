@@ -7,13 +7,13 @@
 namespace Scripts::Themes {
 
 // The look of a stage: materials of the ball, tube and platforms, the camera background and a UI tint.
-class ThemeConfig final : public Platform::Asset {
+class ThemeConfig final : public Engine::Asset {
 public:
-    Platform::Material* ballMaterial = nullptr;
-    Platform::Material* environmentMaterial = nullptr;
-    Platform::Material* platformMaterial = nullptr;
-    Platform::Color cameraColor = Platform::Color::Black();
-    Platform::Color uiColor = Platform::Color::White();
+    Engine::Material* ballMaterial = nullptr;
+    Engine::Material* environmentMaterial = nullptr;
+    Engine::Material* platformMaterial = nullptr;
+    Engine::Color cameraColor = Engine::Color::Black();
+    Engine::Color uiColor = Engine::Color::White();
 
     template <class V>
     void Describe(V& v) {

@@ -8,10 +8,10 @@
 namespace Scripts::Tile {
 
 // One kind of tile; tiles match when their ids are equal.
-class TileConfig final : public Platform::Asset {
+class TileConfig final : public Engine::Asset {
 public:
     std::string id;
-    Platform::Material* material = nullptr;
+    Engine::Material* material = nullptr;
 
     template <class V>
     void Describe(V& v) {

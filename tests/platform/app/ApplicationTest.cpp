@@ -17,8 +17,8 @@
 
 namespace {
 
-using Platform::DesktopApplication;
-using Platform::HeadlessApplication;
+using Engine::DesktopApplication;
+using Engine::HeadlessApplication;
 
 TEST(BrowserUrlTest, OnlyHttpAndHttpsAddressesWithAHost) {
     const char* accepted[] = {
@@ -41,15 +41,15 @@ TEST(BrowserUrlTest, OnlyHttpAndHttpsAddressesWithAHost) {
         "https://example.com/\t",
     };
     for (const char* url : accepted)
-        EXPECT_TRUE(Platform::IsBrowserUrl(url)) << url;
+        EXPECT_TRUE(Engine::IsBrowserUrl(url)) << url;
     for (const char* url : refused)
-        EXPECT_FALSE(Platform::IsBrowserUrl(url)) << url;
+        EXPECT_FALSE(Engine::IsBrowserUrl(url)) << url;
 }
 
 TEST(HeadlessApplicationTest, ReportsItsLanguageAndVersion) {
     EXPECT_EQ(HeadlessApplication().SystemLanguage(), "en-us");
     EXPECT_EQ(HeadlessApplication("de_DE").SystemLanguage(), "de-de");
-    EXPECT_EQ(HeadlessApplication("fr-FR").Version(), Platform::kApplicationVersion);
+    EXPECT_EQ(HeadlessApplication("fr-FR").Version(), Engine::kApplicationVersion);
     EXPECT_THROW(HeadlessApplication("C"), std::invalid_argument);
     EXPECT_THROW(HeadlessApplication("not a code"), std::invalid_argument);
 }

@@ -26,7 +26,7 @@ TEST(LanguageCodeTest, LocaleNamesBecomeLowerCaseCodes) {
         {"fr_FR;rm", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Platform::NormalizeLanguageCode(c.name), c.code) << c.name;
+        EXPECT_EQ(Engine::NormalizeLanguageCode(c.name), c.code) << c.name;
 }
 
 TEST(LanguageCodeTest, FirstSetLocaleVariableDecides) {
@@ -45,7 +45,7 @@ TEST(LanguageCodeTest, FirstSetLocaleVariableDecides) {
         {"C", nullptr, "de_DE.UTF-8", "en-us"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Platform::LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
+        EXPECT_EQ(Engine::LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
             << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
             << (c.lang ? c.lang : "-");
     }

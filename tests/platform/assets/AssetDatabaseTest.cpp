@@ -5,7 +5,7 @@
 #include "platform/container/Registration.h"
 #include "platform/scene/Component.h"
 
-using namespace Platform;
+using namespace Engine;
 
 namespace {
 
@@ -79,7 +79,7 @@ std::string Fixture(const char* name) {
 }  // namespace
 
 template <>
-struct Platform::EnumInfo<Mood> {
+struct Engine::EnumInfo<Mood> {
     static std::span<const EnumValue> Values() {
         static constexpr EnumValue values[] = {{0, "Calm"}, {1, "Angry"}};
         return values;
@@ -115,8 +115,7 @@ TEST(AssetDatabase, SceneBuildsTreesAndResolvesObjectReferences) {
     World world;
     world.SetSceneBuilder(&db);
     ASSERT_TRUE(world.LoadSceneAsync("Main"));
-    world.Step(1 / 60.0f);
-    EXPECT_EQ(world.GetSceneByName("Main"), nullptr);  // completes on a later frame
+    EXPECT_EQ(world.GetSceneByName("Main"), nullptr);  // completes with the next frame
     world.Step(1 / 60.0f);
     ASSERT_NE(world.GetSceneByName("Main"), nullptr);
     GameObject* holder = world.Find("Holder");

@@ -14,10 +14,10 @@
 
 namespace {
 
-using Platform::AudioClip;
-using Platform::MakeTone;
-using Platform::ToneSpec;
-using Platform::WriteWavFile;
+using Engine::AudioClip;
+using Engine::MakeTone;
+using Engine::ToneSpec;
+using Engine::WriteWavFile;
 
 const std::filesystem::path kFixtures = std::filesystem::path(TILETUBE_TEST_DIR) / "platform/audio/fixtures";
 

@@ -14,17 +14,17 @@
 
 namespace {
 
-using Platform::AudioClip;
-using Platform::AudioDevice;
-using Platform::AudioDeviceMode;
-using Platform::AudioSource;
+using Engine::AudioClip;
+using Engine::AudioDevice;
+using Engine::AudioDeviceMode;
+using Engine::AudioSource;
 
 std::shared_ptr<const AudioClip> Tone(const std::string& name, double seconds, double hz = 440.0) {
-    Platform::ToneSpec spec;
+    Engine::ToneSpec spec;
     spec.startHz = spec.endHz = hz;
     spec.seconds = seconds;
     spec.amplitude = 0.8;
-    return std::make_shared<const AudioClip>(Platform::MakeTone(name, spec));
+    return std::make_shared<const AudioClip>(Engine::MakeTone(name, spec));
 }
 
 int Peak(const std::vector<std::int16_t>& samples) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Platform::HapticPattern;
+using Engine::HapticPattern;
 
 TEST(HapticPatternTest, NamesAndNumbersMatchTheStoredValues) {
     struct Case {
@@ -25,20 +25,20 @@ TEST(HapticPatternTest, NamesAndNumbersMatchTheStoredValues) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(c.pattern), c.number) << c.name;
-        EXPECT_EQ(Platform::HapticPatternName(c.pattern), c.name);
-        EXPECT_EQ(Platform::HapticPatternFromName(c.name), c.pattern);
+        EXPECT_EQ(Engine::HapticPatternName(c.pattern), c.name);
+        EXPECT_EQ(Engine::HapticPatternFromName(c.name), c.pattern);
     }
-    EXPECT_EQ(Platform::HapticPatternName(static_cast<HapticPattern>(8)), "");
-    EXPECT_EQ(Platform::HapticPatternFromName("success"), std::nullopt);
-    EXPECT_EQ(Platform::HapticPatternFromName(""), std::nullopt);
+    EXPECT_EQ(Engine::HapticPatternName(static_cast<HapticPattern>(8)), "");
+    EXPECT_EQ(Engine::HapticPatternFromName("success"), std::nullopt);
+    EXPECT_EQ(Engine::HapticPatternFromName(""), std::nullopt);
 }
 
 TEST(HapticsTest, HeadlessReportsGivenSupportAndRecordsEveryPlayInOrder) {
     for (const bool supported : {true, false}) {
-        Platform::HeadlessHaptics haptics(supported);
+        Engine::HeadlessHaptics haptics(supported);
         EXPECT_EQ(haptics.IsSupported(), supported);
         std::vector<std::string> played;
-        haptics.OnPlayed().Add([&](HapticPattern p) { played.emplace_back(Platform::HapticPatternName(p)); });
+        haptics.OnPlayed().Add([&](HapticPattern p) { played.emplace_back(Engine::HapticPatternName(p)); });
         haptics.Play(HapticPattern::Success);
         haptics.Play(HapticPattern::LightImpact);
         haptics.Play(HapticPattern::Success);
@@ -47,7 +47,7 @@ TEST(HapticsTest, HeadlessReportsGivenSupportAndRecordsEveryPlayInOrder) {
 }
 
 TEST(HapticsTest, DesktopIsUnsupportedButStillReportsPlays) {
-    Platform::DesktopHaptics haptics;
+    Engine::DesktopHaptics haptics;
     EXPECT_FALSE(haptics.IsSupported());
     int plays = 0;
     haptics.OnPlayed().Add([&](HapticPattern) { ++plays; });

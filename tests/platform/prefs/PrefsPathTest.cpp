@@ -18,7 +18,7 @@ TEST(PrefsPathTest, FollowsXdgDataHomeThenHome) {
         {nullptr, nullptr, "prefs.sqlite"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Platform::DefaultPrefsPath(c.xdg, c.home), std::filesystem::path(c.expected))
+        EXPECT_EQ(Engine::DefaultPrefsPath(c.xdg, c.home), std::filesystem::path(c.expected))
             << (c.xdg ? c.xdg : "(null)") << " " << (c.home ? c.home : "(null)");
     }
 }

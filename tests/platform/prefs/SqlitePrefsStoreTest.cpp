@@ -12,9 +12,9 @@
 
 namespace {
 
-using Platform::PrefEntry;
-using Platform::PrefType;
-using Platform::SqlitePrefsStore;
+using Engine::PrefEntry;
+using Engine::PrefType;
+using Engine::SqlitePrefsStore;
 
 // A fresh folder per test, removed afterwards.
 class SqlitePrefsStoreTest : public ::testing::Test {

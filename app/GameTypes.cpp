@@ -1,0 +1,21 @@
+#include "app/GameTypes.h"
+
+#include "frame/FrameTypes.h"
+#include "platform/runtime/PlatformTypes.h"
+#include "puzzle/PuzzleTypes.h"
+#include "tools/ToolsTypes.h"
+
+namespace TileTube {
+
+void RegisterGameTypes() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Engine::RegisterPlatformTypes();
+    Scripts::RegisterFrameTypes();
+    Scripts::RegisterPuzzleTypes();
+    Scripts::RegisterToolsTypes();
+}
+
+}  // namespace TileTube

@@ -1,0 +1,23 @@
+#include "frame/FrameTypes.h"
+
+#include "frame/gameloop/PlayerLoopController.h"
+#include "frame/gameloop/PlayerLoopInstaller.h"
+#include "frame/kest/KestGameLoader.h"
+#include "frame/stages/StageSpawner.h"
+#include "frame/stages/StagesInstaller.h"
+#include "platform/container/Registration.h"
+
+namespace Scripts {
+
+void RegisterFrameTypes() {
+    using namespace Engine;
+    RegisterAssetType<GameLoop::PlayerLoopInstaller>("PlayerLoopInstaller");
+    RegisterComponentType<GameLoop::PlayerLoopController>("PlayerLoopController");
+    RegisterAssetType<Stages::StageConfig>("StageConfig");
+    RegisterAssetType<Stages::StagesSet>("StagesSet");
+    RegisterAssetType<Stages::StagesInstaller>("StagesInstaller");
+    RegisterComponentType<Stages::StageSpawner>("StageSpawner");
+    RegisterComponentType<KEST::KestGameLoader>("KestGameLoader");
+}
+
+}  // namespace Scripts

@@ -1,0 +1,49 @@
+#include "frame/kest/KestGameLoader.h"
+
+#include "platform/scene/World.h"
+#include "publisher/kest/KestRemoteConfigEvents.h"
+
+namespace Scripts::KEST {
+
+void KestGameLoader::Awake() {
+    _remoteConfigHandler = KestRemoteConfigEvents::RemoteConfigLoaded().Add(
+        [this](bool fromRemote) { OnRemoteConfigLoaded(fromRemote); });
+    _sceneLoadedHandler = gameObject().world().sceneLoaded.Add(
+        [this](Engine::Scene& scene, Engine::LoadSceneMode mode) { HandleSceneLoaded(scene, mode); });
+}
+
+void KestGameLoader::Start() {
+    _started = true;
+    // The flags controller may have announced before this loader subscribed: the remembered raise counts.
+    if (!waitForRemoteConfiguration || KestRemoteConfigEvents::WasRaised())
+        HandleLoadScenes();
+}
+
+void KestGameLoader::OnRemoteConfigLoaded(bool) {
+    // Before the first frame the loader is not listening yet; Start reads the remembered raise.
+    if (waitForRemoteConfiguration && _started)
+        HandleLoadScenes();
+}
+
+void KestGameLoader::HandleLoadScenes() {
+    if (_requested)
+        return;
+    _requested = true;
+    gameObject().world().LoadSceneAsync(coreSceneName);
+}
+
+void KestGameLoader::HandleSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode) {
+    if (scene.name() != coreSceneName)
+        return;
+    Engine::World& world = gameObject().world();
+    for (const std::string& name : additionalScenesToLoad)
+        world.LoadSceneAsync(name);
+    world.UnloadSceneAsync(0);
+}
+
+void KestGameLoader::OnDestroy() {
+    KestRemoteConfigEvents::RemoteConfigLoaded().Remove(_remoteConfigHandler);
+    gameObject().world().sceneLoaded.Remove(_sceneLoadedHandler);
+}
+
+}  // namespace Scripts::KEST

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/stages/StageConfig.h"
+#include "platform/core/Event.h"
+
+namespace Scripts::Stages {
+
+// The single authority on the life of a stage: spawn, start, finish (now or after a delay), skip.
+class IStagesService {
+public:
+    virtual ~IStagesService() = default;
+
+    // The stage was (re)built from its config; raised on every spawn.
+    virtual Engine::Event<int, const StageConfig&>& OnStageSpawned() = 0;
+    // Play has begun.
+    virtual Engine::Event<int>& OnStageStarted() = 0;
+    // Progress of the stage; raised with 0 on every spawn.
+    virtual Engine::Event<float>& OnStageProgressChanged() = 0;
+    // The stage was won (true) or lost; at most once per spawned stage, with the finished stage's id.
+    virtual Engine::Event<int, bool>& OnStageFinished() = 0;
+    // The stage with this id was skipped; the next one is spawned right after.
+    virtual Engine::Event<int>& OnStageSkipped() = 0;
+
+    // Config of the current stage id (the catalogue entry at the id modulo its length).
+    virtual const StageConfig& CurrentStage() const = 0;
+    virtual int CurrentStageId() const = 0;
+    virtual bool IsPlaying() const = 0;
+    virtual bool IsFinished() const = 0;
+    virtual bool IsSuccessful() const = 0;
+
+    // Builds (or rebuilds) the current stage.
+    virtual void SpawnCurrentStage() = 0;
+    // Begins play.
+    virtual void StartCurrentStage() = 0;
+    // Leaves the current stage unplayed and spawns the next.
+    virtual void SkipCurrentStage() = 0;
+    // Wins the stage, after delay seconds when positive.
+    virtual void FinishStageSuccess(float delay) = 0;
+    // Loses the stage, after delay seconds when positive.
+    virtual void FinishStageFailure(float delay) = 0;
+};
+
+}  // namespace Scripts::Stages

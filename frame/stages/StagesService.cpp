@@ -1,0 +1,127 @@
+#include "frame/stages/StagesService.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "frame/stages/StageSpawner.h"
+#include "frame/stages/StagesPrefsStrings.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/World.h"
+
+namespace Scripts::Stages {
+
+using Engine::PlayerPrefs;
+
+// Frames per second the game asks the platform for.
+constexpr int kTargetFrameRate = 60;
+
+void StagesService::Construct(StageList& stages, GameLoop::IPlayerLoop& playerLoop) {
+    Engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    Engine::Input::SetMultiTouchEnabled(false);
+    _stages = &stages;
+    // A negative id can only come from a damaged settings file; start over rather than index out of range.
+    _currentStageId = std::max(0, PlayerPrefs::GetInt(StagesPrefsStrings::CURRENT_STAGE, 0));
+
+    Engine::World& world = *Engine::World::Current();
+    Engine::GameObject* spawner = world.CreateObject("StageSpawner");
+    spawner->AddComponent<StageSpawner>()->Initialize(*this);
+    world.sceneLoaded.Add(
+        [this](Engine::Scene& scene, Engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
+    playerLoop.OnUpdateTick().Add([this] { HandleDelayedStageFinished(); });
+}
+
+const StageConfig& StagesService::CurrentStage() const {
+    // The id never goes negative, so the modulo stays inside the catalogue.
+    const auto count = static_cast<int>(_stages->size());
+    return *(*_stages)[static_cast<std::size_t>(_currentStageId % count)];
+}
+
+void StagesService::SpawnCurrentStage() {
+    _stageResolved = false;
+    _isPlaying = false;
+    _isFinished = false;
+    _isSuccessful = false;
+
+    Engine::World& world = *Engine::World::Current();
+    // Only a scene that is still loaded is unloaded: a stage without a scene may have come in between.
+    if (!_currentLoadedScene.empty() && world.GetSceneByName(_currentLoadedScene))
+        world.UnloadSceneAsync(_currentLoadedScene);
+    const StageConfig& stage = CurrentStage();
+    if (!stage.stageScene.empty()) {
+        _currentLoadedScene = stage.stageScene;
+        world.LoadSceneAsync(stage.stageScene);
+    }
+    _onStageSpawned.Raise(_currentStageId, stage);
+    _onStageProgressChanged.Raise(0.0f);
+}
+
+void StagesService::OnSceneLoaded(const std::string& sceneName) {
+    if (_currentLoadedScene.empty() || sceneName != _currentLoadedScene)
+        return;
+    Engine::World& world = *Engine::World::Current();
+    world.SetActiveScene(world.GetSceneByName(_currentLoadedScene));
+}
+
+void StagesService::StartCurrentStage() {
+    _isPlaying = true;
+    _isFinished = false;
+    _isSuccessful = false;
+    _onStageStarted.Raise(_currentStageId);
+}
+
+void StagesService::FinishStageSuccess(float delay) {
+    Finish(true, delay);
+}
+
+void StagesService::FinishStageFailure(float delay) {
+    Finish(false, delay);
+}
+
+void StagesService::Finish(bool success, float delay) {
+    _isPlaying = false;
+    _isFinished = true;
+    _isSuccessful = success;
+    if (_stageResolved || _resolvePending)
+        return;
+    if (delay > 0.0f) {
+        _resolvePending = true;
+        _resolveType = success;
+        _resolvePendingTimer = delay;
+        return;
+    }
+    _stageResolved = true;
+    // Handlers still see the finished stage as current; the id moves on afterwards.
+    _onStageFinished.Raise(_currentStageId, success);
+    if (success)
+        AdvanceStageId();
+}
+
+void StagesService::AdvanceStageId() {
+    // The id only grows; it stops at the largest int rather than overflow.
+    if (_currentStageId < std::numeric_limits<int>::max())
+        ++_currentStageId;
+    PlayerPrefs::SetInt(StagesPrefsStrings::CURRENT_STAGE, _currentStageId);
+}
+
+void StagesService::HandleDelayedStageFinished() {
+    if (!_resolvePending)
+        return;
+    _resolvePendingTimer -= Engine::Time::deltaTime();
+    if (_resolvePendingTimer > 0.0f)
+        return;
+    _resolvePending = false;
+    if (_resolveType)
+        FinishStageSuccess(0.0f);
+    else
+        FinishStageFailure(0.0f);
+}
+
+void StagesService::SkipCurrentStage() {
+    _onStageSkipped.Raise(_currentStageId);
+    AdvanceStageId();
+    SpawnCurrentStage();
+}
+
+}  // namespace Scripts::Stages

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "frame/gameloop/IPlayerLoop.h"
+#include "frame/stages/IStagesService.h"
+
+namespace Scripts::Stages {
+
+class StagesService final : public IStagesService {
+public:
+    Engine::Event<int, const StageConfig&>& OnStageSpawned() override { return _onStageSpawned; }
+    Engine::Event<int>& OnStageStarted() override { return _onStageStarted; }
+    Engine::Event<float>& OnStageProgressChanged() override { return _onStageProgressChanged; }
+    Engine::Event<int, bool>& OnStageFinished() override { return _onStageFinished; }
+    Engine::Event<int>& OnStageSkipped() override { return _onStageSkipped; }
+
+    const StageConfig& CurrentStage() const override;
+    int CurrentStageId() const override { return _currentStageId; }
+    bool IsPlaying() const override { return _isPlaying; }
+    bool IsFinished() const override { return _isFinished; }
+    bool IsSuccessful() const override { return _isSuccessful; }
+
+    void Construct(StageList& stages, GameLoop::IPlayerLoop& playerLoop);
+    void SpawnCurrentStage() override;
+    void StartCurrentStage() override;
+    void SkipCurrentStage() override;
+    void FinishStageSuccess(float delay) override;
+    void FinishStageFailure(float delay) override;
+
+    // Every frame: raises a waiting finish once its delay has run out.
+    void HandleDelayedStageFinished();
+    const std::string& currentLoadedScene() const { return _currentLoadedScene; }
+
+private:
+    void Finish(bool success, float delay);
+    void AdvanceStageId();
+    void OnSceneLoaded(const std::string& sceneName);
+
+    Engine::Event<int, const StageConfig&> _onStageSpawned;
+    Engine::Event<int> _onStageStarted;
+    Engine::Event<float> _onStageProgressChanged;
+    Engine::Event<int, bool> _onStageFinished;
+    Engine::Event<int> _onStageSkipped;
+
+    StageList* _stages = nullptr;
+    int _currentStageId = 0;
+    bool _isPlaying = false;
+    bool _isFinished = false;
+    bool _isSuccessful = false;
+    bool _stageResolved = false;
+    bool _resolvePending = false;
+    bool _resolveType = false;
+    float _resolvePendingTimer = 0.0f;
+    std::string _currentLoadedScene;
+};
+
+}  // namespace Scripts::Stages

@@ -1,0 +1,135 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace Engine {
+
+bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors.Add(path, "", "cannot be read");
+        return false;
+    }
+    std::string line;
+    int lineNumber = 0;
+    int lastFrame = -1;
+    const std::size_t before = errors.size();
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        const std::string where = "line " + std::to_string(lineNumber);
+        nlohmann::json j;
+        try {
+            j = nlohmann::json::parse(line);
+        } catch (const nlohmann::json::parse_error&) {
+            errors.Add(path, where, "not valid JSON");
+            continue;
+        }
+        if (!j.is_object() || !j.contains("f") || !j["f"].is_number_integer() ||
+            j["f"].get<long long>() < 0 || j["f"].get<long long>() > 100000000) {
+            errors.Add(path, where, "expected \"f\": a frame number");
+            continue;
+        }
+        Event e;
+        e.frame = j["f"].get<int>();
+        if (e.frame < lastFrame) {
+            errors.Add(path, where, "frames must not go back");
+            continue;
+        }
+        lastFrame = e.frame;
+        if (j.contains("pointer")) {
+            const std::string kind = j["pointer"].is_string() ? j["pointer"].get<std::string>() : "";
+            if (kind == "down")
+                e.kind = Kind::Down;
+            else if (kind == "move")
+                e.kind = Kind::Move;
+            else if (kind == "up")
+                e.kind = Kind::Up;
+            else {
+                errors.Add(path, where + ".pointer", "expected \"down\", \"move\" or \"up\"");
+                continue;
+            }
+            if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number()) {
+                errors.Add(path, where, "a pointer event needs \"x\" and \"y\" in pixels");
+                continue;
+            }
+            e.x = j["x"].get<float>();
+            e.y = j["y"].get<float>();
+        } else if (j.contains("key")) {
+            if (!j["key"].is_number_integer()) {
+                errors.Add(path, where + ".key", "expected a key code");
+                continue;
+            }
+            e.kind = Kind::Key;
+            e.key = j["key"].get<int>();
+        } else if (j.contains("tap")) {
+            if (!j["tap"].is_string()) {
+                errors.Add(path, where + ".tap", "expected the name of a UI object");
+                continue;
+            }
+            e.kind = Kind::Tap;
+            e.target = j["tap"].get<std::string>();
+        } else {
+            errors.Add(path, where, "expected \"pointer\", \"key\" or \"tap\"");
+            continue;
+        }
+        _events.push_back(std::move(e));
+    }
+    return errors.size() == before;
+}
+
+int ScriptedInput::LastFrame() const {
+    return _events.empty() ? -1 : _events.back().frame + 1;
+}
+
+void ScriptedInput::Apply(int frame) {
+    Input::BeginFrame();
+    if (_pendingTapUpFrame >= 0 && frame >= _pendingTapUpFrame) {
+        _held = false;
+        _pendingTapUpFrame = -1;
+    }
+    while (_next < _events.size() && _events[_next].frame <= frame) {
+        const Event& e = _events[_next++];
+        switch (e.kind) {
+            case Kind::Down:
+                _held = true;
+                _x = e.x;
+                _y = e.y;
+                break;
+            case Kind::Move:
+                _x = e.x;
+                _y = e.y;
+                break;
+            case Kind::Up:
+                _held = false;
+                _x = e.x;
+                _y = e.y;
+                break;
+            case Kind::Key:
+                Input::PressKey(e.key);
+                break;
+            case Kind::Tap: {
+                std::optional<Vector2> at = _resolveTap ? _resolveTap(e.target) : std::nullopt;
+                if (!at) {
+                    Log::Warning("Scripted tap: no active UI object named \"" + e.target + "\" on frame " +
+                                 std::to_string(frame));
+                    break;
+                }
+                _held = true;
+                _x = at->x;
+                _y = at->y;
+                _pendingTapUpFrame = frame + 1;
+                break;
+            }
+        }
+    }
+    Input::SetPointer(_held, _x, _y);
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/DataErrors.h"
+#include "platform/math/Vector2.h"
+
+namespace Engine {
+
+// Plays a scripted input file: one JSON object per line, in frame order (pointer down/move/up in
+// screen pixels, key presses, taps on UI objects by name).
+class ScriptedInput final {
+public:
+    // Finds the screen centre of the first active UI object named (or typed) NAME.
+    using TapResolver = std::function<std::optional<Vector2>(const std::string& name)>;
+
+    // Reads the file; problems (with line numbers) go to errors.
+    bool Load(const std::string& path, DataErrors& errors);
+    void SetTapResolver(TapResolver resolver) { _resolveTap = std::move(resolver); }
+    // Feeds this frame's events to Input. Call once per frame, before the world steps.
+    void Apply(int frame);
+    // True once every event has been played.
+    bool Finished() const { return _next >= _events.size() && _pendingTapUpFrame < 0; }
+    int LastFrame() const;
+
+private:
+    enum class Kind { Down, Move, Up, Key, Tap };
+    struct Event {
+        int frame;
+        Kind kind;
+        float x = 0;
+        float y = 0;
+        int key = 0;
+        std::string target;
+    };
+    std::vector<Event> _events;
+    std::size_t _next = 0;
+    bool _held = false;
+    float _x = 0;
+    float _y = 0;
+    int _pendingTapUpFrame = -1;
+    TapResolver _resolveTap;
+};
+
+}  // namespace Engine

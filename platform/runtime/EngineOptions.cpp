@@ -1,0 +1,154 @@
+#include "platform/runtime/EngineOptions.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+bool ParseLong(const std::string& text, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: tiletube [options]\n"
+           "  (no options)            open the game window and play\n"
+           "  --headless              no window, GPU or sound device; fixed 60 Hz frames\n"
+           "  --frames N              stop after N frames\n"
+           "  --seconds S             stop after S seconds of unscaled time\n"
+           "  --data DIR              the data folder\n"
+           "  --prefs PATH            the settings database (:memory: keeps nothing)\n"
+           "  --pref-int KEY=N        write an int setting before the boot scene loads\n"
+           "  --pref-str KEY=TEXT     write a string setting before the boot scene loads\n"
+           "  --trace PATH            write the trace\n"
+           "  --input PATH            play a scripted input file\n"
+           "  --autoplay [--stages N] the QA bot plays\n"
+           "  --seed N                seed of the random numbers\n"
+           "  --screen WxH            screen size in pixels\n"
+           "  --screenshot PATH       write a PNG of frame --screenshot-frame N\n"
+           "  --check-data            validate the data folder and exit\n"
+           "  --language CODE         headless device language (default en-us)\n"
+           "  --haptics-supported     headless device has haptics\n";
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, n) || n < 0)
+                return error = "--frames expects a count of frames", false;
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            if (!value(v))
+                return false;
+            if (!ParseDouble(v, o.seconds) || o.seconds < 0)
+                return error = "--seconds expects a number of seconds", false;
+        } else if (arg == "--data") {
+            if (!value(o.dataDir))
+                return false;
+        } else if (arg == "--prefs") {
+            if (!value(o.prefsPath))
+                return false;
+        } else if (arg == "--pref-int" || arg == "--pref-str") {
+            if (!value(v))
+                return false;
+            const std::size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0)
+                return error = arg + " expects KEY=VALUE", false;
+            const std::string key = v.substr(0, eq);
+            const std::string text = v.substr(eq + 1);
+            if (arg == "--pref-int") {
+                if (!ParseLong(text, n) || n < INT32_MIN || n > INT32_MAX)
+                    return error = "--pref-int " + key + " expects an integer", false;
+                o.prefInts.emplace_back(key, static_cast<int>(n));
+            } else {
+                o.prefStrings.emplace_back(key, text);
+            }
+        } else if (arg == "--trace") {
+            if (!value(o.tracePath))
+                return false;
+        } else if (arg == "--input") {
+            if (!value(o.inputPath))
+                return false;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--stages") {
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, n) || n < 0 || n > INT32_MAX)
+                return error = "--stages expects a count", false;
+            o.stages = static_cast<int>(n);
+        } else if (arg == "--seed") {
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, n))
+                return error = "--seed expects an integer", false;
+            o.seed = static_cast<std::uint64_t>(n);
+        } else if (arg == "--screen") {
+            if (!value(v))
+                return false;
+            const std::size_t x = v.find('x');
+            long long w = 0;
+            long long h = 0;
+            if (x == std::string::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) ||
+                w < 1 || h < 1 || w > 16384 || h > 16384)
+                return error = "--screen expects WxH in pixels, like 1080x1920", false;
+            o.screenWidth = static_cast<int>(w);
+            o.screenHeight = static_cast<int>(h);
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshotPath))
+                return false;
+        } else if (arg == "--screenshot-frame") {
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, n) || n < 0)
+                return error = "--screenshot-frame expects a frame number", false;
+            o.screenshotFrame = n;
+        } else if (arg == "--check-data") {
+            o.checkData = true;
+        } else if (arg == "--language") {
+            if (!value(o.language))
+                return false;
+        } else if (arg == "--haptics-supported") {
+            o.hapticsSupported = true;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (!o.screenshotPath.empty() && o.screenshotFrame < 0)
+        o.screenshotFrame = 0;
+    if (o.stages >= 0 && !o.autoplay)
+        return error = "--stages only works with --autoplay", false;
+    return true;
+}
+
+}  // namespace Engine

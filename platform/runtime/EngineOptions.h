@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// Everything the command line can ask of a run.
+struct EngineOptions {
+    bool headless = false;
+    long long frames = -1;  // stop after this many frames; -1: no limit
+    double seconds = -1.0;  // stop after this much unscaled time; negative: no limit
+    std::string dataDir;
+    std::string prefsPath;  // empty: the player's default database
+    std::vector<std::pair<std::string, int>> prefInts;
+    std::vector<std::pair<std::string, std::string>> prefStrings;
+    std::string tracePath;
+    std::string inputPath;
+    bool autoplay = false;
+    int stages = -1;  // with autoplay: stop after this many finished stages
+    std::uint64_t seed = 20261223;
+    int screenWidth = 0;  // 0: the backend's default
+    int screenHeight = 0;
+    std::string screenshotPath;
+    long long screenshotFrame = -1;
+    bool checkData = false;
+    std::string language = "en-us";
+    bool hapticsSupported = false;
+};
+
+// Reads argv into options; false with a message for bad arguments.
+bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& options, std::string& error);
+
+// The usage text for --help.
+const char* UsageText();
+
+}  // namespace Engine

@@ -1,0 +1,232 @@
+#include "platform/runtime/GameRunner.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "platform/app/DesktopApplication.h"
+#include "platform/app/HeadlessApplication.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/haptics/DesktopHaptics.h"
+#include "platform/haptics/HeadlessHaptics.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsPath.h"
+#include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/runtime/Device.h"
+#include "platform/runtime/HeadlessBackend.h"
+#include "platform/runtime/WindowBackend.h"
+#include "platform/scene/World.h"
+#include "platform/trace/Trace.h"
+
+namespace Engine {
+namespace {
+
+GameRunner::UiHooks& Hooks() {
+    static GameRunner::UiHooks hooks;
+    return hooks;
+}
+
+std::string PrefsJson(const IPrefsStore& store) {
+    std::string out = "{";
+    bool first = true;
+    for (const PrefEntry& e : store.ListAll()) {
+        if (!first)
+            out += ",";
+        first = false;
+        Trace::AppendJsonString(out, e.key);
+        out += ":";
+        if (e.type == PrefType::Int)
+            out += std::to_string(e.intValue);
+        else
+            Trace::AppendJsonString(out, e.text);
+    }
+    return out + "}";
+}
+
+std::string LabelsJson(World& world) {
+    GameRunner::LabelList labels;
+    if (Hooks().collectLabels)
+        Hooks().collectLabels(world, labels);
+    std::string out = "[";
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i)
+            out += ",";
+        out += "{\"path\":";
+        Trace::AppendJsonString(out, labels[i].first);
+        out += ",\"text\":";
+        Trace::AppendJsonString(out, labels[i].second);
+        out += "}";
+    }
+    return out + "]";
+}
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "tiletube: %s\n", message.c_str());
+    return status;
+}
+
+}  // namespace
+
+void GameRunner::SetUiHooks(UiHooks hooks) {
+    Hooks() = std::move(hooks);
+}
+
+int GameRunner::Run(const EngineOptions& options) {
+    const std::string dataDir = options.dataDir.empty() ? std::string(TILETUBE_DATA_DIR) : options.dataDir;
+
+    if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
+        return Fail(2, "cannot write the trace file " + options.tracePath);
+    const int logSink = Log::AddSink([](LogLevel level, const std::string& text) {
+        TraceLine("log").Str("level", Log::LevelName(level)).Str("text", text);
+    });
+    struct Cleanup {
+        int sink;
+        ~Cleanup() {
+            Log::RemoveSink(sink);
+            Device::Set(nullptr, nullptr, nullptr);
+            PlayerPrefs::SetStore(nullptr);
+            Trace::Close();
+        }
+    } cleanup{logSink};
+
+    // Data first: a bad file stops the game before its first frame.
+    AssetDatabase db(dataDir);
+    DataErrors errors;
+    db.LoadAll(errors);
+    if (options.checkData)
+        db.CheckTrees(errors);
+    if (!errors.empty()) {
+        for (const auto& line : errors.lines())
+            std::fprintf(stderr, "data error: %s\n", line.c_str());
+        std::fprintf(stderr, "tiletube: %zu data error(s) in %s\n", errors.size(), dataDir.c_str());
+        return 2;
+    }
+    if (options.checkData) {
+        std::printf("data ok: %s\n", dataDir.c_str());
+        return 0;
+    }
+    if (db.buildList().empty())
+        return Fail(2, "build.json lists no scenes");
+
+    ScriptedInput script;
+    if (!options.inputPath.empty()) {
+        DataErrors inputErrors;
+        if (!script.Load(options.inputPath, inputErrors)) {
+            for (const auto& line : inputErrors.lines())
+                std::fprintf(stderr, "input error: %s\n", line.c_str());
+            return 2;
+        }
+    }
+
+    std::unique_ptr<IPrefsStore> prefs;
+    std::unique_ptr<IApplication> application;
+    std::unique_ptr<IHaptics> haptics;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<IFrameBackend> backend;
+    try {
+        prefs = std::make_unique<SqlitePrefsStore>(
+            options.prefsPath.empty() ? DefaultPrefsPath() : std::filesystem::path(options.prefsPath));
+        if (options.headless) {
+            application = std::make_unique<HeadlessApplication>(options.language);
+            haptics = std::make_unique<HeadlessHaptics>(options.hapticsSupported);
+        } else {
+            application = std::make_unique<DesktopApplication>();
+            haptics = std::make_unique<DesktopHaptics>();
+        }
+    } catch (const std::invalid_argument& e) {
+        return Fail(2, e.what());
+    } catch (const std::exception& e) {
+        return Fail(1, e.what());
+    }
+
+    prefs->OnWritten().Add([](const PrefEntry& e) {
+        TraceLine line("pref");
+        line.Str("key", e.key);
+        if (e.type == PrefType::Int)
+            line.Int("value", e.intValue);
+        else
+            line.Str("value", e.text);
+    });
+    haptics->OnPlayed().Add(
+        [](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
+    application->OnOpenUrl().Add([](const std::string& url) { TraceLine("openUrl").Str("url", url); });
+    application->OnQuit().Add([] { TraceLine("quit"); });
+    PlayerPrefs::SetStore(prefs.get());
+    for (const auto& [key, value] : options.prefInts)
+        prefs->SetInt(key, value);
+    for (const auto& [key, value] : options.prefStrings)
+        prefs->SetString(key, value);
+
+    try {
+        audio = std::make_unique<AudioDevice>(
+            options.headless ? AudioDeviceMode::Headless : AudioDeviceMode::System,
+            [](const std::string& w) { Log::Warning(w); });
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("No sound device: ") + e.what());
+    }
+    Device::Set(application.get(), haptics.get(), audio.get());
+
+    if (options.headless) {
+        backend = std::make_unique<HeadlessBackend>();
+        Screen::SetSize(options.screenWidth > 0 ? options.screenWidth : 1080,
+                        options.screenHeight > 0 ? options.screenHeight : 1920);
+    } else {
+        std::string error;
+        backend = CreateWindowBackend(options, db, error);
+        if (!backend)
+            return Fail(1, "cannot open the game window: " + error);
+    }
+
+    Random::Seed(options.seed);
+    Input::Reset();
+    World world;
+    world.SetSceneBuilder(&db);
+    world.sceneLoaded.Add([](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
+    world.sceneUnloaded.Add([](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
+    world.timeScaleChanged.Add([](float v) { TraceLine("timeScale").Num("value", v); });
+    IFrameBackend* frameBackend = backend.get();
+    world.renderPhase.Add([frameBackend, &world] { frameBackend->Render(world); });
+    script.SetTapResolver(Hooks().resolveTap);
+
+    int status = 0;
+    try {
+        world.LoadSceneAsync(0);
+        while (true) {
+            const int frame = world.time().frameCount;
+            if (options.frames >= 0 && frame >= options.frames)
+                break;
+            if (options.seconds >= 0 && world.time().unscaledTime >= options.seconds)
+                break;
+            float dt = 0.0f;
+            if (!backend->BeginFrame(dt))
+                break;
+            if (!options.inputPath.empty() || !backend->HasPointer())
+                script.Apply(frame);
+            Trace::SetClock(frame, world.time().unscaledTime + (frame > 0 ? dt : 0.0));
+            world.Step(dt);
+            if (audio)
+                audio->Advance(dt);
+            if (options.screenshotFrame == frame && !options.screenshotPath.empty()) {
+                if (!backend->WriteScreenshot(options.screenshotPath.c_str()))
+                    Log::Error("Could not write the screenshot " + options.screenshotPath);
+            }
+            backend->EndFrame();
+            if (application->IsQuitRequested())
+                break;
+        }
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Internal error: ") + e.what());
+        status = 1;
+    }
+
+    TraceLine("exit").Raw("prefs", PrefsJson(*prefs)).Raw("labels", LabelsJson(world));
+    world.Clear();
+    return status;
+}
+
+}  // namespace Engine

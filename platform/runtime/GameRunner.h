@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/runtime/EngineOptions.h"
+
+namespace Engine {
+
+class World;
+
+// Runs the game: loads the data, opens the settings, the device services and the trace, loads the
+// boot scene and steps frames until the game quits or a limit is reached. Returns the exit status:
+// 0 normal end, 1 internal error, 2 bad data or bad arguments.
+class GameRunner final {
+public:
+    using LabelList = std::vector<std::pair<std::string, std::string>>;
+    // UI hooks: where a scripted tap lands, and every active text label (for the trace's last line).
+    struct UiHooks {
+        std::function<std::optional<Vector2>(const std::string&)> resolveTap;
+        std::function<void(World&, LabelList&)> collectLabels;
+    };
+    static void SetUiHooks(UiHooks hooks);
+
+    int Run(const EngineOptions& options);
+};
+
+}  // namespace Engine

@@ -1,0 +1,14 @@
+#include "platform/runtime/PlatformTypes.h"
+
+#include "platform/container/CompositionRoot.h"
+#include "platform/container/Registration.h"
+#include "platform/render/Material.h"
+
+namespace Engine {
+
+void RegisterPlatformTypes() {
+    RegisterComponentType<CompositionRoot>("CompositionRoot");
+    RegisterAssetType<Material>("Material");
+}
+
+}  // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Event.h"
+
+namespace Scripts::KEST {
+
+// The class-level announcement that the remote feature flags are settled, with whether the
+// publisher's fetch settled them. Also remembers that it happened, for listeners that subscribe late.
+class KestRemoteConfigEvents final {
+public:
+    static Engine::Event<bool>& RemoteConfigLoaded();
+    // Raises RemoteConfigLoaded and remembers that it was raised.
+    static void Raise(bool fromRemote);
+    // True once RemoteConfigLoaded has been raised in this run.
+    static bool WasRaised();
+    // Forgets the raise (a new run in the same process: tests).
+    static void Reset();
+};
+
+}  // namespace Scripts::KEST
