@@ -2,6 +2,7 @@
 
 #include "platform/container/CompositionRoot.h"
 #include "platform/container/Registration.h"
+#include "platform/graphics/GraphicsTypes.h"
 #include "platform/render/Material.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterPlatformTypes() {
     RegisterComponentType<CompositionRoot>("CompositionRoot");
     RegisterAssetType<Material>("Material");
+    RegisterGraphicsTypes();
 }
 
 }  // namespace Engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+// Makes the drawing components known to data.
+void RegisterGraphicsTypes();
+
+}  // namespace Engine

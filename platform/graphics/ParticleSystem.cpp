@@ -1,0 +1,107 @@
+#include "platform/graphics/ParticleSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+namespace Engine {
+
+void ParticleSystem::Awake() {
+    _particles.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
+    if (playOnAwake)
+        Play(false);
+}
+
+void ParticleSystem::ForEachChild(bool play) {
+    for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
+        if (child == this)
+            continue;
+        if (play)
+            child->Play(false);
+        else
+            child->Stop(false);
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    _playing = true;
+    _cycleTime = 0.0f;
+    _emitDebt = 0.0f;
+    if (burstCount > 0)
+        Emit(burstCount);
+    if (withChildren)
+        ForEachChild(true);
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    _playing = false;
+    if (withChildren)
+        ForEachChild(false);
+}
+
+void ParticleSystem::Spawn() {
+    if (static_cast<int>(_particles.size()) >= maxParticles)
+        return;
+    Vector3 dir{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    dir = dir.Normalized();
+    if (dir.SqrMagnitude() == 0.0f)
+        dir = Vector3::Up();
+    Particle p;
+    const Vector3 offset = dir * (shapeRadius * Random::Value());
+    p.position = worldSpace ? transform().position() + offset : offset;
+    p.velocity = dir * Random::Range(startSpeed.x, startSpeed.y);
+    p.age = 0.0f;
+    p.lifetime = std::max(0.01f, Random::Range(std::min(startLifetime.x, startLifetime.y),
+                                               std::max(startLifetime.x, startLifetime.y)));
+    p.size = Random::Range(std::min(startSize.x, startSize.y), std::max(startSize.x, startSize.y));
+    _particles.push_back(p);
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i)
+        Spawn();
+}
+
+void ParticleSystem::LateUpdate() {
+    const float dt = Time::deltaTime();
+    for (auto& p : _particles) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!_playing)
+        return;
+    _cycleTime += dt;
+    if (rateOverTime > 0.0f) {
+        _emitDebt += rateOverTime * dt;
+        while (_emitDebt >= 1.0f) {
+            Spawn();
+            _emitDebt -= 1.0f;
+        }
+    }
+    if (_cycleTime >= duration) {
+        if (looping) {
+            _cycleTime -= duration;
+            if (burstCount > 0)
+                Emit(burstCount);
+        } else {
+            _playing = false;
+        }
+    }
+}
+
+Color ParticleSystem::ColorOf(const Particle& p) const {
+    Color c = startColor;
+    if (useMaterialColor && material)
+        c = c * material->color;
+    const float life = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
+    return c.WithAlpha(c.a * (1.0f - std::clamp(life, 0.0f, 1.0f)));
+}
+
+Vector3 ParticleSystem::WorldPositionOf(const Particle& p) const {
+    return worldSpace ? p.position : transform().TransformPoint(p.position);
+}
+
+}  // namespace Engine
