@@ -1,0 +1,367 @@
+#include "platform/window/GameWindow.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+namespace Platform {
+namespace {
+
+// GLFW is initialised once for all windows and ended with the last one.
+int gOpenWindows = 0;
+
+void OnGlfwError(int code, const char* description) {
+    std::fprintf(stderr, "GLFW error %d: %s\n", code, description);
+}
+
+// GLFW key to the game's KeyCode numbering; None for keys the game has no code for.
+int ToKeyCode(int key) {
+    if ((key >= GLFW_KEY_A && key <= GLFW_KEY_Z) || (key >= GLFW_KEY_0 && key <= GLFW_KEY_9))
+        return key;
+    if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F15)
+        return KeyCode::F1 + (key - GLFW_KEY_F1);
+    if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_9)
+        return KeyCode::Keypad0 + (key - GLFW_KEY_KP_0);
+    switch (key) {
+        case GLFW_KEY_SPACE:
+            return KeyCode::Space;
+        case GLFW_KEY_APOSTROPHE:
+            return KeyCode::Quote;
+        case GLFW_KEY_COMMA:
+            return KeyCode::Comma;
+        case GLFW_KEY_MINUS:
+            return KeyCode::Minus;
+        case GLFW_KEY_PERIOD:
+            return KeyCode::Period;
+        case GLFW_KEY_SLASH:
+            return KeyCode::Slash;
+        case GLFW_KEY_SEMICOLON:
+            return KeyCode::Semicolon;
+        case GLFW_KEY_EQUAL:
+            return KeyCode::Equals;
+        case GLFW_KEY_LEFT_BRACKET:
+            return KeyCode::LeftBracket;
+        case GLFW_KEY_BACKSLASH:
+            return KeyCode::Backslash;
+        case GLFW_KEY_RIGHT_BRACKET:
+            return KeyCode::RightBracket;
+        case GLFW_KEY_GRAVE_ACCENT:
+            return KeyCode::BackQuote;
+        case GLFW_KEY_ESCAPE:
+            return KeyCode::Escape;
+        case GLFW_KEY_ENTER:
+            return KeyCode::Return;
+        case GLFW_KEY_TAB:
+            return KeyCode::Tab;
+        case GLFW_KEY_BACKSPACE:
+            return KeyCode::Backspace;
+        case GLFW_KEY_INSERT:
+            return KeyCode::Insert;
+        case GLFW_KEY_DELETE:
+            return KeyCode::Delete;
+        case GLFW_KEY_RIGHT:
+            return KeyCode::RightArrow;
+        case GLFW_KEY_LEFT:
+            return KeyCode::LeftArrow;
+        case GLFW_KEY_DOWN:
+            return KeyCode::DownArrow;
+        case GLFW_KEY_UP:
+            return KeyCode::UpArrow;
+        case GLFW_KEY_PAGE_UP:
+            return KeyCode::PageUp;
+        case GLFW_KEY_PAGE_DOWN:
+            return KeyCode::PageDown;
+        case GLFW_KEY_HOME:
+            return KeyCode::Home;
+        case GLFW_KEY_END:
+            return KeyCode::End;
+        case GLFW_KEY_KP_DECIMAL:
+            return KeyCode::KeypadPeriod;
+        case GLFW_KEY_KP_DIVIDE:
+            return KeyCode::KeypadDivide;
+        case GLFW_KEY_KP_MULTIPLY:
+            return KeyCode::KeypadMultiply;
+        case GLFW_KEY_KP_SUBTRACT:
+            return KeyCode::KeypadMinus;
+        case GLFW_KEY_KP_ADD:
+            return KeyCode::KeypadPlus;
+        case GLFW_KEY_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case GLFW_KEY_KP_EQUAL:
+            return KeyCode::KeypadEquals;
+        case GLFW_KEY_LEFT_SHIFT:
+            return KeyCode::LeftShift;
+        case GLFW_KEY_RIGHT_SHIFT:
+            return KeyCode::RightShift;
+        case GLFW_KEY_LEFT_CONTROL:
+            return KeyCode::LeftControl;
+        case GLFW_KEY_RIGHT_CONTROL:
+            return KeyCode::RightControl;
+        case GLFW_KEY_LEFT_ALT:
+            return KeyCode::LeftAlt;
+        case GLFW_KEY_RIGHT_ALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
+    }
+}
+
+void AppendUtf8(std::string& out, unsigned int cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x110000) {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+GameWindow* Self(GLFWwindow* window) {
+    return static_cast<GameWindow*>(glfwGetWindowUserPointer(window));
+}
+
+// Share of the monitor's work area the window may take, so a 960-unit-tall window still fits on a
+// short laptop screen.
+constexpr float kMaxWorkAreaShare = 0.9f;
+
+}  // namespace
+
+GameWindow::~GameWindow() {
+    Close();
+}
+
+bool GameWindow::Open(const WindowSettings& settings) {
+    if (_window)
+        return true;
+    glfwSetErrorCallback(OnGlfwError);
+    if (gOpenWindows == 0 && !glfwInit()) {
+        std::fprintf(stderr, "GameWindow: glfwInit failed (no display?)\n");
+        return false;
+    }
+    glfwDefaultWindowHints();
+#ifdef __EMSCRIPTEN__
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+#else
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+#endif
+    glfwWindowHint(GLFW_VISIBLE, settings.visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_RESIZABLE, settings.resizable ? GLFW_TRUE : GLFW_FALSE);
+    // Grow the window with the monitor's scale so it is not tiny on high-density screens; the
+    // framebuffer then has more pixels than the window has units on some systems.
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+
+    int width = std::max(settings.width, 1);
+    int height = std::max(settings.height, 1);
+    if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
+        int ax = 0, ay = 0, aw = 0, ah = 0;
+        glfwGetMonitorWorkarea(monitor, &ax, &ay, &aw, &ah);
+        float xs = 1.0f, ys = 1.0f;
+        glfwGetMonitorContentScale(monitor, &xs, &ys);
+        const float scaledHeight = static_cast<float>(height) * ys;
+        if (ah > 0 && scaledHeight > ah * kMaxWorkAreaShare) {
+            const float shrink = ah * kMaxWorkAreaShare / scaledHeight;
+            width = std::max(1, static_cast<int>(width * shrink));
+            height = std::max(1, static_cast<int>(height * shrink));
+        }
+    }
+
+    _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
+    if (!_window) {
+        std::fprintf(stderr, "GameWindow: could not create a window with an OpenGL 3.3 core context\n");
+        if (gOpenWindows == 0)
+            glfwTerminate();
+        return false;
+    }
+    ++gOpenWindows;
+    glfwSetWindowUserPointer(_window, this);
+    glfwSetMouseButtonCallback(_window, OnMouseButton);
+    glfwSetCursorPosCallback(_window, OnCursorPos);
+    glfwSetKeyCallback(_window, OnKey);
+    glfwSetCharCallback(_window, OnChar);
+    glfwSetWindowCloseCallback(_window, OnWindowClose);
+    glfwMakeContextCurrent(_window);
+    glfwSwapInterval(settings.vsync ? 1 : 0);
+    SetTargetFrameRate(settings.targetFrameRate);
+    return true;
+}
+
+void GameWindow::Close() {
+    if (!_window)
+        return;
+    glfwDestroyWindow(_window);
+    _window = nullptr;
+    if (--gOpenWindows == 0)
+        glfwTerminate();
+}
+
+void GameWindow::PollInput(InputState& state) {
+    state.BeginFrame();
+    if (!_window)
+        return;
+    _polling = &state;
+    glfwPollEvents();
+    _polling = nullptr;
+    state.pointerHeld = _pointerHeld;
+    state.pointerPosition = _pointerPosition;
+    state.screenWidth = FramebufferWidth();
+    state.screenHeight = FramebufferHeight();
+    const int ww = WindowWidth();
+    state.contentScale = ww > 0 ? static_cast<float>(state.screenWidth) / static_cast<float>(ww) : 1.0f;
+    state.quitRequested = QuitRequested();
+}
+
+void GameWindow::EndFrame() {
+    if (!_window)
+        return;
+    glfwSwapBuffers(_window);
+    if (_targetFrameRate <= 0)
+        return;
+    using Clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _targetFrameRate));
+    const auto now = Clock::now();
+    if (_nextFrame.time_since_epoch().count() == 0 || now - _nextFrame > period) {
+        // First frame, or we fell more than a frame behind: do not try to catch up in a burst.
+        _nextFrame = now + period;
+        return;
+    }
+    std::this_thread::sleep_until(_nextFrame);
+    _nextFrame += period;
+}
+
+bool GameWindow::QuitRequested() const {
+    return _window && glfwWindowShouldClose(_window);
+}
+
+void GameWindow::RequestQuit() {
+    if (_window)
+        glfwSetWindowShouldClose(_window, GLFW_TRUE);
+}
+
+void GameWindow::SetTargetFrameRate(int framesPerSecond) {
+    _targetFrameRate = framesPerSecond;
+    _nextFrame = {};
+}
+
+void GameWindow::SetTitle(const char* title) {
+    if (_window)
+        glfwSetWindowTitle(_window, title);
+}
+
+int GameWindow::FramebufferWidth() const {
+    int w = 0, h = 0;
+    if (_window)
+        glfwGetFramebufferSize(_window, &w, &h);
+    return w;
+}
+
+int GameWindow::FramebufferHeight() const {
+    int w = 0, h = 0;
+    if (_window)
+        glfwGetFramebufferSize(_window, &w, &h);
+    return h;
+}
+
+int GameWindow::WindowWidth() const {
+    int w = 0, h = 0;
+    if (_window)
+        glfwGetWindowSize(_window, &w, &h);
+    return w;
+}
+
+int GameWindow::WindowHeight() const {
+    int w = 0, h = 0;
+    if (_window)
+        glfwGetWindowSize(_window, &w, &h);
+    return h;
+}
+
+void GameWindow::MakeContextCurrent() {
+    if (_window)
+        glfwMakeContextCurrent(_window);
+}
+
+Vector2 GameWindow::ToFramebuffer(double x, double y) const {
+    int ww = 0, wh = 0, fw = 0, fh = 0;
+    glfwGetWindowSize(_window, &ww, &wh);
+    glfwGetFramebufferSize(_window, &fw, &fh);
+    const double sx = ww > 0 ? static_cast<double>(fw) / ww : 1.0;
+    const double sy = wh > 0 ? static_cast<double>(fh) / wh : 1.0;
+    return {static_cast<float>(x * sx), static_cast<float>(fh - y * sy)};
+}
+
+void GameWindow::OnMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
+    GameWindow* self = Self(window);
+    if (!self || button != GLFW_MOUSE_BUTTON_LEFT)
+        return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(window, &x, &y);
+    self->_pointerPosition = self->ToFramebuffer(x, y);
+    if (action == GLFW_PRESS) {
+        self->_pointerHeld = true;
+        if (self->_polling)
+            self->_polling->pointerDown = true;
+    } else if (action == GLFW_RELEASE) {
+        self->_pointerHeld = false;
+        if (self->_polling)
+            self->_polling->pointerUp = true;
+    }
+}
+
+void GameWindow::OnCursorPos(GLFWwindow* window, double x, double y) {
+    if (GameWindow* self = Self(window))
+        self->_pointerPosition = self->ToFramebuffer(x, y);
+}
+
+void GameWindow::OnKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+    GameWindow* self = Self(window);
+    if (!self || !self->_polling)
+        return;
+    InputState& state = *self->_polling;
+    const int code = ToKeyCode(key);
+    if (action == GLFW_PRESS || action == GLFW_REPEAT) {
+        // Editing keys repeat inside a text field, so they go to the typed text on repeats too.
+        if (code == KeyCode::Backspace)
+            state.typedText += '\b';
+        if (code == KeyCode::Return || code == KeyCode::KeypadEnter)
+            state.typedText += '\n';
+    }
+    if (code == KeyCode::None)
+        return;
+    if (action == GLFW_PRESS) {
+        state.keysDown.push_back(code);
+        if (!state.GetKey(code))
+            state.keysHeld.push_back(code);
+    } else if (action == GLFW_RELEASE) {
+        state.keysHeld.erase(std::remove(state.keysHeld.begin(), state.keysHeld.end(), code),
+                             state.keysHeld.end());
+    }
+}
+
+void GameWindow::OnChar(GLFWwindow* window, unsigned int codepoint) {
+    GameWindow* self = Self(window);
+    if (self && self->_polling)
+        AppendUtf8(self->_polling->typedText, codepoint);
+}
+
+void GameWindow::OnWindowClose(GLFWwindow* /*window*/) {
+    // Nothing to veto: the should-close flag GLFW sets is the game's quit request.
+}
+
+}  // namespace Platform
