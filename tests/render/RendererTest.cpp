@@ -190,6 +190,26 @@ TEST_F(RendererDemoScene, DrawsTheTubeBallPlatformsAndText) {
     EXPECT_TRUE(Near(At(80, 50), {1.0f, 0.85f, 0.1f, 1.0f}, 2)) << At(80, 50);
 }
 
+TEST_F(RendererDemoScene, InsideTheTubeTheWallSurroundsTheView) {
+    Build();
+    // Where the game's camera rides: inside, behind and above the ball.
+    frame.camera.position = {0.0f, -3.0f, -6.0f};
+    frame.camera.rotation = Quaternion::Euler(14.0f, 0.0f, 0.0f);
+    // The tube reaches back past the camera, as it does in play.
+    frame.items[0].model = DrawItem::Trs({0.0f, 0.0f, kLength * 0.5f - 20.0f}, Quaternion::Identity(),
+                                         {kDiameter, kDiameter, kLength});
+    RenderOffscreen();
+    const std::filesystem::path png = std::filesystem::current_path() / "render_inside.png";
+    ASSERT_TRUE(Image::WritePng(png.string(), kWidth, kHeight, pixels.data(), true));
+    std::printf("inside screenshot: %s\n", png.c_str());
+    // Only the inner side of the tube exists, and from inside it is what fills the corners.
+    for (auto [x, y] : {std::pair{2, 2}, std::pair{kWidth - 3, 2}, std::pair{2, 700}}) {
+        EXPECT_FALSE(Near(At(x, y), frame.camera.background, 20)) << x << "," << y << " " << At(x, y);
+    }
+    const Rgb ballPixel = AtWorld(ballPosition + Vector3{0.0f, 0.3f, 0.0f});
+    EXPECT_GT(ballPixel.r, ballPixel.g * 2) << ballPixel;
+}
+
 struct BatchCase {
     const char* name;
     int materials;
