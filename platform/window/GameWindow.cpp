@@ -108,24 +108,6 @@ int ToKeyCode(int key) {
     }
 }
 
-void AppendUtf8(std::string& out, unsigned int cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x110000) {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 GameWindow* Self(GLFWwindow* window) {
     return static_cast<GameWindow*>(glfwGetWindowUserPointer(window));
 }
@@ -161,13 +143,15 @@ bool GameWindow::Open(const WindowSettings& settings) {
 #endif
     glfwWindowHint(GLFW_VISIBLE, settings.visible ? GLFW_TRUE : GLFW_FALSE);
     glfwWindowHint(GLFW_RESIZABLE, settings.resizable ? GLFW_TRUE : GLFW_FALSE);
-    // Grow the window with the monitor's scale so it is not tiny on high-density screens; the
-    // framebuffer then has more pixels than the window has units on some systems.
-    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
 
     int width = std::max(settings.width, 1);
     int height = std::max(settings.height, 1);
+#ifndef __EMSCRIPTEN__
+    // Grow the window with the monitor's scale so it is not tiny on high-density screens; the
+    // framebuffer then has more pixels than the window has units on some systems. (On the web
+    // the page sizes the canvas.)
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
         int ax = 0, ay = 0, aw = 0, ah = 0;
         glfwGetMonitorWorkarea(monitor, &ax, &ay, &aw, &ah);
@@ -180,6 +164,7 @@ bool GameWindow::Open(const WindowSettings& settings) {
             height = std::max(1, static_cast<int>(height * shrink));
         }
     }
+#endif
 
     _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
     if (!_window) {
@@ -194,7 +179,6 @@ bool GameWindow::Open(const WindowSettings& settings) {
     glfwSetCursorPosCallback(_window, OnCursorPos);
     glfwSetKeyCallback(_window, OnKey);
     glfwSetCharCallback(_window, OnChar);
-    glfwSetWindowCloseCallback(_window, OnWindowClose);
     glfwMakeContextCurrent(_window);
     glfwSwapInterval(settings.vsync ? 1 : 0);
     SetTargetFrameRate(settings.targetFrameRate);
@@ -211,14 +195,12 @@ void GameWindow::Close() {
 }
 
 void GameWindow::PollInput(InputState& state) {
-    state.BeginFrame();
+    _input.BeginFrame(state);
+    if (_window)
+        glfwPollEvents();
+    _input.EndFrame();
     if (!_window)
         return;
-    _polling = &state;
-    glfwPollEvents();
-    _polling = nullptr;
-    state.pointerHeld = _pointerHeld;
-    state.pointerPosition = _pointerPosition;
     state.screenWidth = FramebufferWidth();
     state.screenHeight = FramebufferHeight();
     const int ww = WindowWidth();
@@ -301,67 +283,36 @@ Vector2 GameWindow::ToFramebuffer(double x, double y) const {
     int ww = 0, wh = 0, fw = 0, fh = 0;
     glfwGetWindowSize(_window, &ww, &wh);
     glfwGetFramebufferSize(_window, &fw, &fh);
-    const double sx = ww > 0 ? static_cast<double>(fw) / ww : 1.0;
-    const double sy = wh > 0 ? static_cast<double>(fh) / wh : 1.0;
-    return {static_cast<float>(x * sx), static_cast<float>(fh - y * sy)};
+    return InputCollector::WindowToFramebuffer(x, y, ww, wh, fw, fh);
 }
 
 void GameWindow::OnMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     GameWindow* self = Self(window);
-    if (!self || button != GLFW_MOUSE_BUTTON_LEFT)
+    if (!self || button != GLFW_MOUSE_BUTTON_LEFT || action == GLFW_REPEAT)
         return;
     double x = 0, y = 0;
     glfwGetCursorPos(window, &x, &y);
-    self->_pointerPosition = self->ToFramebuffer(x, y);
-    if (action == GLFW_PRESS) {
-        self->_pointerHeld = true;
-        if (self->_polling)
-            self->_polling->pointerDown = true;
-    } else if (action == GLFW_RELEASE) {
-        self->_pointerHeld = false;
-        if (self->_polling)
-            self->_polling->pointerUp = true;
-    }
+    self->_input.OnPointerButton(action == GLFW_PRESS, self->ToFramebuffer(x, y));
 }
 
 void GameWindow::OnCursorPos(GLFWwindow* window, double x, double y) {
     if (GameWindow* self = Self(window))
-        self->_pointerPosition = self->ToFramebuffer(x, y);
+        self->_input.OnPointerMove(self->ToFramebuffer(x, y));
 }
 
 void GameWindow::OnKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
     GameWindow* self = Self(window);
-    if (!self || !self->_polling)
+    if (!self)
         return;
-    InputState& state = *self->_polling;
-    const int code = ToKeyCode(key);
-    if (action == GLFW_PRESS || action == GLFW_REPEAT) {
-        // Editing keys repeat inside a text field, so they go to the typed text on repeats too.
-        if (code == KeyCode::Backspace)
-            state.typedText += '\b';
-        if (code == KeyCode::Return || code == KeyCode::KeypadEnter)
-            state.typedText += '\n';
-    }
-    if (code == KeyCode::None)
-        return;
-    if (action == GLFW_PRESS) {
-        state.keysDown.push_back(code);
-        if (!state.GetKey(code))
-            state.keysHeld.push_back(code);
-    } else if (action == GLFW_RELEASE) {
-        state.keysHeld.erase(std::remove(state.keysHeld.begin(), state.keysHeld.end(), code),
-                             state.keysHeld.end());
-    }
+    const InputCollector::KeyAction a = action == GLFW_PRESS    ? InputCollector::KeyAction::Press
+                                        : action == GLFW_REPEAT ? InputCollector::KeyAction::Repeat
+                                                                : InputCollector::KeyAction::Release;
+    self->_input.OnKey(ToKeyCode(key), a);
 }
 
 void GameWindow::OnChar(GLFWwindow* window, unsigned int codepoint) {
-    GameWindow* self = Self(window);
-    if (self && self->_polling)
-        AppendUtf8(self->_polling->typedText, codepoint);
-}
-
-void GameWindow::OnWindowClose(GLFWwindow* /*window*/) {
-    // Nothing to veto: the should-close flag GLFW sets is the game's quit request.
+    if (GameWindow* self = Self(window))
+        self->_input.OnCharacter(codepoint);
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/input/InputState.h"
+#include "platform/window/InputCollector.h"
 #include "platform/window/WindowSettings.h"
 
 struct GLFWwindow;
@@ -53,16 +54,12 @@ private:
     static void OnCursorPos(GLFWwindow* window, double x, double y);
     static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
     static void OnChar(GLFWwindow* window, unsigned int codepoint);
-    static void OnWindowClose(GLFWwindow* window);
 
     // Window units to framebuffer pixels, y flipped so the origin is bottom-left.
     Vector2 ToFramebuffer(double x, double y) const;
 
     GLFWwindow* _window = nullptr;
-    // Where callbacks write during PollInput; null outside it.
-    InputState* _polling = nullptr;
-    Vector2 _pointerPosition;
-    bool _pointerHeld = false;
+    InputCollector _input;
     int _targetFrameRate = 60;
     std::chrono::steady_clock::time_point _nextFrame{};
 };
