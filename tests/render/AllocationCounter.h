@@ -3,8 +3,8 @@
 namespace Platform::Testing {
 
 // Counts the C++ allocations of the render test binary between Start() and Stop(), so a test can
-// show that a steady frame allocates nothing. The GL driver allocates with malloc and is not
-// counted.
+// show that a steady frame allocates nothing. The GL driver's own C++ allocations count too;
+// Mesa's llvmpipe makes none once a frame's shaders and states have been seen.
 class AllocationCounter final {
 public:
     static void Start();

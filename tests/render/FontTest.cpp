@@ -126,10 +126,12 @@ INSTANTIATE_TEST_SUITE_P(AllCorners, FontAlignment,
                                          AlignCase{TextAlignH::Left, TextAlignV::Bottom},
                                          AlignCase{TextAlignH::Right, TextAlignV::Top}));
 
-TEST_F(FontTest, LayoutBakesGlyphsIntoTheAtlas) {
+TEST(Font, LayoutBakesGlyphsIntoTheAtlasOnce) {
+    // A font of its own, so no other test has baked these glyphs already.
+    Font font;
+    ASSERT_TRUE(font.LoadFile(std::string(TILETUBE_DATA_DIR) + "/fonts/DejaVuSans.ttf"));
     const std::uint32_t before = font.AtlasRevision();
     std::vector<GlyphQuad> quads;
-    // A size no other test uses, so its glyphs are new.
     font.Layout("Жё", 27.0f, {0, 0, 200, 50}, TextAlignH::Left, TextAlignV::Top, false, quads);
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_NE(font.AtlasRevision(), before);
@@ -148,6 +150,14 @@ TEST_F(FontTest, LayoutBakesGlyphsIntoTheAtlas) {
     quads.clear();
     font.Layout("Жё", 27.0f, {0, 0, 200, 50}, TextAlignH::Left, TextAlignV::Top, false, quads);
     EXPECT_EQ(font.AtlasRevision(), after);
+}
+
+TEST(Font, MissingOrBrokenFilesLeaveTheFontUnloaded) {
+    Font font;
+    EXPECT_FALSE(font.LoadFile("/nonexistent/font.ttf"));
+    EXPECT_FALSE(font.LoadFile(std::string(TILETUBE_DATA_DIR) + "/fonts/DejaVuSans.LICENSE.txt"));
+    EXPECT_FALSE(font.IsLoaded());
+    EXPECT_EQ(font.Measure("Tile", 20.0f).x, 0.0f);
 }
 
 TEST_F(FontTest, SpacesAndBrokenUtf8DrawNothingHarmful) {
