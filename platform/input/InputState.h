@@ -6,7 +6,7 @@
 
 #include "platform/math/Vector2.h"
 
-namespace Platform {
+namespace Engine {
 
 // Key codes the game uses, numbered like Unity's KeyCode so data files and scripted input can name
 // keys by the numbers designers know. Letters are the ASCII upper-case codes ('A' = 65).
@@ -99,4 +99,4 @@ struct InputState {
     }
 };
 
-}  // namespace Platform
+}  // namespace Engine

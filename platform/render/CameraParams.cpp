@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace Platform {
+namespace Engine {
 
 glm::mat4 CameraParams::ViewMatrix() const {
     const glm::quat q = glm::normalize(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z));
@@ -35,4 +35,4 @@ Vector3 CameraParams::ViewportToWorldPoint(const Vector3& viewport, float aspect
     return {world.x, world.y, world.z};
 }
 
-}  // namespace Platform
+}  // namespace Engine

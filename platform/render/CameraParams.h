@@ -6,7 +6,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 // A perspective camera in the game's left-handed world (+x right, +y up, +z forward). With the
 // identity rotation it looks along +z with +y up. Pure maths: usable without a GL context.
@@ -33,4 +33,4 @@ struct CameraParams {
     Vector3 ViewportToWorldPoint(const Vector3& viewport, float aspect) const;
 };
 
-}  // namespace Platform
+}  // namespace Engine

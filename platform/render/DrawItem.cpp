@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace Platform {
+namespace Engine {
 
 glm::mat4 DrawItem::Trs(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     const glm::quat q = glm::normalize(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z));
@@ -15,4 +15,4 @@ glm::mat4 DrawItem::Trs(const Vector3& position, const Quaternion& rotation, con
     return m;
 }
 
-}  // namespace Platform
+}  // namespace Engine

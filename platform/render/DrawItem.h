@@ -6,7 +6,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 class Mesh;
 class Material;
@@ -25,4 +25,4 @@ struct DrawItem {
     static glm::mat4 Trs(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 };
 
-}  // namespace Platform
+}  // namespace Engine

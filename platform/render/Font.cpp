@@ -9,7 +9,7 @@
 #include <iterator>
 #include <unordered_map>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 // Side of the square glyph atlas in pixels: room for a few sizes of Latin and Cyrillic text.
@@ -387,4 +387,4 @@ std::uint32_t Font::AtlasGeneration() const {
     return _impl->generation;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -11,7 +11,7 @@
 #include "platform/render/ScreenRect.h"
 #include "platform/render/TextAlign.h"
 
-namespace Platform {
+namespace Engine {
 
 // A TrueType font: measures and lays out UTF-8 text at any pixel size, and bakes the glyphs it
 // lays out into a single-channel atlas bitmap on the CPU. Needs no GL context (headless layout
@@ -60,4 +60,4 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform {
+namespace Engine {
 
 // One laid-out glyph: its corners in pixels (y up) and where it lies in the font atlas (u, v in
 // 0..1, v = 0 at the atlas's first row); (u0, v0) belongs to corner (x0, y0).
@@ -9,4 +9,4 @@ struct GlyphQuad {
     float u0, v0, u1, v1;
 };
 
-}  // namespace Platform
+}  // namespace Engine

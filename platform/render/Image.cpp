@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace Platform {
+namespace Engine {
 
 bool Image::Load(const std::string& path, Image& out) {
     int w = 0, h = 0, channels = 0;
@@ -35,4 +35,4 @@ bool Image::WritePng(const std::string& path, int width, int height, const unsig
     return stbi_write_png(path.c_str(), width, height, 4, flipped.data(), stride) != 0;
 }
 
-}  // namespace Platform
+}  // namespace Engine

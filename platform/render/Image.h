@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 // An RGBA8 picture on the CPU, first row at the top.
 struct Image {
@@ -19,4 +19,4 @@ struct Image {
                          bool bottomRowFirst);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 // The scene's lighting: one directional light, an ambient colour and linear distance fog.
 struct LightParams {
@@ -24,4 +24,4 @@ struct LightParams {
     Vector3 Direction() const { return (rotation * Vector3::Forward()).Normalized(); }
 };
 
-}  // namespace Platform
+}  // namespace Engine

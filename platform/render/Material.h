@@ -4,7 +4,7 @@
 
 #include "platform/math/Color.h"
 
-namespace Platform {
+namespace Engine {
 
 // How a surface looks. Shared: many draw items point to one material, so changing its colour
 // changes every object that uses it.
@@ -27,4 +27,4 @@ public:
     }
 };
 
-}  // namespace Platform
+}  // namespace Engine

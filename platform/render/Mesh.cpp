@@ -3,7 +3,7 @@
 #include <atomic>
 #include <utility>
 
-namespace Platform {
+namespace Engine {
 namespace {
 std::atomic<std::uint64_t> gNextMeshId{1};
 }
@@ -16,4 +16,4 @@ void Mesh::SetData(MeshData data) {
     ++_revision;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 
 #include "platform/render/MeshData.h"
 
-namespace Platform {
+namespace Engine {
 
 // A mesh that draw items point to. It lives on the CPU; the renderer uploads it to the GPU the
 // first time it is drawn and again whenever its revision changes. Works without a GL context.
@@ -31,4 +31,4 @@ private:
     std::uint32_t _revision = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -6,7 +6,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 // A triangle mesh on the CPU. Triangles list their corners so that, seen from the side the normal
 // points to, they wind clockwise on screen (cross(b - a, c - a) points along the normal): the
@@ -49,4 +49,4 @@ struct MeshData {
     }
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
@@ -258,4 +258,4 @@ MeshData MeshFactory::Cube() {
     return mesh;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/MeshData.h"
 
-namespace Platform {
+namespace Engine {
 
 // Procedural meshes of the game's shapes. All are unit-sized so scene objects scale them.
 class MeshFactory final {
@@ -45,4 +45,4 @@ public:
     static void AddBox(MeshData& mesh, const Vector3& center, const Vector3& size);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 MeshLibrary& MeshLibrary::Shared() {
     static MeshLibrary library;
@@ -57,4 +57,4 @@ const Mesh& MeshLibrary::Platform(float arcDegrees, float thickness, float depth
     return *_meshes.back();
 }
 
-}  // namespace Platform
+}  // namespace Engine

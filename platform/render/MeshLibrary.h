@@ -7,7 +7,7 @@
 
 #include "platform/render/Mesh.h"
 
-namespace Platform {
+namespace Engine {
 
 // The built-in meshes, looked up by name: "Tube", "Sphere", "Platform", "Tile", "HolderFrame",
 // "Quad", "Cube". Each is built the first time it is asked for and lives as long as the library.
@@ -34,4 +34,4 @@ private:
     std::vector<PlatformKey> _platforms;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 // A soft round billboard facing the camera, drawn unlit and blended.
 struct Particle {
@@ -13,4 +13,4 @@ struct Particle {
     Color color = Color::White();
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -13,7 +13,7 @@
 #include "platform/render/TrailPoint.h"
 #include "platform/render/UiItem.h"
 
-namespace Platform {
+namespace Engine {
 
 // Everything one frame draws. Keep one and refill it every frame: Clear() empties the lists but
 // keeps their memory, so steady play allocates nothing.
@@ -113,4 +113,4 @@ private:
     }
 };
 
-}  // namespace Platform
+}  // namespace Engine

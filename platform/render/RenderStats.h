@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform {
+namespace Engine {
 
 // What the last Render() call cost.
 struct RenderStats {
@@ -11,4 +11,4 @@ struct RenderStats {
     int spriteQuads = 0;  // quads of UI, text, trails and particles
 };
 
-}  // namespace Platform
+}  // namespace Engine

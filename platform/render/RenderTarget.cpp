@@ -2,7 +2,7 @@
 
 #include "platform/render/GlHeaders.h"
 
-namespace Platform {
+namespace Engine {
 
 RenderTarget::~RenderTarget() {
     Destroy();
@@ -62,4 +62,4 @@ bool RenderTarget::ReadPixels(std::vector<unsigned char>& rgba) const {
     return glGetError() == GL_NO_ERROR;
 }
 
-}  // namespace Platform
+}  // namespace Engine

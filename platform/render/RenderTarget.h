@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 // An offscreen framebuffer (colour and depth) of a chosen size, so a screenshot can have a size
 // other than the window's. Needs a current GL context.
@@ -33,4 +33,4 @@ private:
     int _height = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

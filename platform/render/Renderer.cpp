@@ -18,7 +18,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/ShaderSources.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 // Pixel size 3D labels are laid out and baked at before being scaled into the world: large enough
@@ -823,4 +823,4 @@ std::string Renderer::DriverDescription() const {
     return std::string(renderer ? renderer : "?") + " / " + (version ? version : "?");
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderStats.h"
 
-namespace Platform {
+namespace Engine {
 
 class Font;
 
@@ -50,4 +50,4 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform {
+namespace Engine {
 
 // A rectangle in screen pixels; (x, y) is its bottom-left corner, y grows upwards.
 struct ScreenRect {
@@ -15,4 +15,4 @@ struct ScreenRect {
     constexpr bool operator==(const ScreenRect&) const = default;
 };
 
-}  // namespace Platform
+}  // namespace Engine

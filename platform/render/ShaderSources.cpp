@@ -1,6 +1,6 @@
 #include "platform/render/ShaderSources.h"
 
-namespace Platform {
+namespace Engine {
 
 const char* ShaderSources::MeshVertex() {
     return R"(
@@ -147,4 +147,4 @@ ShaderSources::Dialect ShaderSources::NativeDialect() {
 #endif
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 // The renderer's shaders. Bodies are written once in the common subset of GLSL 3.30 core and
 // GLSL ES 3.00; WithHeader prepends the version line (and precision for ES) of a dialect.
@@ -22,4 +22,4 @@ public:
     static Dialect NativeDialect();
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/TextAlign.h"
 
-namespace Platform {
+namespace Engine {
 
 // Text standing in the 3D world. Its text lives in RenderFrame::textPool.
 struct TextLabel {
@@ -26,4 +26,4 @@ struct TextLabel {
     std::uint32_t textLength = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Platform {
+namespace Engine {
 
 // A ribbon through consecutive points of RenderFrame::trailPoints, turned to face the camera,
 // drawn unlit and blended.
@@ -11,4 +11,4 @@ struct TrailItem {
     std::uint32_t pointCount = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 // One point of a trail ribbon.
 struct TrailPoint {
@@ -13,4 +13,4 @@ struct TrailPoint {
     Color color = Color::White();
 };
 
-}  // namespace Platform
+}  // namespace Engine

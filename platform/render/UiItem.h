@@ -8,7 +8,7 @@
 #include "platform/render/ScreenRect.h"
 #include "platform/render/TextAlign.h"
 
-namespace Platform {
+namespace Engine {
 
 // One element of the 2D layer, drawn over the 3D scene in submission order.
 struct UiItem {
@@ -47,4 +47,4 @@ struct UiItem {
     bool wrap = true;
 };
 
-}  // namespace Platform
+}  // namespace Engine

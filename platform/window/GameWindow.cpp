@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 // GLFW is initialised once for all windows and ended with the last one.
@@ -315,4 +315,4 @@ void GameWindow::OnChar(GLFWwindow* window, unsigned int codepoint) {
         self->_input.OnCharacter(codepoint);
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -8,7 +8,7 @@
 
 struct GLFWwindow;
 
-namespace Platform {
+namespace Engine {
 
 // The desktop (and web) window with its OpenGL 3.3 core context, and the source of input.
 // One frame: PollInput(), draw, EndFrame().
@@ -64,4 +64,4 @@ private:
     std::chrono::steady_clock::time_point _nextFrame{};
 };
 
-}  // namespace Platform
+}  // namespace Engine

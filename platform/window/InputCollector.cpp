@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 void AppendUtf8(std::string& out, std::uint32_t cp) {
@@ -92,4 +92,4 @@ Vector2 InputCollector::WindowToFramebuffer(double x, double y, int windowWidth,
     return {static_cast<float>(x * sx), static_cast<float>(framebufferHeight - y * sy)};
 }
 
-}  // namespace Platform
+}  // namespace Engine

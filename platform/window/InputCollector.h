@@ -4,7 +4,7 @@
 
 #include "platform/input/InputState.h"
 
-namespace Platform {
+namespace Engine {
 
 // Turns window events into the per-frame InputState: the press and release edges of the pointer
 // and keys, held state across frames, and typed text. Knows nothing of GLFW, so the rules can be
@@ -36,4 +36,4 @@ private:
     bool _pointerHeld = false;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 // How the game window opens.
 struct WindowSettings {
@@ -18,4 +18,4 @@ struct WindowSettings {
     int targetFrameRate = 60;
 };
 
-}  // namespace Platform
+}  // namespace Engine

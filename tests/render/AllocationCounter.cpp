@@ -92,7 +92,7 @@ void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcep
     std::free(p);
 }
 
-namespace Platform::Testing {
+namespace Engine::Testing {
 
 void AllocationCounter::Start() {
     gAllocations = 0;
@@ -104,4 +104,4 @@ long AllocationCounter::Stop() {
     return gAllocations.load();
 }
 
-}  // namespace Platform::Testing
+}  // namespace Engine::Testing

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform::Testing {
+namespace Engine::Testing {
 
 // Counts the C++ allocations of the render test binary between Start() and Stop(), so a test can
 // show that a steady frame allocates nothing. The GL driver's own C++ allocations count too;
@@ -12,4 +12,4 @@ public:
     static long Stop();
 };
 
-}  // namespace Platform::Testing
+}  // namespace Engine::Testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 constexpr float kPortrait = 540.0f / 960.0f;
@@ -92,4 +92,4 @@ TEST(CameraParams, ClipPlanesMapToTheDepthRange) {
 }
 
 }  // namespace
-}  // namespace Platform
+}  // namespace Engine

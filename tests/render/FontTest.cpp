@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 class FontTest : public testing::Test {
@@ -171,4 +171,4 @@ TEST_F(FontTest, SpacesAndBrokenUtf8DrawNothingHarmful) {
 }
 
 }  // namespace
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "tests/render/GlContext.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 TEST(GameWindow, ReportsItsFramebufferAsTheScreenAndQuitsOnRequest) {
@@ -53,4 +53,4 @@ TEST(GameWindow, FrameRateCapHoldsFramesApart) {
 }
 
 }  // namespace
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace Platform::Testing {
+namespace Engine::Testing {
 
 GlContext* GlContext::Get() {
     static GlContext* context = [] {
@@ -19,4 +19,4 @@ GlContext* GlContext::Get() {
     return context->ready ? context : nullptr;
 }
 
-}  // namespace Platform::Testing
+}  // namespace Engine::Testing

@@ -3,7 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/window/GameWindow.h"
 
-namespace Platform::Testing {
+namespace Engine::Testing {
 
 // One hidden window with a GL 3.3 core context and an initialised renderer, shared by the GL
 // tests of the binary (opening a context per test would only slow them down).
@@ -16,4 +16,4 @@ struct GlContext {
     static GlContext* Get();
 };
 
-}  // namespace Platform::Testing
+}  // namespace Engine::Testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 using Action = InputCollector::KeyAction;
@@ -106,4 +106,4 @@ INSTANTIATE_TEST_SUITE_P(Densities, InputCollectorPositions,
                              ToFramebufferCase{540, 960, 540, 960, 1080, 1920, {1080, 0}}));
 
 }  // namespace
-}  // namespace Platform
+}  // namespace Engine

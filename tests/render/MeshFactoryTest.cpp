@@ -8,7 +8,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/render/MeshLibrary.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 constexpr float kEps = 1e-4f;
@@ -200,4 +200,4 @@ TEST(MeshLibrary, CustomPlatformsAreSharedByParametersAndKeptApartFromTheBuiltIn
 }
 
 }  // namespace
-}  // namespace Platform
+}  // namespace Engine

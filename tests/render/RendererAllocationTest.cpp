@@ -9,7 +9,7 @@
 #include "tests/render/AllocationCounter.h"
 #include "tests/render/GlContext.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 // Fills frame the way a game frame does: meshes, trails, particles, labels and UI text.
@@ -62,4 +62,4 @@ TEST(RendererAllocation, ASteadyFrameAllocatesNothing) {
 }
 
 }  // namespace
-}  // namespace Platform
+}  // namespace Engine

@@ -13,7 +13,7 @@
 #include "platform/render/RenderTarget.h"
 #include "tests/render/GlContext.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 struct Rgb {
@@ -375,4 +375,4 @@ TEST_F(RendererTest, ScreenshotPngHasTheTopRowFirst) {
 }
 
 }  // namespace
-}  // namespace Platform
+}  // namespace Engine

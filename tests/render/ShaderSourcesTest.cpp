@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 struct ShaderCase {
@@ -54,4 +54,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace Platform
+}  // namespace Engine
