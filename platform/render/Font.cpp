@@ -1,0 +1,390 @@
+#include "platform/render/Font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+// Side of the square glyph atlas in pixels: room for a few sizes of Latin and Cyrillic text.
+constexpr int kAtlasSize = 2048;
+// Empty pixels kept around each baked glyph so linear filtering does not bleed neighbours in.
+constexpr int kGlyphPadding = 1;
+// Sizes above this many pixels are baked at this size and scaled up: keeps big titles from
+// filling the atlas.
+constexpr int kMaxBakeSize = 128;
+// Above this size, bake sizes are rounded to a multiple of kBakeStep pixels so nearby sizes share
+// glyphs; below it every integer size is baked exactly for crisp small text.
+constexpr int kExactBakeLimit = 32;
+constexpr int kBakeStep = 4;
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
+
+// Decodes the UTF-8 code point at text[i] and moves i past it; bad bytes decode as U+FFFD.
+std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i) {
+    const auto c0 = static_cast<unsigned char>(text[i++]);
+    if (c0 < 0x80)
+        return c0;
+    int extra = 0;
+    std::uint32_t cp = 0;
+    if ((c0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c0 & 0x1F;
+    } else if ((c0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c0 & 0x0F;
+    } else if ((c0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c0 & 0x07;
+    } else {
+        return kReplacement;
+    }
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size())
+            return kReplacement;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80)
+            return kReplacement;
+        cp = (cp << 6) | (c & 0x3F);
+        ++i;
+    }
+    return cp;
+}
+
+int BakeSizeFor(float pixelSize) {
+    int size = static_cast<int>(std::lround(pixelSize));
+    if (size > kExactBakeLimit)
+        size = (size + kBakeStep / 2) / kBakeStep * kBakeStep;
+    return std::clamp(size, 1, kMaxBakeSize);
+}
+
+struct Line {
+    std::size_t begin;
+    std::size_t end;
+    float width;
+};
+
+struct BakedGlyph {
+    // Bitmap box relative to the pen at the baseline, in bake pixels, y down (as stb gives it).
+    int x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+};
+
+}  // namespace
+
+struct Font::Impl {
+    std::vector<unsigned char> bytes;
+    stbtt_fontinfo info{};
+    bool loaded = false;
+    int ascent = 0, descent = 0, lineGap = 0;  // font units
+
+    mutable std::unordered_map<std::uint32_t, int> glyphIndex;  // code point -> glyph
+    mutable std::unordered_map<int, int> advance;               // glyph -> advance in font units
+    mutable std::vector<Line> lines;                            // scratch of the last line break
+
+    std::vector<unsigned char> atlas =
+        std::vector<unsigned char>(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    std::unordered_map<std::uint64_t, BakedGlyph> baked;  // (code point, bake size) -> glyph
+    int shelfX = kGlyphPadding, shelfY = kGlyphPadding, shelfHeight = 0;
+    std::uint32_t revision = 1;
+    std::uint32_t generation = 1;
+
+    float Scale(float pixelSize) const { return stbtt_ScaleForMappingEmToPixels(&info, pixelSize); }
+
+    int Glyph(std::uint32_t cp) const {
+        auto it = glyphIndex.find(cp);
+        if (it != glyphIndex.end())
+            return it->second;
+        const int g = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+        glyphIndex.emplace(cp, g);
+        return g;
+    }
+
+    int Advance(int glyph) const {
+        auto it = advance.find(glyph);
+        if (it != advance.end())
+            return it->second;
+        int adv = 0, lsb = 0;
+        stbtt_GetGlyphHMetrics(&info, glyph, &adv, &lsb);
+        advance.emplace(glyph, adv);
+        return adv;
+    }
+
+    // Width of text[begin, end) on one line, in pixels at scale.
+    float RangeWidth(std::string_view text, std::size_t begin, std::size_t end, float scale) const {
+        float x = 0.0f;
+        int prev = -1;
+        for (std::size_t i = begin; i < end;) {
+            const std::uint32_t cp = DecodeUtf8(text, i);
+            if (cp == '\r')
+                continue;
+            const int g = Glyph(cp);
+            if (prev >= 0)
+                x += static_cast<float>(stbtt_GetGlyphKernAdvance(&info, prev, g)) * scale;
+            x += static_cast<float>(Advance(g)) * scale;
+            prev = g;
+        }
+        return x;
+    }
+
+    // Splits text into lines; wrapWidth <= 0 breaks only at '\n'.
+    void BreakLines(std::string_view text, float pixelSize, float wrapWidth) const {
+        lines.clear();
+        const float scale = Scale(pixelSize);
+        const bool wrap = wrapWidth > 0.0f;
+        std::size_t lineBegin = 0;
+        float x = 0.0f;
+        int prev = -1;
+        std::size_t lastSpace = std::string_view::npos;
+        float widthAtSpace = 0.0f;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t cpBegin = i;
+            const std::uint32_t cp = DecodeUtf8(text, i);
+            if (cp == '\n') {
+                lines.push_back({lineBegin, cpBegin, x});
+                lineBegin = i;
+                x = 0.0f;
+                prev = -1;
+                lastSpace = std::string_view::npos;
+                continue;
+            }
+            if (cp == '\r')
+                continue;
+            const int g = Glyph(cp);
+            auto advanceOf = [&]() {
+                float adv = static_cast<float>(Advance(g)) * scale;
+                if (prev >= 0)
+                    adv += static_cast<float>(stbtt_GetGlyphKernAdvance(&info, prev, g)) * scale;
+                return adv;
+            };
+            float adv = advanceOf();
+            if (wrap && cp != ' ' && cpBegin > lineBegin && x + adv > wrapWidth) {
+                if (lastSpace != std::string_view::npos) {
+                    // Break at the last space; the space itself is dropped.
+                    lines.push_back({lineBegin, lastSpace, widthAtSpace});
+                    lineBegin = lastSpace + 1;
+                    x = RangeWidth(text, lineBegin, cpBegin, scale);
+                    prev = -1;
+                    if (lineBegin < cpBegin) {
+                        // Kerning continues from the last glyph before this one.
+                        std::size_t j = lineBegin;
+                        std::uint32_t last = 0;
+                        while (j < cpBegin)
+                            last = DecodeUtf8(text, j);
+                        prev = Glyph(last);
+                    }
+                    lastSpace = std::string_view::npos;
+                    adv = advanceOf();
+                }
+                if (cpBegin > lineBegin && x + adv > wrapWidth) {
+                    // A word longer than the width: break inside it.
+                    lines.push_back({lineBegin, cpBegin, x});
+                    lineBegin = cpBegin;
+                    x = 0.0f;
+                    prev = -1;
+                    adv = advanceOf();
+                }
+            }
+            if (cp == ' ') {
+                lastSpace = cpBegin;
+                widthAtSpace = x;
+            }
+            x += adv;
+            prev = g;
+        }
+        lines.push_back({lineBegin, text.size(), x});
+    }
+
+    void ResetAtlas() {
+        std::fill(atlas.begin(), atlas.end(), 0);
+        baked.clear();
+        shelfX = kGlyphPadding;
+        shelfY = kGlyphPadding;
+        shelfHeight = 0;
+        ++revision;
+        ++generation;
+    }
+
+    const BakedGlyph& Bake(std::uint32_t cp, int glyph, int bakeSize) {
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(cp) << 8) | static_cast<std::uint64_t>(bakeSize);
+        auto it = baked.find(key);
+        if (it != baked.end())
+            return it->second;
+        const float scale = Scale(static_cast<float>(bakeSize));
+        BakedGlyph b{};
+        stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &b.x0, &b.y0, &b.x1, &b.y1);
+        const int w = b.x1 - b.x0;
+        const int h = b.y1 - b.y0;
+        if (w > 0 && h > 0) {
+            if (shelfX + w + kGlyphPadding > kAtlasSize) {
+                shelfX = kGlyphPadding;
+                shelfY += shelfHeight + kGlyphPadding;
+                shelfHeight = 0;
+            }
+            if (shelfY + h + kGlyphPadding > kAtlasSize) {
+                ResetAtlas();
+                return Bake(cp, glyph, bakeSize);
+            }
+            stbtt_MakeGlyphBitmap(&info,
+                                  atlas.data() + static_cast<std::size_t>(shelfY) * kAtlasSize + shelfX, w, h,
+                                  kAtlasSize, scale, scale, glyph);
+            const float inv = 1.0f / static_cast<float>(kAtlasSize);
+            b.u0 = static_cast<float>(shelfX) * inv;
+            b.v0 = static_cast<float>(shelfY) * inv;
+            b.u1 = static_cast<float>(shelfX + w) * inv;
+            b.v1 = static_cast<float>(shelfY + h) * inv;
+            shelfX += w + kGlyphPadding;
+            shelfHeight = std::max(shelfHeight, h);
+            ++revision;
+        }
+        return baked.emplace(key, b).first->second;
+    }
+};
+
+Font::Font() : _impl(std::make_unique<Impl>()) {}
+Font::~Font() = default;
+
+Font& Font::Default() {
+    static Font font;
+    if (!font.IsLoaded()) {
+        const std::string shipped = std::string(TILETUBE_DATA_DIR) + "/fonts/DejaVuSans.ttf";
+        if (!font.LoadFile(shipped))
+            font.LoadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    }
+    return font;
+}
+
+bool Font::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "Font: cannot open %s\n", path.c_str());
+        return false;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto impl = std::make_unique<Impl>();
+    impl->bytes = std::move(bytes);
+    const int offset = stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
+        std::fprintf(stderr, "Font: %s is not a TrueType font\n", path.c_str());
+        return false;
+    }
+    stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->lineGap);
+    impl->loaded = true;
+    // Keep the atlas counters moving forward so a renderer that uploaded the old atlas notices.
+    impl->revision = _impl->revision + 1;
+    impl->generation = _impl->generation + 1;
+    _impl = std::move(impl);
+    return true;
+}
+
+bool Font::IsLoaded() const {
+    return _impl->loaded;
+}
+
+float Font::LineHeight(float pixelSize) const {
+    if (!_impl->loaded)
+        return 0.0f;
+    return static_cast<float>(_impl->ascent - _impl->descent + _impl->lineGap) * _impl->Scale(pixelSize);
+}
+
+float Font::Ascent(float pixelSize) const {
+    if (!_impl->loaded)
+        return 0.0f;
+    return static_cast<float>(_impl->ascent) * _impl->Scale(pixelSize);
+}
+
+bool Font::HasGlyph(std::uint32_t codepoint) const {
+    return _impl->loaded && _impl->Glyph(codepoint) != 0;
+}
+
+Vector2 Font::Measure(std::string_view text, float pixelSize, float wrapWidth) const {
+    if (!_impl->loaded || text.empty())
+        return {0.0f, 0.0f};
+    _impl->BreakLines(text, pixelSize, wrapWidth);
+    float width = 0.0f;
+    for (const Line& line : _impl->lines)
+        width = std::max(width, line.width);
+    return {width, static_cast<float>(_impl->lines.size()) * LineHeight(pixelSize)};
+}
+
+int Font::CountLines(std::string_view text, float pixelSize, float wrapWidth) const {
+    if (!_impl->loaded || text.empty())
+        return 0;
+    _impl->BreakLines(text, pixelSize, wrapWidth);
+    return static_cast<int>(_impl->lines.size());
+}
+
+void Font::Layout(std::string_view text, float pixelSize, const ScreenRect& box, TextAlignH alignH,
+                  TextAlignV alignV, bool wrap, std::vector<GlyphQuad>& out) {
+    if (!_impl->loaded || text.empty() || pixelSize <= 0.0f)
+        return;
+    Impl& im = *_impl;
+    im.BreakLines(text, pixelSize, wrap ? std::max(box.width, 1.0f) : 0.0f);
+    const float scale = im.Scale(pixelSize);
+    const float lineHeight = LineHeight(pixelSize);
+    const float blockHeight = static_cast<float>(im.lines.size()) * lineHeight;
+    float top = box.y + box.height;
+    if (alignV == TextAlignV::Middle)
+        top = box.y + (box.height + blockHeight) * 0.5f;
+    if (alignV == TextAlignV::Bottom)
+        top = box.y + blockHeight;
+
+    const int bakeSize = BakeSizeFor(pixelSize);
+    const float ratio = pixelSize / static_cast<float>(bakeSize);
+    // At the baked size glyphs map pixel for pixel: snapping the pen keeps them crisp.
+    const bool snap = std::abs(ratio - 1.0f) < 1e-3f;
+
+    // Copy the lines: baking below does not touch them, but Measure calls from elsewhere would.
+    for (std::size_t li = 0; li < im.lines.size(); ++li) {
+        const Line line = im.lines[li];
+        float penX = box.x;
+        if (alignH == TextAlignH::Center)
+            penX = box.x + (box.width - line.width) * 0.5f;
+        if (alignH == TextAlignH::Right)
+            penX = box.x + box.width - line.width;
+        float baseline = top - Ascent(pixelSize) - static_cast<float>(li) * lineHeight;
+        if (snap)
+            baseline = std::round(baseline);
+        int prev = -1;
+        for (std::size_t i = line.begin; i < line.end;) {
+            const std::uint32_t cp = DecodeUtf8(text, i);
+            if (cp == '\r')
+                continue;
+            const int g = im.Glyph(cp);
+            if (prev >= 0)
+                penX += static_cast<float>(stbtt_GetGlyphKernAdvance(&im.info, prev, g)) * scale;
+            const BakedGlyph& b = im.Bake(cp, g, bakeSize);
+            if (b.x1 > b.x0 && b.y1 > b.y0) {
+                const float x = snap ? std::round(penX) : penX;
+                out.push_back({x + static_cast<float>(b.x0) * ratio,
+                               baseline - static_cast<float>(b.y1) * ratio,
+                               x + static_cast<float>(b.x1) * ratio,
+                               baseline - static_cast<float>(b.y0) * ratio, b.u0, b.v1, b.u1, b.v0});
+            }
+            penX += static_cast<float>(im.Advance(g)) * scale;
+            prev = g;
+        }
+    }
+}
+
+int Font::AtlasSize() const {
+    return kAtlasSize;
+}
+const unsigned char* Font::AtlasPixels() const {
+    return _impl->atlas.data();
+}
+std::uint32_t Font::AtlasRevision() const {
+    return _impl->revision;
+}
+std::uint32_t Font::AtlasGeneration() const {
+    return _impl->generation;
+}
+
+}  // namespace Engine

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+
+// What the last Render() call cost.
+struct RenderStats {
+    int drawCalls = 0;    // GL draw calls of any kind
+    int meshBatches = 0;  // instanced mesh draws (one per run of equal mesh and material)
+    int instances = 0;    // draw items drawn
+    int triangles = 0;    // mesh triangles drawn, all instances counted
+    int spriteQuads = 0;  // quads of UI, text, trails and particles
+};
+
+}  // namespace Engine

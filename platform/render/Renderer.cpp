@@ -1,0 +1,826 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/Font.h"
+#include "platform/render/GlHeaders.h"
+#include "platform/render/Image.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ShaderSources.h"
+
+namespace Engine {
+namespace {
+
+// Pixel size 3D labels are laid out and baked at before being scaled into the world: large enough
+// to stay sharp on a label that fills a good part of a phone screen.
+constexpr float kLabelPixelSize = 64.0f;
+
+// Sprite fragment modes (see ShaderSources::SpriteFragment).
+constexpr float kModeImage = 0.0f;
+constexpr float kModeGlyph = 1.0f;
+constexpr float kModeDisc = 2.0f;
+
+// Floats per instance: model matrix (16) then colour (4).
+constexpr int kInstanceFloats = 20;
+// Floats per mesh vertex: position (3), normal (3), uv (2).
+constexpr int kMeshVertexFloats = 8;
+
+struct SpriteVertex {
+    float x, y, z;
+    float u, v;
+    float r, g, b, a;
+    float mode;
+};
+
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+    std::uint32_t revision = 0;
+};
+
+struct Texture {
+    GLuint id = 0;
+    int width = 1;
+    int height = 1;
+};
+
+struct MeshBatch {
+    const Mesh* mesh;
+    const Material* material;
+    std::uint32_t firstInstance;
+    std::uint32_t instanceCount;
+    bool transparent;
+};
+
+struct SpriteBatch {
+    std::uint32_t firstVertex;
+    std::uint32_t vertexCount;
+    GLuint texture;
+    bool world;
+    bool clipped;
+    ScreenRect clip;
+};
+
+struct MeshProgram {
+    GLuint id = 0;
+    GLint viewProjection = -1, texture = -1, lit = -1, lightDirection = -1, lightColor = -1, ambient = -1,
+          emission = -1, cameraPosition = -1, fog = -1, fogColor = -1, fogRange = -1;
+};
+
+struct SpriteProgram {
+    GLuint id = 0;
+    GLint viewProjection = -1, texture = -1, cameraPosition = -1, fog = -1, fogColor = -1, fogRange = -1;
+};
+
+GLuint CompileShader(GLenum type, const char* body) {
+    const std::string source = ShaderSources::WithHeader(body, ShaderSources::NativeDialect());
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "Renderer: shader does not compile:\n%s\n", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const char* vertexBody, const char* fragmentBody) {
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexBody);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentBody);
+    if (!vs || !fs) {
+        if (vs)
+            glDeleteShader(vs);
+        if (fs)
+            glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        std::fprintf(stderr, "Renderer: program does not link:\n%s\n", log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+// Grows buffer to hold bytes (in steps of doubling, so steady frames never reallocate) and
+// uploads data.
+void UploadDynamic(GLenum target, GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0)
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+glm::vec3 ToGlm(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+
+bool IsTransparent(const DrawItem& item) {
+    return item.material->color.a * item.tint.a < 0.999f;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    bool initialized = false;
+    std::string dataDirectory = TILETUBE_DATA_DIR;
+    Font* font = nullptr;
+
+    MeshProgram meshProgram;
+    SpriteProgram spriteProgram;
+    GLuint whiteTexture = 0;
+    GLuint atlasTexture = 0;
+    std::uint32_t atlasRevision = 0;
+    const Font* atlasFont = nullptr;
+
+    std::unordered_map<std::uint64_t, GpuMesh> meshes;
+    std::map<std::string, Texture, std::less<>> textures;
+
+    GLuint instanceBuffer = 0;
+    std::size_t instanceCapacity = 0;
+    GLuint spriteVao = 0;
+    GLuint spriteBuffer = 0;
+    std::size_t spriteCapacity = 0;
+
+    // Per-frame scratch, kept between frames so steady play does not allocate.
+    std::vector<std::uint32_t> opaqueOrder;
+    std::vector<std::uint32_t> transparentOrder;
+    std::vector<float> transparentDistance;
+    std::vector<float> instanceData;
+    std::vector<MeshBatch> meshBatches;
+    std::vector<SpriteVertex> spriteVertices;
+    std::vector<SpriteBatch> spriteBatches;
+    std::vector<GlyphQuad> glyphs;
+    RenderStats stats;
+
+    Font& CurrentFont() { return font ? *font : Font::Default(); }
+
+    const GpuMesh* Upload(const Mesh& mesh) {
+        auto [it, inserted] = meshes.try_emplace(mesh.Id());
+        GpuMesh& gpu = it->second;
+        if (!inserted && gpu.revision == mesh.Revision())
+            return &gpu;
+        const MeshData& data = mesh.Data();
+        if (inserted) {
+            glGenVertexArrays(1, &gpu.vao);
+            glGenBuffers(1, &gpu.vertexBuffer);
+            glGenBuffers(1, &gpu.indexBuffer);
+            glBindVertexArray(gpu.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+            const GLsizei stride = kMeshVertexFloats * sizeof(float);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(3 * sizeof(float)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(6 * sizeof(float)));
+            // Per-instance model matrix (4 columns) and colour; pointers are set per batch.
+            for (GLuint loc = 3; loc <= 7; ++loc) {
+                glEnableVertexAttribArray(loc);
+                glVertexAttribDivisor(loc, 1);
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        } else {
+            glBindVertexArray(gpu.vao);
+        }
+        std::vector<float> vertices;
+        vertices.reserve(data.VertexCount() * kMeshVertexFloats);
+        for (std::size_t i = 0; i < data.VertexCount(); ++i) {
+            const Vector3& p = data.positions[i];
+            const Vector3 n = i < data.normals.size() ? data.normals[i] : Vector3::Up();
+            const Vector2 uv = i < data.uvs.size() ? data.uvs[i] : Vector2::Zero();
+            vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                     vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        gpu.indexCount = static_cast<GLsizei>(data.indices.size());
+        gpu.revision = mesh.Revision();
+        glBindVertexArray(0);
+        return &gpu;
+    }
+
+    const Texture& TextureFor(std::string_view path) {
+        auto it = textures.find(path);
+        if (it != textures.end())
+            return it->second;
+        Texture texture;
+        Image image;
+        const std::string full = dataDirectory + "/" + std::string(path);
+        if (Image::Load(full, image)) {
+            // GL's first row is v = 0, the picture's bottom: upload rows bottom first.
+            const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+            std::vector<unsigned char> flipped(image.pixels.size());
+            for (int y = 0; y < image.height; ++y) {
+                std::memcpy(flipped.data() + static_cast<std::size_t>(y) * stride,
+                            image.pixels.data() + static_cast<std::size_t>(image.height - 1 - y) * stride,
+                            stride);
+            }
+            glGenTextures(1, &texture.id);
+            glBindTexture(GL_TEXTURE_2D, texture.id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         flipped.data());
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            texture.width = image.width;
+            texture.height = image.height;
+        } else {
+            std::fprintf(stderr, "Renderer: cannot load texture %s; drawing it plain\n", full.c_str());
+            texture.id = whiteTexture;
+        }
+        return textures.emplace(std::string(path), texture).first->second;
+    }
+
+    void UploadAtlas() {
+        Font& f = CurrentFont();
+        if (atlasFont == &f && atlasRevision == f.AtlasRevision())
+            return;
+        glBindTexture(GL_TEXTURE_2D, atlasTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, f.AtlasSize(), f.AtlasSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     f.AtlasPixels());
+        atlasRevision = f.AtlasRevision();
+        atlasFont = &f;
+    }
+
+    // Appends a quad (corners in order around it) to the sprite batches.
+    void AddSpriteQuad(const glm::vec3 (&p)[4], const Vector2 (&uv)[4], const Color (&c)[4], float mode,
+                       GLuint texture, bool world, bool clipped, const ScreenRect& clip) {
+        if (spriteBatches.empty() || spriteBatches.back().texture != texture ||
+            spriteBatches.back().world != world || spriteBatches.back().clipped != clipped ||
+            (clipped && !(spriteBatches.back().clip == clip))) {
+            spriteBatches.push_back(
+                {static_cast<std::uint32_t>(spriteVertices.size()), 0, texture, world, clipped, clip});
+        }
+        static constexpr int kCorners[6] = {0, 1, 2, 0, 2, 3};
+        for (int k : kCorners) {
+            spriteVertices.push_back(
+                {p[k].x, p[k].y, p[k].z, uv[k].x, uv[k].y, c[k].r, c[k].g, c[k].b, c[k].a, mode});
+        }
+        spriteBatches.back().vertexCount += 6;
+        ++stats.spriteQuads;
+    }
+
+    void AddSpriteQuad(const glm::vec3 (&p)[4], const Vector2 (&uv)[4], const Color& color, float mode,
+                       GLuint texture, bool world, bool clipped = false, const ScreenRect& clip = {}) {
+        const Color c[4] = {color, color, color, color};
+        AddSpriteQuad(p, uv, c, mode, texture, world, clipped, clip);
+    }
+
+    void BuildWorldSprites(const RenderFrame& frame) {
+        const CameraParams& cam = frame.camera;
+        const glm::vec3 camPos = ToGlm(cam.position);
+        const glm::vec3 camRight = ToGlm(cam.rotation * Vector3::Right());
+        const glm::vec3 camUp = ToGlm(cam.rotation * Vector3::Up());
+
+        // Trails: camera-facing ribbons.
+        for (const TrailItem& trail : frame.trails) {
+            if (trail.pointCount < 2 || trail.firstPoint + trail.pointCount > frame.trailPoints.size())
+                continue;
+            const TrailPoint* pts = frame.trailPoints.data() + trail.firstPoint;
+            const std::uint32_t n = trail.pointCount;
+            auto edge = [&](std::uint32_t i, glm::vec3& left, glm::vec3& right) {
+                const glm::vec3 p = ToGlm(pts[i].position);
+                const glm::vec3 tangent =
+                    ToGlm(pts[std::min(i + 1, n - 1)].position) - ToGlm(pts[i > 0 ? i - 1 : 0].position);
+                glm::vec3 side = glm::cross(tangent, camPos - p);
+                const float len = glm::length(side);
+                side = len > 1e-6f ? side / len : camRight;
+                left = p - side * (pts[i].width * 0.5f);
+                right = p + side * (pts[i].width * 0.5f);
+            };
+            glm::vec3 l0, r0;
+            edge(0, l0, r0);
+            for (std::uint32_t i = 1; i < n; ++i) {
+                glm::vec3 l1, r1;
+                edge(i, l1, r1);
+                const float u0 = static_cast<float>(i - 1) / static_cast<float>(n - 1);
+                const float u1 = static_cast<float>(i) / static_cast<float>(n - 1);
+                const glm::vec3 p[4] = {l0, r0, r1, l1};
+                const Vector2 uv[4] = {{u0, 0.0f}, {u0, 1.0f}, {u1, 1.0f}, {u1, 0.0f}};
+                const Color c[4] = {pts[i - 1].color, pts[i - 1].color, pts[i].color, pts[i].color};
+                AddSpriteQuad(p, uv, c, kModeImage, whiteTexture, true, false, {});
+                l0 = l1;
+                r0 = r1;
+            }
+        }
+
+        // Particles: soft discs facing the camera.
+        for (const Particle& particle : frame.particles) {
+            const glm::vec3 c = ToGlm(particle.position);
+            const glm::vec3 r = camRight * (particle.size * 0.5f);
+            const glm::vec3 u = camUp * (particle.size * 0.5f);
+            const glm::vec3 p[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+            const Vector2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+            AddSpriteQuad(p, uv, particle.color, kModeDisc, whiteTexture, true);
+        }
+
+        // 3D labels: laid out in pixels, then scaled onto the label's plane.
+        Font& f = CurrentFont();
+        const float lineHeight = f.LineHeight(kLabelPixelSize);
+        if (lineHeight <= 0.0f)
+            return;
+        for (const TextLabel& label : frame.labels) {
+            glyphs.clear();
+            f.Layout(frame.Text(label.textOffset, label.textLength), kLabelPixelSize, ScreenRect{},
+                     label.alignH, label.alignV, false, glyphs);
+            const float s = label.size / lineHeight;
+            const glm::vec3 right = label.faceCamera ? camRight : ToGlm(label.rotation * Vector3::Right());
+            const glm::vec3 up = label.faceCamera ? camUp : ToGlm(label.rotation * Vector3::Up());
+            const glm::vec3 origin = ToGlm(label.position);
+            for (const GlyphQuad& g : glyphs) {
+                auto at = [&](float x, float y) { return origin + right * (x * s) + up * (y * s); };
+                const glm::vec3 p[4] = {at(g.x0, g.y0), at(g.x1, g.y0), at(g.x1, g.y1), at(g.x0, g.y1)};
+                const Vector2 uv[4] = {{g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}, {g.u0, g.v1}};
+                AddSpriteQuad(p, uv, label.color, kModeGlyph, atlasTexture, true);
+            }
+        }
+    }
+
+    void BuildUi(const RenderFrame& frame) {
+        Font& f = CurrentFont();
+        for (const UiItem& item : frame.ui) {
+            const Color color = item.color.WithAlpha(item.color.a * item.opacity);
+            if (color.a <= 0.0f)
+                continue;
+            const ScreenRect& r = item.rect;
+            const float px = r.x + item.pivot.x * r.width;
+            const float py = r.y + item.pivot.y * r.height;
+            const float rad = item.rotation * 0.017453292f;
+            const float cs = std::cos(rad);
+            const float sn = std::sin(rad);
+            const bool rotated = item.rotation != 0.0f;
+            auto at = [&](float x, float y) {
+                if (!rotated)
+                    return glm::vec3(x, y, 0.0f);
+                const float dx = x - px;
+                const float dy = y - py;
+                return glm::vec3(px + dx * cs - dy * sn, py + dx * sn + dy * cs, 0.0f);
+            };
+            auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                            float mode, GLuint texture) {
+                const glm::vec3 p[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
+                const Vector2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+                AddSpriteQuad(p, uv, color, mode, texture, false, item.clipped, item.clip);
+            };
+
+            if (item.kind == UiItem::Kind::Text) {
+                glyphs.clear();
+                f.Layout(frame.Text(item.textOffset, item.textLength), item.fontSize, r, item.alignH,
+                         item.alignV, item.wrap, glyphs);
+                for (const GlyphQuad& g : glyphs)
+                    quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, kModeGlyph, atlasTexture);
+                continue;
+            }
+            GLuint texture = whiteTexture;
+            int tw = 1, th = 1;
+            if (!item.texture.empty()) {
+                const Texture& t = TextureFor(item.texture);
+                texture = t.id;
+                tw = t.width;
+                th = t.height;
+            }
+            if (item.kind == UiItem::Kind::Image) {
+                quad(r.x, r.y, r.x + r.width, r.y + r.height, item.uvMin.x, item.uvMin.y, item.uvMax.x,
+                     item.uvMax.y, kModeImage, texture);
+                continue;
+            }
+            // Nine-slice: corners keep their size, edges stretch one way, the middle both ways.
+            float left = item.borderLeft * item.borderScale;
+            float right = item.borderRight * item.borderScale;
+            float bottom = item.borderBottom * item.borderScale;
+            float top = item.borderTop * item.borderScale;
+            if (left + right > r.width && left + right > 0.0f) {
+                const float k = r.width / (left + right);
+                left *= k;
+                right *= k;
+            }
+            if (bottom + top > r.height && bottom + top > 0.0f) {
+                const float k = r.height / (bottom + top);
+                bottom *= k;
+                top *= k;
+            }
+            const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+            const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+            const float us[4] = {item.uvMin.x, item.uvMin.x + item.borderLeft / static_cast<float>(tw),
+                                 item.uvMax.x - item.borderRight / static_cast<float>(tw), item.uvMax.x};
+            const float vs[4] = {item.uvMin.y, item.uvMin.y + item.borderBottom / static_cast<float>(th),
+                                 item.uvMax.y - item.borderTop / static_cast<float>(th), item.uvMax.y};
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i) {
+                    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j])
+                        continue;
+                    quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], kModeImage,
+                         texture);
+                }
+            }
+        }
+    }
+
+    void BuildMeshBatches(const RenderFrame& frame) {
+        opaqueOrder.clear();
+        transparentOrder.clear();
+        const glm::vec3 camPos = ToGlm(frame.camera.position);
+        transparentDistance.resize(frame.items.size());
+        for (std::uint32_t i = 0; i < frame.items.size(); ++i) {
+            const DrawItem& item = frame.items[i];
+            if (!item.mesh || !item.material || item.mesh->Data().indices.empty())
+                continue;
+            if (IsTransparent(item)) {
+                transparentOrder.push_back(i);
+                transparentDistance[i] = glm::length(glm::vec3(item.model[3]) - camPos);
+            } else {
+                opaqueOrder.push_back(i);
+            }
+        }
+        // Opaque: grouped by material, then mesh, so equal pairs become one instanced draw.
+        std::sort(opaqueOrder.begin(), opaqueOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const DrawItem& x = frame.items[a];
+            const DrawItem& y = frame.items[b];
+            if (x.material != y.material)
+                return std::less<const Material*>()(x.material, y.material);
+            if (x.mesh->Id() != y.mesh->Id())
+                return x.mesh->Id() < y.mesh->Id();
+            return a < b;
+        });
+        // Blended: far to near so nearer surfaces blend over farther ones.
+        std::stable_sort(transparentOrder.begin(), transparentOrder.end(),
+                         [&](std::uint32_t a, std::uint32_t b) {
+                             return transparentDistance[a] > transparentDistance[b];
+                         });
+
+        meshBatches.clear();
+        instanceData.clear();
+        std::uint32_t instance = 0;
+        auto add = [&](std::uint32_t index, bool transparent) {
+            const DrawItem& item = frame.items[index];
+            const Color c = item.material->color * item.tint;
+            const float* m = glm::value_ptr(item.model);
+            instanceData.insert(instanceData.end(), m, m + 16);
+            instanceData.insert(instanceData.end(), {c.r, c.g, c.b, c.a});
+            if (meshBatches.empty() || meshBatches.back().mesh != item.mesh ||
+                meshBatches.back().material != item.material ||
+                meshBatches.back().transparent != transparent) {
+                meshBatches.push_back({item.mesh, item.material, instance, 0, transparent});
+            }
+            ++meshBatches.back().instanceCount;
+            ++instance;
+        };
+        for (std::uint32_t i : opaqueOrder)
+            add(i, false);
+        for (std::uint32_t i : transparentOrder)
+            add(i, true);
+    }
+
+    void DrawMeshes(const RenderFrame& frame, const glm::mat4& viewProjection) {
+        if (meshBatches.empty())
+            return;
+        UploadDynamic(GL_ARRAY_BUFFER, instanceBuffer, instanceCapacity, instanceData.data(),
+                      instanceData.size() * sizeof(float));
+        const MeshProgram& p = meshProgram;
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1i(p.texture, 0);
+        const LightParams& light = frame.light;
+        const Vector3 dir = light.Direction();
+        glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
+        glUniform3f(p.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
+                    light.color.b * light.intensity);
+        glUniform3f(p.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+        glUniform3f(p.cameraPosition, frame.camera.position.x, frame.camera.position.y,
+                    frame.camera.position.z);
+        glUniform1i(p.fog, light.fog ? 1 : 0);
+        glUniform3f(p.fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
+        glUniform2f(p.fogRange, light.fogStart, light.fogEnd);
+        glActiveTexture(GL_TEXTURE0);
+
+        const Material* boundMaterial = nullptr;
+        bool blending = false;
+        for (const MeshBatch& batch : meshBatches) {
+            if (batch.transparent != blending) {
+                blending = batch.transparent;
+                if (blending) {
+                    glEnable(GL_BLEND);
+                    glDepthMask(GL_FALSE);
+                } else {
+                    glDisable(GL_BLEND);
+                    glDepthMask(GL_TRUE);
+                }
+            }
+            if (batch.material != boundMaterial) {
+                const Material& m = *batch.material;
+                glUniform1i(p.lit, m.lit ? 1 : 0);
+                glUniform3f(p.emission, m.emission.r, m.emission.g, m.emission.b);
+                glBindTexture(GL_TEXTURE_2D, m.texture.empty() ? whiteTexture : TextureFor(m.texture).id);
+                boundMaterial = batch.material;
+            }
+            const GpuMesh* gpu = Upload(*batch.mesh);
+            glBindVertexArray(gpu->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+            const GLsizei stride = kInstanceFloats * sizeof(float);
+            const std::size_t base = static_cast<std::size_t>(batch.firstInstance) * stride;
+            for (GLuint column = 0; column < 4; ++column) {
+                glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+            }
+            glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + 16 * sizeof(float)));
+            glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(batch.instanceCount));
+            ++stats.drawCalls;
+            ++stats.meshBatches;
+            stats.instances += static_cast<int>(batch.instanceCount);
+            stats.triangles += gpu->indexCount / 3 * static_cast<int>(batch.instanceCount);
+        }
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+
+    void DrawSprites(const RenderFrame& frame, const glm::mat4& worldViewProjection, int width, int height) {
+        if (spriteVertices.empty())
+            return;
+        UploadDynamic(GL_ARRAY_BUFFER, spriteBuffer, spriteCapacity, spriteVertices.data(),
+                      spriteVertices.size() * sizeof(SpriteVertex));
+        const SpriteProgram& p = spriteProgram;
+        glUseProgram(p.id);
+        glUniform1i(p.texture, 0);
+        glUniform3f(p.cameraPosition, frame.camera.position.x, frame.camera.position.y,
+                    frame.camera.position.z);
+        glUniform3f(p.fogColor, frame.light.fogColor.r, frame.light.fogColor.g, frame.light.fogColor.b);
+        glUniform2f(p.fogRange, frame.light.fogStart, frame.light.fogEnd);
+        glBindVertexArray(spriteVao);
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        const glm::mat4 screen =
+            glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+        int mode = -1;  // 1: world, 0: screen
+        bool scissor = false;
+        for (const SpriteBatch& batch : spriteBatches) {
+            const int wanted = batch.world ? 1 : 0;
+            if (wanted != mode) {
+                mode = wanted;
+                glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE,
+                                   glm::value_ptr(batch.world ? worldViewProjection : screen));
+                glUniform1i(p.fog, batch.world && frame.light.fog ? 1 : 0);
+                if (batch.world) {
+                    glEnable(GL_DEPTH_TEST);
+                } else {
+                    glDisable(GL_DEPTH_TEST);
+                }
+            }
+            if (batch.clipped) {
+                if (!scissor)
+                    glEnable(GL_SCISSOR_TEST);
+                scissor = true;
+                glScissor(static_cast<GLint>(std::floor(batch.clip.x)),
+                          static_cast<GLint>(std::floor(batch.clip.y)),
+                          static_cast<GLsizei>(std::ceil(std::max(batch.clip.width, 0.0f))),
+                          static_cast<GLsizei>(std::ceil(std::max(batch.clip.height, 0.0f))));
+            } else if (scissor) {
+                glDisable(GL_SCISSOR_TEST);
+                scissor = false;
+            }
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                         static_cast<GLsizei>(batch.vertexCount));
+            ++stats.drawCalls;
+        }
+        if (scissor)
+            glDisable(GL_SCISSOR_TEST);
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+    }
+};
+
+Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::Initialize() {
+    Impl& im = *_impl;
+    if (im.initialized)
+        return true;
+    MeshProgram& mp = im.meshProgram;
+    mp.id = LinkProgram(ShaderSources::MeshVertex(), ShaderSources::MeshFragment());
+    SpriteProgram& sp = im.spriteProgram;
+    sp.id = LinkProgram(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment());
+    if (!mp.id || !sp.id) {
+        if (mp.id)
+            glDeleteProgram(mp.id);
+        if (sp.id)
+            glDeleteProgram(sp.id);
+        mp.id = sp.id = 0;
+        return false;
+    }
+    mp.viewProjection = glGetUniformLocation(mp.id, "u_viewProjection");
+    mp.texture = glGetUniformLocation(mp.id, "u_texture");
+    mp.lit = glGetUniformLocation(mp.id, "u_lit");
+    mp.lightDirection = glGetUniformLocation(mp.id, "u_lightDirection");
+    mp.lightColor = glGetUniformLocation(mp.id, "u_lightColor");
+    mp.ambient = glGetUniformLocation(mp.id, "u_ambient");
+    mp.emission = glGetUniformLocation(mp.id, "u_emission");
+    mp.cameraPosition = glGetUniformLocation(mp.id, "u_cameraPosition");
+    mp.fog = glGetUniformLocation(mp.id, "u_fog");
+    mp.fogColor = glGetUniformLocation(mp.id, "u_fogColor");
+    mp.fogRange = glGetUniformLocation(mp.id, "u_fogRange");
+    sp.viewProjection = glGetUniformLocation(sp.id, "u_viewProjection");
+    sp.texture = glGetUniformLocation(sp.id, "u_texture");
+    sp.cameraPosition = glGetUniformLocation(sp.id, "u_cameraPosition");
+    sp.fog = glGetUniformLocation(sp.id, "u_fog");
+    sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
+    sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
+
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &im.whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, im.whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenTextures(1, &im.atlasTexture);
+    glBindTexture(GL_TEXTURE_2D, im.atlasTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    im.atlasRevision = 0;
+    im.atlasFont = nullptr;
+
+    glGenBuffers(1, &im.instanceBuffer);
+    glGenBuffers(1, &im.spriteBuffer);
+    glGenVertexArrays(1, &im.spriteVao);
+    glBindVertexArray(im.spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, im.spriteBuffer);
+    const GLsizei stride = sizeof(SpriteVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, mode)));
+    glBindVertexArray(0);
+    im.initialized = true;
+    return true;
+}
+
+void Renderer::Shutdown() {
+    Impl& im = *_impl;
+    if (!im.initialized)
+        return;
+    for (auto& [id, gpu] : im.meshes) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
+    }
+    im.meshes.clear();
+    for (auto& [path, texture] : im.textures) {
+        if (texture.id != im.whiteTexture)
+            glDeleteTextures(1, &texture.id);
+    }
+    im.textures.clear();
+    glDeleteTextures(1, &im.whiteTexture);
+    glDeleteTextures(1, &im.atlasTexture);
+    glDeleteBuffers(1, &im.instanceBuffer);
+    glDeleteBuffers(1, &im.spriteBuffer);
+    glDeleteVertexArrays(1, &im.spriteVao);
+    glDeleteProgram(im.meshProgram.id);
+    glDeleteProgram(im.spriteProgram.id);
+    im.instanceCapacity = im.spriteCapacity = 0;
+    im.initialized = false;
+}
+
+bool Renderer::IsInitialized() const {
+    return _impl->initialized;
+}
+
+void Renderer::SetDataDirectory(const std::string& directory) {
+    _impl->dataDirectory = directory;
+}
+
+void Renderer::SetFont(Font& font) {
+    _impl->font = &font;
+}
+
+void Renderer::Render(const RenderFrame& frame, int width, int height) {
+    Impl& im = *_impl;
+    im.stats = {};
+    if (!im.initialized || width <= 0 || height <= 0)
+        return;
+
+    glViewport(0, 0, width, height);
+    const Color& bg = frame.camera.background;
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The world is left-handed and triangles wind clockwise seen from their front (see MeshData).
+    glFrontFace(GL_CW);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const glm::mat4 viewProjection = frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
+
+    im.BuildMeshBatches(frame);
+    im.DrawMeshes(frame, viewProjection);
+
+    // Glyphs baked while building may fill the atlas and clear it; quads built before that
+    // point at stale places, so build again (once) against the fresh atlas.
+    Font& font = im.CurrentFont();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::uint32_t generation = font.AtlasGeneration();
+        im.spriteVertices.clear();
+        im.spriteBatches.clear();
+        im.stats.spriteQuads = 0;
+        im.BuildWorldSprites(frame);
+        im.BuildUi(frame);
+        if (font.AtlasGeneration() == generation)
+            break;
+    }
+    im.UploadAtlas();
+    im.DrawSprites(frame, viewProjection, width, height);
+}
+
+const RenderStats& Renderer::Stats() const {
+    return _impl->stats;
+}
+
+bool Renderer::ReadPixels(int width, int height, std::vector<unsigned char>& rgba) const {
+    if (width <= 0 || height <= 0)
+        return false;
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, int width, int height) const {
+    std::vector<unsigned char> rgba;
+    if (!ReadPixels(width, height, rgba))
+        return false;
+    return Image::WritePng(path, width, height, rgba.data(), true);
+}
+
+std::string Renderer::DriverDescription() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return std::string(renderer ? renderer : "?") + " / " + (version ? version : "?");
+}
+
+}  // namespace Engine

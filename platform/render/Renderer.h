@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderFrame.h"
+#include "platform/render/RenderStats.h"
+
+namespace Engine {
+
+class Font;
+
+// Draws a RenderFrame with OpenGL 3.3 core (WebGL2 on the web): the 3D items batched into
+// instanced draws by mesh and material, then trails, particles and 3D labels, then the 2D layer
+// in submission order. Meshes and textures are uploaded on first use and kept.
+class Renderer final {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shaders and makes the shared buffers. Needs a current GL context; false (with
+    // the driver's message on stderr) when a shader does not compile.
+    bool Initialize();
+    // Frees every GL object; the context must still be current.
+    void Shutdown();
+    bool IsInitialized() const;
+
+    // Folder that material and UI texture paths are relative to (default: the shipped data).
+    void SetDataDirectory(const std::string& directory);
+    // Font of UI text and 3D labels (default: Font::Default()); must outlive the renderer.
+    void SetFont(Font& font);
+
+    // Draws frame into the bound framebuffer (the window's, or a RenderTarget's) of that size.
+    void Render(const RenderFrame& frame, int width, int height);
+    const RenderStats& Stats() const;
+
+    // RGBA8 pixels of the bound framebuffer, bottom row first, alpha forced opaque.
+    bool ReadPixels(int width, int height, std::vector<unsigned char>& rgba) const;
+    // Reads the bound framebuffer and writes it as a PNG (top row first, as viewers expect).
+    bool SaveScreenshot(const std::string& path, int width, int height) const;
+
+    // GL_RENDERER and GL_VERSION of the context, for logs.
+    std::string DriverDescription() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// The renderer's shaders. Bodies are written once in the common subset of GLSL 3.30 core and
+// GLSL ES 3.00; WithHeader prepends the version line (and precision for ES) of a dialect.
+class ShaderSources final {
+public:
+    enum class Dialect { Desktop330, Es300 };
+
+    // Lit or unlit meshes, one instance per draw item (model matrix and colour per instance).
+    static const char* MeshVertex();
+    static const char* MeshFragment();
+    // Screen-space or world-space quads: UI images and text, trails, particles, 3D labels.
+    static const char* SpriteVertex();
+    static const char* SpriteFragment();
+
+    static std::string WithHeader(const char* body, Dialect dialect);
+    // The dialect of the running build: ES on the web, 3.30 core on the desktop.
+    static Dialect NativeDialect();
+};
+
+}  // namespace Engine

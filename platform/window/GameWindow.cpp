@@ -1,0 +1,318 @@
+#include "platform/window/GameWindow.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+// GLFW is initialised once for all windows and ended with the last one.
+int gOpenWindows = 0;
+
+void OnGlfwError(int code, const char* description) {
+    std::fprintf(stderr, "GLFW error %d: %s\n", code, description);
+}
+
+// GLFW key to the game's KeyCode numbering; None for keys the game has no code for.
+int ToKeyCode(int key) {
+    if ((key >= GLFW_KEY_A && key <= GLFW_KEY_Z) || (key >= GLFW_KEY_0 && key <= GLFW_KEY_9))
+        return key;
+    if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F15)
+        return KeyCode::F1 + (key - GLFW_KEY_F1);
+    if (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_9)
+        return KeyCode::Keypad0 + (key - GLFW_KEY_KP_0);
+    switch (key) {
+        case GLFW_KEY_SPACE:
+            return KeyCode::Space;
+        case GLFW_KEY_APOSTROPHE:
+            return KeyCode::Quote;
+        case GLFW_KEY_COMMA:
+            return KeyCode::Comma;
+        case GLFW_KEY_MINUS:
+            return KeyCode::Minus;
+        case GLFW_KEY_PERIOD:
+            return KeyCode::Period;
+        case GLFW_KEY_SLASH:
+            return KeyCode::Slash;
+        case GLFW_KEY_SEMICOLON:
+            return KeyCode::Semicolon;
+        case GLFW_KEY_EQUAL:
+            return KeyCode::Equals;
+        case GLFW_KEY_LEFT_BRACKET:
+            return KeyCode::LeftBracket;
+        case GLFW_KEY_BACKSLASH:
+            return KeyCode::Backslash;
+        case GLFW_KEY_RIGHT_BRACKET:
+            return KeyCode::RightBracket;
+        case GLFW_KEY_GRAVE_ACCENT:
+            return KeyCode::BackQuote;
+        case GLFW_KEY_ESCAPE:
+            return KeyCode::Escape;
+        case GLFW_KEY_ENTER:
+            return KeyCode::Return;
+        case GLFW_KEY_TAB:
+            return KeyCode::Tab;
+        case GLFW_KEY_BACKSPACE:
+            return KeyCode::Backspace;
+        case GLFW_KEY_INSERT:
+            return KeyCode::Insert;
+        case GLFW_KEY_DELETE:
+            return KeyCode::Delete;
+        case GLFW_KEY_RIGHT:
+            return KeyCode::RightArrow;
+        case GLFW_KEY_LEFT:
+            return KeyCode::LeftArrow;
+        case GLFW_KEY_DOWN:
+            return KeyCode::DownArrow;
+        case GLFW_KEY_UP:
+            return KeyCode::UpArrow;
+        case GLFW_KEY_PAGE_UP:
+            return KeyCode::PageUp;
+        case GLFW_KEY_PAGE_DOWN:
+            return KeyCode::PageDown;
+        case GLFW_KEY_HOME:
+            return KeyCode::Home;
+        case GLFW_KEY_END:
+            return KeyCode::End;
+        case GLFW_KEY_KP_DECIMAL:
+            return KeyCode::KeypadPeriod;
+        case GLFW_KEY_KP_DIVIDE:
+            return KeyCode::KeypadDivide;
+        case GLFW_KEY_KP_MULTIPLY:
+            return KeyCode::KeypadMultiply;
+        case GLFW_KEY_KP_SUBTRACT:
+            return KeyCode::KeypadMinus;
+        case GLFW_KEY_KP_ADD:
+            return KeyCode::KeypadPlus;
+        case GLFW_KEY_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case GLFW_KEY_KP_EQUAL:
+            return KeyCode::KeypadEquals;
+        case GLFW_KEY_LEFT_SHIFT:
+            return KeyCode::LeftShift;
+        case GLFW_KEY_RIGHT_SHIFT:
+            return KeyCode::RightShift;
+        case GLFW_KEY_LEFT_CONTROL:
+            return KeyCode::LeftControl;
+        case GLFW_KEY_RIGHT_CONTROL:
+            return KeyCode::RightControl;
+        case GLFW_KEY_LEFT_ALT:
+            return KeyCode::LeftAlt;
+        case GLFW_KEY_RIGHT_ALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
+    }
+}
+
+GameWindow* Self(GLFWwindow* window) {
+    return static_cast<GameWindow*>(glfwGetWindowUserPointer(window));
+}
+
+// Share of the monitor's work area the window may take, so a 960-unit-tall window still fits on a
+// short laptop screen.
+constexpr float kMaxWorkAreaShare = 0.9f;
+
+}  // namespace
+
+GameWindow::~GameWindow() {
+    Close();
+}
+
+bool GameWindow::Open(const WindowSettings& settings) {
+    if (_window)
+        return true;
+    glfwSetErrorCallback(OnGlfwError);
+    if (gOpenWindows == 0 && !glfwInit()) {
+        std::fprintf(stderr, "GameWindow: glfwInit failed (no display?)\n");
+        return false;
+    }
+    glfwDefaultWindowHints();
+#ifdef __EMSCRIPTEN__
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+#else
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+#endif
+    glfwWindowHint(GLFW_VISIBLE, settings.visible ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_RESIZABLE, settings.resizable ? GLFW_TRUE : GLFW_FALSE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+
+    int width = std::max(settings.width, 1);
+    int height = std::max(settings.height, 1);
+#ifndef __EMSCRIPTEN__
+    // Grow the window with the monitor's scale so it is not tiny on high-density screens; the
+    // framebuffer then has more pixels than the window has units on some systems. (On the web
+    // the page sizes the canvas.)
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
+        int ax = 0, ay = 0, aw = 0, ah = 0;
+        glfwGetMonitorWorkarea(monitor, &ax, &ay, &aw, &ah);
+        float xs = 1.0f, ys = 1.0f;
+        glfwGetMonitorContentScale(monitor, &xs, &ys);
+        const float scaledHeight = static_cast<float>(height) * ys;
+        if (ah > 0 && scaledHeight > ah * kMaxWorkAreaShare) {
+            const float shrink = ah * kMaxWorkAreaShare / scaledHeight;
+            width = std::max(1, static_cast<int>(width * shrink));
+            height = std::max(1, static_cast<int>(height * shrink));
+        }
+    }
+#endif
+
+    _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
+    if (!_window) {
+        std::fprintf(stderr, "GameWindow: could not create a window with an OpenGL 3.3 core context\n");
+        if (gOpenWindows == 0)
+            glfwTerminate();
+        return false;
+    }
+    ++gOpenWindows;
+    glfwSetWindowUserPointer(_window, this);
+    glfwSetMouseButtonCallback(_window, OnMouseButton);
+    glfwSetCursorPosCallback(_window, OnCursorPos);
+    glfwSetKeyCallback(_window, OnKey);
+    glfwSetCharCallback(_window, OnChar);
+    glfwMakeContextCurrent(_window);
+    glfwSwapInterval(settings.vsync ? 1 : 0);
+    SetTargetFrameRate(settings.targetFrameRate);
+    return true;
+}
+
+void GameWindow::Close() {
+    if (!_window)
+        return;
+    glfwDestroyWindow(_window);
+    _window = nullptr;
+    if (--gOpenWindows == 0)
+        glfwTerminate();
+}
+
+void GameWindow::PollInput(InputState& state) {
+    _input.BeginFrame(state);
+    if (_window)
+        glfwPollEvents();
+    _input.EndFrame();
+    if (!_window)
+        return;
+    state.screenWidth = FramebufferWidth();
+    state.screenHeight = FramebufferHeight();
+    const int ww = WindowWidth();
+    state.contentScale = ww > 0 ? static_cast<float>(state.screenWidth) / static_cast<float>(ww) : 1.0f;
+    state.quitRequested = QuitRequested();
+}
+
+void GameWindow::EndFrame() {
+    if (!_window)
+        return;
+    glfwSwapBuffers(_window);
+    if (_targetFrameRate <= 0)
+        return;
+    using Clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _targetFrameRate));
+    const auto now = Clock::now();
+    if (_nextFrame.time_since_epoch().count() == 0 || now - _nextFrame > period) {
+        // First frame, or we fell more than a frame behind: do not try to catch up in a burst.
+        _nextFrame = now + period;
+        return;
+    }
+    std::this_thread::sleep_until(_nextFrame);
+    _nextFrame += period;
+}
+
+bool GameWindow::QuitRequested() const {
+    return _window && glfwWindowShouldClose(_window);
+}
+
+void GameWindow::RequestQuit() {
+    if (_window)
+        glfwSetWindowShouldClose(_window, GLFW_TRUE);
+}
+
+void GameWindow::SetTargetFrameRate(int framesPerSecond) {
+    _targetFrameRate = framesPerSecond;
+    _nextFrame = {};
+}
+
+void GameWindow::SetTitle(const char* title) {
+    if (_window)
+        glfwSetWindowTitle(_window, title);
+}
+
+int GameWindow::FramebufferWidth() const {
+    int w = 0, h = 0;
+    if (_window)
+        glfwGetFramebufferSize(_window, &w, &h);
+    return w;
+}
+
+int GameWindow::FramebufferHeight() const {
+    int w = 0, h = 0;
+    if (_window)
+        glfwGetFramebufferSize(_window, &w, &h);
+    return h;
+}
+
+int GameWindow::WindowWidth() const {
+    int w = 0, h = 0;
+    if (_window)
+        glfwGetWindowSize(_window, &w, &h);
+    return w;
+}
+
+int GameWindow::WindowHeight() const {
+    int w = 0, h = 0;
+    if (_window)
+        glfwGetWindowSize(_window, &w, &h);
+    return h;
+}
+
+void GameWindow::MakeContextCurrent() {
+    if (_window)
+        glfwMakeContextCurrent(_window);
+}
+
+Vector2 GameWindow::ToFramebuffer(double x, double y) const {
+    int ww = 0, wh = 0, fw = 0, fh = 0;
+    glfwGetWindowSize(_window, &ww, &wh);
+    glfwGetFramebufferSize(_window, &fw, &fh);
+    return InputCollector::WindowToFramebuffer(x, y, ww, wh, fw, fh);
+}
+
+void GameWindow::OnMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
+    GameWindow* self = Self(window);
+    if (!self || button != GLFW_MOUSE_BUTTON_LEFT || action == GLFW_REPEAT)
+        return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(window, &x, &y);
+    self->_input.OnPointerButton(action == GLFW_PRESS, self->ToFramebuffer(x, y));
+}
+
+void GameWindow::OnCursorPos(GLFWwindow* window, double x, double y) {
+    if (GameWindow* self = Self(window))
+        self->_input.OnPointerMove(self->ToFramebuffer(x, y));
+}
+
+void GameWindow::OnKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+    GameWindow* self = Self(window);
+    if (!self)
+        return;
+    const InputCollector::KeyAction a = action == GLFW_PRESS    ? InputCollector::KeyAction::Press
+                                        : action == GLFW_REPEAT ? InputCollector::KeyAction::Repeat
+                                                                : InputCollector::KeyAction::Release;
+    self->_input.OnKey(ToKeyCode(key), a);
+}
+
+void GameWindow::OnChar(GLFWwindow* window, unsigned int codepoint) {
+    if (GameWindow* self = Self(window))
+        self->_input.OnCharacter(codepoint);
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/input/InputState.h"
+#include "platform/window/InputCollector.h"
+#include "platform/window/WindowSettings.h"
+
+struct GLFWwindow;
+
+namespace Engine {
+
+// The desktop (and web) window with its OpenGL 3.3 core context, and the source of input.
+// One frame: PollInput(), draw, EndFrame().
+class GameWindow final {
+public:
+    GameWindow() = default;
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Opens the window and makes its GL context current. False (with a message on stderr) when
+    // there is no display or no GL 3.3 context.
+    bool Open(const WindowSettings& settings);
+    // Closes the window; safe to call twice.
+    void Close();
+    bool IsOpen() const { return _window != nullptr; }
+
+    // Resets the per-frame parts of state, then gathers this frame's events into it.
+    void PollInput(InputState& state);
+    // Shows the frame and sleeps so frames come no faster than the target frame rate.
+    void EndFrame();
+
+    // True once the player closed the window (or RequestQuit was called).
+    bool QuitRequested() const;
+    void RequestQuit();
+
+    // Frames per second the loop is held to; 0 or less: as fast as vsync allows.
+    void SetTargetFrameRate(int framesPerSecond);
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTitle(const char* title);
+
+    // Drawable size in framebuffer pixels: what the renderer and input positions use.
+    int FramebufferWidth() const;
+    int FramebufferHeight() const;
+    // Size in window units (differs from the framebuffer on high-density screens).
+    int WindowWidth() const;
+    int WindowHeight() const;
+
+    void MakeContextCurrent();
+
+private:
+    static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
+    static void OnCursorPos(GLFWwindow* window, double x, double y);
+    static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void OnChar(GLFWwindow* window, unsigned int codepoint);
+
+    // Window units to framebuffer pixels, y flipped so the origin is bottom-left.
+    Vector2 ToFramebuffer(double x, double y) const;
+
+    GLFWwindow* _window = nullptr;
+    InputCollector _input;
+    int _targetFrameRate = 60;
+    std::chrono::steady_clock::time_point _nextFrame{};
+};
+
+}  // namespace Engine
