@@ -2,26 +2,11 @@
 
 #include <string>
 
+#include "platform/input/InputState.h"
 #include "platform/math/Vector3.h"
 
 namespace Engine {
 
-// Key codes of the game (the engine's numbering; the UI relies on Escape being 27).
-namespace KeyCode {
-inline constexpr int Backspace = 8;
-inline constexpr int Tab = 9;
-inline constexpr int Return = 13;
-inline constexpr int Escape = 27;
-inline constexpr int Space = 32;
-inline constexpr int Delete = 127;
-inline constexpr int UpArrow = 273;
-inline constexpr int DownArrow = 274;
-inline constexpr int RightArrow = 275;
-inline constexpr int LeftArrow = 276;
-inline constexpr int F1 = 282;
-inline constexpr int F2 = 283;
-inline constexpr int F12 = 293;
-}  // namespace KeyCode
 
 // The primary pointer and the keyboard as the game reads them this frame. Positions are screen
 // pixels, origin bottom-left. Backends and scripted input feed it once per frame.

@@ -9,7 +9,7 @@
 namespace Engine {
 
 // Key codes the game uses, numbered like Unity's KeyCode so data files and scripted input can name
-// keys by the numbers designers know. Letters are the ASCII upper-case codes ('A' = 65).
+// keys by the numbers designers know. Letters are the ASCII lower-case codes ('a' = 97).
 namespace KeyCode {
 inline constexpr int None = 0;
 inline constexpr int Backspace = 8;
@@ -25,7 +25,7 @@ inline constexpr int Slash = 47;
 inline constexpr int Alpha0 = 48;  // '0'..'9' are 48..57
 inline constexpr int Semicolon = 59;
 inline constexpr int Equals = 61;
-inline constexpr int A = 65;  // 'A'..'Z' are 65..90
+inline constexpr int A = 97;  // 'a'..'z' are 97..122
 inline constexpr int LeftBracket = 91;
 inline constexpr int Backslash = 92;
 inline constexpr int RightBracket = 93;

@@ -171,11 +171,12 @@ int GameRunner::Run(const EngineOptions& options) {
     }
     Device::Set(application.get(), haptics.get(), audio.get());
 
-    if (options.headless) {
+    if (options.headless && options.screenshotPath.empty()) {
         backend = std::make_unique<HeadlessBackend>();
         Screen::SetSize(options.screenWidth > 0 ? options.screenWidth : 1080,
                         options.screenHeight > 0 ? options.screenHeight : 1920);
     } else {
+        // A headless screenshot still needs a GPU: it draws offscreen with fixed 60 Hz frames.
         std::string error;
         backend = CreateWindowBackend(options, db, error);
         if (!backend)

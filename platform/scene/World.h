@@ -75,6 +75,14 @@ public:
         return out;
     }
 
+    // Calls fn(T&) for every live (active and enabled) component of type T, without allocating.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        for (Component* c : _components)
+            if (c && IsLive(c))
+                if (auto* t = dynamic_cast<T*>(c)) fn(*t);
+    }
+
     // Fills a component's services before its Awake; set by the container once it composes.
     void SetInjector(std::function<void(Component&)> injector) { _injector = std::move(injector); }
     bool HasInjector() const { return static_cast<bool>(_injector); }

@@ -18,7 +18,10 @@ void OnGlfwError(int code, const char* description) {
 
 // GLFW key to the game's KeyCode numbering; None for keys the game has no code for.
 int ToKeyCode(int key) {
-    if ((key >= GLFW_KEY_A && key <= GLFW_KEY_Z) || (key >= GLFW_KEY_0 && key <= GLFW_KEY_9))
+    // Letters are lower-case ASCII in the game's numbering ('a' = 97), digits plain ASCII.
+    if (key >= GLFW_KEY_A && key <= GLFW_KEY_Z)
+        return KeyCode::A + (key - GLFW_KEY_A);
+    if (key >= GLFW_KEY_0 && key <= GLFW_KEY_9)
         return key;
     if (key >= GLFW_KEY_F1 && key <= GLFW_KEY_F15)
         return KeyCode::F1 + (key - GLFW_KEY_F1);

@@ -1,0 +1,113 @@
+#include "platform/runtime/GlWindowBackend.h"
+
+#include <memory>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Time.h"
+#include "platform/graphics/SceneRenderer.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/HeadlessBackend.h"
+#include "platform/runtime/WindowBackend.h"
+
+namespace Engine {
+
+bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
+    _settings = settings;
+    WindowSettings window;
+    window.visible = !settings.offscreen;
+    if (!settings.offscreen) {
+        window.width = settings.width;
+        window.height = settings.height;
+    } else {
+        window.width = 64;
+        window.height = 64;
+        window.vsync = false;
+        window.targetFrameRate = 0;
+    }
+    if (!_window.Open(window)) {
+        error = "no display or no OpenGL 3.3 (set DISPLAY, or run under xvfb-run)";
+        return false;
+    }
+    if (!_renderer.Initialize()) {
+        error = "the renderer could not start on " + _renderer.DriverDescription();
+        return false;
+    }
+    _renderer.SetDataDirectory(settings.dataDir);
+    if (settings.offscreen && !_target.Create(settings.width, settings.height)) {
+        error = "the driver refused an offscreen image of that size";
+        return false;
+    }
+    return true;
+}
+
+bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
+    if (_settings.offscreen) {
+        unscaledDeltaTime = HeadlessBackend::kFrameSeconds;
+        Screen::SetSize(_settings.width, _settings.height);
+        return true;
+    }
+    const int fps = Time::targetFrameRate();
+    _window.SetTargetFrameRate(fps > 0 ? fps : 60);
+    _window.PollInput(_input);
+    if (_window.QuitRequested()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    unscaledDeltaTime = _first ? 0.0f : std::chrono::duration<float>(now - _last).count();
+    if (unscaledDeltaTime > kMaxFrameSeconds) unscaledDeltaTime = kMaxFrameSeconds;
+    _first = false;
+    _last = now;
+
+    Screen::SetSize(_window.FramebufferWidth(), _window.FramebufferHeight());
+    Input::BeginFrame();
+    Input::SetPointer(_input.pointerHeld || _input.pointerDown, _input.pointerPosition.x, _input.pointerPosition.y);
+    for (int key : _input.keysDown) Input::PressKey(key);
+    if (!_input.typedText.empty()) Input::AddText(_input.typedText);
+    return true;
+}
+
+void GlWindowBackend::Render(World& world) {
+    SceneRenderer::Build(world, _frame);
+    if (_settings.offscreen) {
+        _target.Bind();
+        _drawWidth = _target.Width();
+        _drawHeight = _target.Height();
+    } else {
+        RenderTarget::BindDefault();
+        _drawWidth = _window.FramebufferWidth();
+        _drawHeight = _window.FramebufferHeight();
+    }
+    _renderer.Render(_frame, _drawWidth, _drawHeight);
+}
+
+void GlWindowBackend::EndFrame() {
+    if (_settings.offscreen) {
+        RenderTarget::BindDefault();
+        return;
+    }
+    _window.EndFrame();
+}
+
+bool GlWindowBackend::WriteScreenshot(const char* path) {
+    if (_drawWidth <= 0 || _drawHeight <= 0) return false;
+    if (_settings.offscreen) _target.Bind();
+    const bool ok = _renderer.SaveScreenshot(path, _drawWidth, _drawHeight);
+    return ok;
+}
+
+std::unique_ptr<IFrameBackend> CreateWindowBackend(const EngineOptions& options, AssetDatabase& assets,
+                                                   std::string& error) {
+    auto backend = std::make_unique<GlWindowBackend>();
+    GlWindowBackend::Settings settings;
+    settings.offscreen = options.headless;
+    if (options.headless) {
+        settings.width = options.screenWidth > 0 ? options.screenWidth : 1080;
+        settings.height = options.screenHeight > 0 ? options.screenHeight : 1920;
+    } else if (options.screenWidth > 0) {
+        settings.width = options.screenWidth;
+        settings.height = options.screenHeight;
+    }
+    settings.dataDir = assets.dataDir();
+    if (!backend->Open(settings, error)) return nullptr;
+    return backend;
+}
+
+}  // namespace Engine

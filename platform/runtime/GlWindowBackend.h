@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "platform/input/InputState.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/FrameBackend.h"
+#include "platform/window/GameWindow.h"
+
+namespace Engine {
+
+// The game window with its GL renderer. Offscreen (a hidden window, fixed 60 Hz frames, drawn at the
+// --screen size into an offscreen target) serves screenshots of headless runs.
+class GlWindowBackend final : public IFrameBackend {
+public:
+    struct Settings {
+        bool offscreen = false;
+        int width = 540;   // window size (windowed) or image size (offscreen), pixels
+        int height = 960;
+        std::string dataDir;
+    };
+
+    // Opens the window and the renderer; false with a reason when there is no display or GPU.
+    bool Open(const Settings& settings, std::string& error);
+
+    bool BeginFrame(float& unscaledDeltaTime) override;
+    void Render(World& world) override;
+    void EndFrame() override;
+    bool WriteScreenshot(const char* path) override;
+    bool HasPointer() const override { return !_settings.offscreen; }
+
+private:
+    // Longest frame the game is told about, seconds: a stall must not throw the ball through a ring.
+    static constexpr float kMaxFrameSeconds = 0.1f;
+
+    Settings _settings;
+    GameWindow _window;
+    Renderer _renderer;
+    RenderFrame _frame;
+    RenderTarget _target;
+    InputState _input;
+    std::chrono::steady_clock::time_point _last{};
+    bool _first = true;
+    int _drawWidth = 0;
+    int _drawHeight = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: unit, headless end-to-end and rendering
+# (under xvfb-run), first in the default build, then under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/packages.sh
+jobs=$(nproc)
+
+echo "== data check"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs"
+build/default/tiletube --check-data
+
+echo "== tests (default build)"
+ctest --test-dir build/default --output-on-failure -j 2
+
+echo "== tests (asan build)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan --output-on-failure -j 2
+echo "All tests passed."
