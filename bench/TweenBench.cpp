@@ -40,7 +40,7 @@ __attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept 
 
 namespace {
 
-using namespace Platform;
+using namespace Engine;
 
 // Headless frame length, seconds.
 constexpr float kFrame = 1.0f / 60.0f;

@@ -2,7 +2,7 @@
 
 #include "platform/math/Color.h"
 
-namespace Platform {
+namespace Engine {
 
 // Something whose colour a tween can drive: UI images, text labels, materials.
 class IColorTarget {
@@ -14,4 +14,4 @@ public:
     virtual void SetColor(const Color& color) = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Platform::Easing {
+namespace Engine::Easing {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -120,4 +120,4 @@ float Evaluate(Ease ease, float t, float overshoot) {
     return t;
 }
 
-}  // namespace Platform::Easing
+}  // namespace Engine::Easing

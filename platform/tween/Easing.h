@@ -2,7 +2,7 @@
 
 #include "platform/tween/Ease.h"
 
-namespace Platform::Easing {
+namespace Engine::Easing {
 
 // Overshoot of the Back eases (Penner's classic value: the curve dips or rises about 10% past its ends).
 inline constexpr float kDefaultOvershoot = 1.70158f;
@@ -12,4 +12,4 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 // to the project-wide default first.
 float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
-}  // namespace Platform::Easing
+}  // namespace Engine::Easing

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform {
+namespace Engine {
 
 // Something whose opacity a tween can drive: UI images, canvas groups, materials.
 class IFadeTarget {
@@ -12,4 +12,4 @@ public:
     virtual void SetAlpha(float alpha) = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumInfo.h"
 
-namespace Platform {
+namespace Engine {
 
 // How a looping tween starts its next cycle: again from the start, or back the way it came.
 enum class LoopType { Restart, Yoyo };
@@ -17,4 +17,4 @@ struct EnumInfo<LoopType> {
     }
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenRecord.h"
 
-namespace Platform {
+namespace Engine {
 
 Tween::Tween(TweenManager* manager, std::uint32_t slot, std::uint32_t generation)
     : _manager(manager), _slot(slot), _generation(generation) {}
@@ -124,4 +124,4 @@ float Tween::Duration() const {
     return r ? r->duration : 0.0f;
 }
 
-}  // namespace Platform
+}  // namespace Engine

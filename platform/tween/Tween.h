@@ -9,7 +9,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 
-namespace Platform {
+namespace Engine {
 
 class TweenManager;
 struct TweenRecord;
@@ -72,4 +72,4 @@ private:
     std::uint32_t _generation = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

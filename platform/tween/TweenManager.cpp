@@ -7,7 +7,7 @@
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tweens.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 // Seconds of slack when deciding that a delay or a cycle has ended: frame times summed in floats
@@ -232,4 +232,4 @@ void TweenManager::Compact() {
     _ending.clear();
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -9,7 +9,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenRecord.h"
 
-namespace Platform {
+namespace Engine {
 
 class World;
 
@@ -58,4 +58,4 @@ private:
     bool _advancing = false;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include "platform/tween/ColorTarget.h"
 #include "platform/tween/FadeTarget.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 float& Component(Vector3& v, int axis) {
@@ -229,4 +229,4 @@ void TweenRecord::Reset() {
     onUpdate = nullptr;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -12,7 +12,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 
-namespace Platform {
+namespace Engine {
 
 class Transform;
 class IFadeTarget;
@@ -109,4 +109,4 @@ struct TweenRecord {
     void Reset();
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,10 +3,10 @@
 #include "platform/container/Registration.h"
 #include "platform/tween/TweenSettings.h"
 
-namespace Platform {
+namespace Engine {
 
 void RegisterTweenTypes() {
     RegisterAssetType<TweenSettings>("TweenSettings");
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Platform {
+namespace Engine {
 
 // Makes the tween config types known to data by name ("TweenSettings").
 void RegisterTweenTypes();
 
-}  // namespace Platform
+}  // namespace Engine

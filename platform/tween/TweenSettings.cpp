@@ -1,6 +1,6 @@
 #include "platform/tween/TweenSettings.h"
 
-namespace Platform {
+namespace Engine {
 
 void TweenSettings::OnLoaded(const ErrorSink& error) {
     // "Unset" means "use the default", so it cannot be the default itself.
@@ -8,4 +8,4 @@ void TweenSettings::OnLoaded(const ErrorSink& error) {
         error("defaultEase", "an easing name other than Unset");
 }
 
-}  // namespace Platform
+}  // namespace Engine

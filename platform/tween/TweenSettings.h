@@ -4,7 +4,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Easing.h"
 
-namespace Platform {
+namespace Engine {
 
 // Project-wide tween defaults, set by designers in data and handed to Tweens::ApplySettings at boot.
 class TweenSettings final : public Asset {
@@ -23,4 +23,4 @@ public:
     void OnLoaded(const ErrorSink& error) override;
 };
 
-}  // namespace Platform
+}  // namespace Engine

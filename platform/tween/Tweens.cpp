@@ -11,7 +11,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenSettings.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 // The easing of tweens that name none, until the settings asset says otherwise.
@@ -241,4 +241,4 @@ bool Tweens::IsTweeningId(const void* id) {
     return false;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -8,7 +8,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
-namespace Platform {
+namespace Engine {
 
 class IColorTarget;
 class IFadeTarget;
@@ -115,4 +115,4 @@ private:
     static bool IsTweeningId(const void* id);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumInfo.h"
 
-using namespace Platform;
+using namespace Engine;
 
 namespace {
 

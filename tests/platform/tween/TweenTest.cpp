@@ -16,14 +16,14 @@
 #include "platform/tween/TweenRegistration.h"
 #include "platform/tween/TweenSettings.h"
 
-namespace Platform {
+namespace Engine {
 // Readable failure messages; internal to this test file.
 static std::ostream& operator<<(std::ostream& os, const Vector3& v) {
     return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
-}  // namespace Platform
+}  // namespace Engine
 
-using namespace Platform;
+using namespace Engine;
 
 namespace {
 
