@@ -22,6 +22,8 @@
 #include "platform/runtime/WindowBackend.h"
 #include "platform/scene/World.h"
 #include "platform/trace/Trace.h"
+#include "platform/tween/TweenSettings.h"
+#include "platform/tween/Tweens.h"
 
 namespace Engine {
 namespace {

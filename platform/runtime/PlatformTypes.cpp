@@ -4,6 +4,7 @@
 #include "platform/container/Registration.h"
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/render/Material.h"
+#include "platform/tween/TweenRegistration.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void RegisterPlatformTypes() {
     RegisterComponentType<CompositionRoot>("CompositionRoot");
     RegisterAssetType<Material>("Material");
     RegisterGraphicsTypes();
+    RegisterTweenTypes();
 }
 
 }  // namespace Engine
