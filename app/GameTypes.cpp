@@ -2,6 +2,7 @@
 
 #include "frame/FrameTypes.h"
 #include "platform/runtime/PlatformTypes.h"
+#include "publisher/PublisherTypes.h"
 #include "puzzle/PuzzleTypes.h"
 #include "tools/ToolsTypes.h"
 
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     Engine::RegisterPlatformTypes();
     Scripts::RegisterFrameTypes();
     Scripts::RegisterPuzzleTypes();
+    Scripts::RegisterPublisherTypes();
     Scripts::RegisterToolsTypes();
 }
 
