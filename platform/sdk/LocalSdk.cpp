@@ -121,6 +121,11 @@ std::filesystem::path LocalSdk::AnalyticsFileBeside(const std::filesystem::path&
     return prefsPath.parent_path() / "analytics.jsonl";
 }
 
+Event<const std::string&, const AnalyticsParams&>& LocalSdk::EventLogged() {
+    static Event<const std::string&, const AnalyticsParams&> event;
+    return event;
+}
+
 void LocalSdk::SetRewardedReady(bool ready) {
     State& s = S();
     if (s.rewardedReady == ready)
@@ -134,11 +139,13 @@ void LocalSdk::Reset() {
     QuorCore::PauseGameMusicEvent.Clear();
     QuorAnalytics::OnRemoteFetchCompletedEvent.Clear();
     QuorRewardedAds::ReadyEvent.Clear();
+    EventLogged().Clear();
 }
 
 void LocalSdk::LogEvent(int targets, const std::string& eventName, const AnalyticsParams& parameters) {
     const std::string params = parameters.ToJson();
     TraceLine("analytics").Str("name", eventName).Raw("params", params);
+    EventLogged().Raise(eventName, parameters);
     const std::filesystem::path& file = S().analyticsFile;
     if (file.empty())
         return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/sdk/AnalyticsParams.h"
 
 namespace Engine::Quor {
@@ -42,6 +43,9 @@ public:
     static const std::filesystem::path& AnalyticsFile();
     // analytics.jsonl beside the settings database at prefsPath; empty for an in-memory database.
     static std::filesystem::path AnalyticsFileBeside(const std::filesystem::path& prefsPath);
+
+    // Raised with every analytics event the SDK received (debug views, tests).
+    static Event<const std::string&, const AnalyticsParams&>& EventLogged();
 
     // Changes whether a rewarded video is available; raises QuorRewardedAds::ReadyEvent on a change.
     static void SetRewardedReady(bool ready);
