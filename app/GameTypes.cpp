@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "feedback/FeedbackTypes.h"
 #include "frame/FrameTypes.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "publisher/PublisherTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     Scripts::RegisterFrameTypes();
     Scripts::RegisterPuzzleTypes();
     Scripts::RegisterPublisherTypes();
+    Scripts::RegisterFeedbackTypes();
     Scripts::RegisterToolsTypes();
 }
 
