@@ -50,14 +50,14 @@ std::size_t Utf8::CodePointCount(std::string_view s) {
 bool Utf8::PopBack(std::string& s) {
     if (s.empty())
         return false;
-    std::size_t end = s.size() - 1;
-    // Step back over continuation bytes to the lead byte, but never more than a code point's worth.
-    int back = 0;
-    while (end > 0 && back < 3 && IsContinuation(static_cast<unsigned char>(s[end]))) {
-        --end;
-        ++back;
-    }
-    s.erase(end);
+    // Step back over continuation bytes to a lead byte; the code point goes whole only when that
+    // lead byte announces exactly the bytes found, otherwise just the last (malformed) byte goes.
+    std::size_t start = s.size() - 1;
+    while (start > 0 && s.size() - start < 4 && IsContinuation(static_cast<unsigned char>(s[start])))
+        --start;
+    std::size_t i = start;
+    Decode(s, i);
+    s.erase(i == s.size() ? start : s.size() - 1);
     return true;
 }
 
