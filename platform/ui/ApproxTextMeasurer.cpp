@@ -10,9 +10,21 @@ Vector2 ApproxTextMeasurer::Measure(std::string_view utf8, float fontSize, float
     if (utf8.empty() || fontSize <= 0.0f)
         return {0.0f, 0.0f};
     const float advance = kAdvance * fontSize;
+    if (wrapWidth <= 0.0f) {
+        // Unwrapped: the widest line, every code point (spaces too) counted.
+        int lines = 1, column = 0, widest = 0;
+        for (std::size_t i = 0; i < utf8.size();) {
+            if (Utf8::Decode(utf8, i) == U'\n') {
+                ++lines;
+                column = 0;
+            } else {
+                widest = std::max(widest, ++column);
+            }
+        }
+        return {static_cast<float>(widest) * advance, static_cast<float>(lines) * kLineHeight * fontSize};
+    }
     // Whole glyphs per line; at least one so a narrow box still makes progress.
-    const int perLine =
-        wrapWidth > 0.0f ? std::max(1, static_cast<int>((wrapWidth + 1e-3f) / advance)) : 1 << 30;
+    const int perLine = std::max(1, static_cast<int>((wrapWidth + 1e-3f) / advance));
     int lines = 1;
     int widest = 0;
     int column = 0;      // glyphs on the current line
@@ -49,10 +61,7 @@ Vector2 ApproxTextMeasurer::Measure(std::string_view utf8, float fontSize, float
             column = 0;
             lineHasWord = false;
         } else if (cp == U' ') {
-            endWord();
-            if (wrapWidth <= 0.0f) {
-                ++column;  // unwrapped text keeps every space
-            }
+            endWord();  // one space between words; runs of spaces count as one
         } else {
             ++wordLength;
         }
