@@ -6,7 +6,7 @@
 namespace Scripts::GameLoop {
 
 void PlayerLoop::Construct() {
-    Platform::GameObject* object = Platform::World::Current()->CreateObject("PlayerLoop");
+    Engine::GameObject* object = Engine::World::Current()->CreateObject("PlayerLoop");
     object->AddComponent<PlayerLoopController>()->Initialize(*this);
 }
 

@@ -6,9 +6,9 @@ namespace Scripts::GameLoop {
 
 class PlayerLoop final : public IPlayerLoop {
 public:
-    Platform::Event<>& OnUpdateTick() override { return _onUpdateTick; }
-    Platform::Event<>& OnLateTick() override { return _onLateTick; }
-    Platform::Event<>& OnFixedTick() override { return _onFixedTick; }
+    Engine::Event<>& OnUpdateTick() override { return _onUpdateTick; }
+    Engine::Event<>& OnLateTick() override { return _onLateTick; }
+    Engine::Event<>& OnFixedTick() override { return _onFixedTick; }
 
     // Creates the "PlayerLoop" scene object whose controller drives the ticks.
     void Construct();
@@ -17,9 +17,9 @@ public:
     void DispatchFixedTick() { _onFixedTick.Raise(); }
 
 private:
-    Platform::Event<> _onUpdateTick;
-    Platform::Event<> _onLateTick;
-    Platform::Event<> _onFixedTick;
+    Engine::Event<> _onUpdateTick;
+    Engine::Event<> _onLateTick;
+    Engine::Event<> _onFixedTick;
 };
 
 }  // namespace Scripts::GameLoop

@@ -7,7 +7,7 @@ namespace Scripts::GameLoop {
 class PlayerLoop;
 
 // Turns the engine's frame callbacks into the loop's ticks.
-class PlayerLoopController final : public Platform::Component {
+class PlayerLoopController final : public Engine::Component {
 public:
     void Initialize(PlayerLoop& playerLoop) { _playerLoop = &playerLoop; }
 

@@ -5,8 +5,8 @@
 
 namespace Scripts::GameLoop {
 
-void PlayerLoopInstaller::InstallBindings(Platform::Container& container) {
-    container.Bind<IPlayerLoop, PlayerLoop>(Platform::Creation::Eager);
+void PlayerLoopInstaller::InstallBindings(Engine::Container& container) {
+    container.Bind<IPlayerLoop, PlayerLoop>(Engine::Creation::Eager);
 }
 
 }  // namespace Scripts::GameLoop

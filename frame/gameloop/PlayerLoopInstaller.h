@@ -4,11 +4,11 @@
 
 namespace Scripts::GameLoop {
 
-class PlayerLoopInstaller final : public Platform::Installer {
+class PlayerLoopInstaller final : public Engine::Installer {
 public:
     template <class V>
     void Describe(V&) {}
-    void InstallBindings(Platform::Container& container) override;
+    void InstallBindings(Engine::Container& container) override;
 };
 
 }  // namespace Scripts::GameLoop

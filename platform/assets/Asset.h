@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 // A named config asset loaded from data: one JSON file whose "$type" names the class.
 class Asset {
@@ -31,4 +31,4 @@ private:
     std::string _path;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -14,7 +14,7 @@
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-namespace Platform {
+namespace Engine {
 
 // A template file: one object tree, kept as parsed JSON and built on demand.
 class TemplateAsset {
@@ -790,4 +790,4 @@ const std::string& TemplateName(const TemplateAsset& asset) {
     return asset.name;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -9,7 +9,7 @@
 #include "platform/assets/DataErrors.h"
 #include "platform/scene/World.h"
 
-namespace Platform {
+namespace Engine {
 
 class TemplateAsset;
 
@@ -77,4 +77,4 @@ private:
     AssetDatabase* _previous = nullptr;
 };
 
-}  // namespace Platform
+}  // namespace Engine

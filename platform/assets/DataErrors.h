@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 // Problems found in the data folder, each naming the file, the field path and what was expected.
 class DataErrors final {
@@ -29,4 +29,4 @@ private:
     std::vector<std::string> _lines;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 class GameObject;
 class Transform;
@@ -39,11 +39,11 @@ private:
     const TemplateAsset* _asset = nullptr;
 };
 
-}  // namespace Platform
+}  // namespace Engine
 
 #include "platform/scene/GameObject.h"
 
-namespace Platform {
+namespace Engine {
 GameObject* InstantiateTemplateAsAuthored(const TemplateAsset& asset, Transform* parent);
 
 template <class T>
@@ -60,4 +60,4 @@ T* Prefab<T>::Make(Transform* parent, const Vector3& p, const Quaternion& q, boo
     else
         return root->GetComponent<T>();
 }
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 // A file of the data folder named by a config field (a text, a picture, a sound). The data loader
 // checks that the file exists and, for texts, reads it.
@@ -22,4 +22,4 @@ struct SpriteRef : FileRef {};
 // A sound (WAV or OGG).
 struct SoundRef : FileRef {};
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/World.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 CompositionRoot* g_current = nullptr;
 }
@@ -34,4 +34,4 @@ void CompositionRoot::OnDestroy() {
     gameObject().world().SetInjector(nullptr);
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include "platform/container/Installer.h"
 #include "platform/scene/Component.h"
 
-namespace Platform {
+namespace Engine {
 
 // The scene component that composes the game: while its scene is being created it runs every listed
 // installer in order, builds the eager services, and fills the scene's other components.
@@ -34,4 +34,4 @@ private:
     std::unique_ptr<Container> _container;
 };
 
-}  // namespace Platform
+}  // namespace Engine

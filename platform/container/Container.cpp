@@ -1,6 +1,6 @@
 #include "platform/container/Container.h"
 
-namespace Platform {
+namespace Engine {
 
 Container::~Container() {
     // Services go in reverse order of creation: later ones may hold earlier ones.
@@ -35,4 +35,4 @@ void* Container::ResolveRaw(std::type_index type) {
     return made;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -12,7 +12,7 @@
 
 #include "platform/reflect/TypeInfo.h"
 
-namespace Platform {
+namespace Engine {
 
 // Composition failed: a Construct parameter has no registration, or services need each other.
 class ContainerError : public std::runtime_error {
@@ -126,4 +126,4 @@ private:
     std::vector<std::string> _constructionOrder;
 };
 
-}  // namespace Platform
+}  // namespace Engine

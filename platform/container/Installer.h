@@ -2,7 +2,7 @@
 
 #include "platform/assets/Asset.h"
 
-namespace Platform {
+namespace Engine {
 
 class Container;
 
@@ -12,4 +12,4 @@ public:
     virtual void InstallBindings(Container& container) = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include "platform/container/Container.h"
 #include "platform/reflect/TypeRegistry.h"
 
-namespace Platform {
+namespace Engine {
 
 // Makes a config asset or installer type known to data by name.
 template <class T>
@@ -27,4 +27,4 @@ void RegisterRecordType(const std::string& name) {
     TypeRegistry::Instance().Register<T>(name);
 }
 
-}  // namespace Platform
+}  // namespace Engine

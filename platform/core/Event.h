@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 // Identifies one handler of an Event, for removal. 0 is never a valid id.
 using EventHandlerId = std::uint64_t;
@@ -130,4 +130,4 @@ private:
     std::vector<ScopedConnection> _items;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 namespace {
 struct SinkEntry {
     int id;
@@ -49,4 +49,4 @@ void Log::SetEcho(bool echo) {
     g_echo = echo;
 }
 
-}  // namespace Platform
+}  // namespace Engine

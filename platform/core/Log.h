@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -25,4 +25,4 @@ public:
     static const char* LevelName(LogLevel level);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <random>
 
-namespace Platform {
+namespace Engine {
 namespace {
 // Default seed: runs repeat unless --seed says otherwise.
 constexpr std::uint64_t kDefaultSeed = 20261223;
@@ -36,4 +36,4 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(Engine()() % span));
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Platform {
+namespace Engine {
 
 // The engine's seeded random numbers, so that headless runs repeat exactly for a seed.
 class Random final {
@@ -16,4 +16,4 @@ public:
     static float Value();
 };
 
-}  // namespace Platform
+}  // namespace Engine

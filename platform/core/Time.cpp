@@ -2,7 +2,7 @@
 
 #include "platform/scene/World.h"
 
-namespace Platform {
+namespace Engine {
 
 float Time::deltaTime() {
     return World::Current() ? World::Current()->time().deltaTime : 0.0f;
@@ -34,4 +34,4 @@ void Time::SetTargetFrameRate(int fps) {
         World::Current()->time().targetFrameRate = fps;
 }
 
-}  // namespace Platform
+}  // namespace Engine

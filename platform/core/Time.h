@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform {
+namespace Engine {
 
 // The running world's clocks (see FrameTime). All zero when no world runs.
 class Time final {
@@ -16,4 +16,4 @@ public:
     static void SetTargetFrameRate(int fps);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 namespace {
 struct State {
     bool held = false;
@@ -91,4 +91,4 @@ void Screen::SetSize(int width, int height) {
     S().height = height > 0 ? height : 1;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 // Key codes of the game (the engine's numbering; the UI relies on Escape being 27).
 namespace KeyCode {
@@ -56,4 +56,4 @@ public:
     static void SetSize(int width, int height);
 };
 
-}  // namespace Platform
+}  // namespace Engine

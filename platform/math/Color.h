@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform {
+namespace Engine {
 
 // Linear RGBA colour, each channel in 0..1.
 struct Color {
@@ -27,4 +27,4 @@ struct Color {
     static constexpr Color Lerp(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-namespace Platform {
+namespace Engine {
 namespace {
 
 constexpr float kDegToRad = 0.017453292519943295f;
@@ -98,4 +98,4 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     return FromGlm(glm::normalize(glm::slerp(qa, qb, t)));
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 // A rotation. Euler angles are in degrees and are applied about z, then x, then y.
 struct Quaternion {
@@ -39,4 +39,4 @@ struct Quaternion {
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 };
 
-}  // namespace Platform
+}  // namespace Engine

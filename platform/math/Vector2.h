@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Platform {
+namespace Engine {
 
 // A 2D point or size: screen positions, anchors, clip planes.
 struct Vector2 {
@@ -30,4 +30,4 @@ struct Vector2 {
     static constexpr Vector2 Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * t; }
 };
 
-}  // namespace Platform
+}  // namespace Engine

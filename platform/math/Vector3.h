@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Platform {
+namespace Engine {
 
 // A point or direction in the game's left-handed world: +x right, +y up, +z forward.
 struct Vector3 {
@@ -53,4 +53,4 @@ struct Vector3 {
 
 constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }
 
-}  // namespace Platform
+}  // namespace Engine

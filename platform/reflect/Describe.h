@@ -17,7 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/AnimationCurve.h"
 
-namespace Platform {
+namespace Engine {
 
 // A type that lists its fields with `template <class V> void Describe(V& v) { v.Field("name", name); }`.
 struct FieldCollector;
@@ -201,4 +201,4 @@ const TypeInfo& TypeInfoOf() {
     return *info;
 }
 
-}  // namespace Platform
+}  // namespace Engine

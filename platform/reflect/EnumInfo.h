@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace Platform {
+namespace Engine {
 
 struct EnumValue {
     std::int64_t value;
@@ -21,4 +21,4 @@ concept DescribedEnum = std::is_enum_v<E> && requires {
     EnumInfo<E>::Values();
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -11,7 +11,7 @@
 
 #include "platform/reflect/EnumInfo.h"
 
-namespace Platform {
+namespace Engine {
 
 class Asset;
 class Component;
@@ -100,4 +100,4 @@ const char* DescribeKind(const FieldInfo& field);
 std::string Demangle(const std::type_info& type);
 std::string DemangleName(const char* mangled);
 
-}  // namespace Platform
+}  // namespace Engine

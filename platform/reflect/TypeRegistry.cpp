@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace Platform {
+namespace Engine {
 
 std::string DemangleName(const char* mangled) {
     int status = 0;
@@ -97,4 +97,4 @@ std::string TypeRegistry::NameOf(const std::type_info& type) {
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 
 #include "platform/reflect/Describe.h"
 
-namespace Platform {
+namespace Engine {
 
 class Container;
 
@@ -43,4 +43,4 @@ private:
     std::unordered_map<std::type_index, Injector> _injectors;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -7,7 +7,7 @@
 #include "platform/routine/Coroutine.h"
 #include "platform/scene/Handle.h"
 
-namespace Platform {
+namespace Engine {
 
 class RoutineScheduler;
 
@@ -101,4 +101,4 @@ struct EndOfFrame {
     detail::WaitAwaiter operator co_await() const noexcept { return {RoutineWait::EndOfFrame, 0.0}; }
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "platform/scene/Component.h"
 
-namespace Platform {
+namespace Engine {
 
 void RoutineScheduler::Start(Routine routine, Component* owner) {
     auto entry = std::make_unique<Entry>();
@@ -103,4 +103,4 @@ void RoutineScheduler::Compact() {
     std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -6,7 +6,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 
-namespace Platform {
+namespace Engine {
 
 class Component;
 
@@ -50,4 +50,4 @@ private:
     int _running = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

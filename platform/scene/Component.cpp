@@ -3,7 +3,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/World.h"
 
-namespace Platform {
+namespace Engine {
 
 Component::~Component() {
     _life->alive = false;
@@ -36,4 +36,4 @@ void Component::StopAllRoutines() {
     _gameObject->world().routines().StopAll(this);
 }
 
-}  // namespace Platform
+}  // namespace Engine

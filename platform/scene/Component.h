@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 
-namespace Platform {
+namespace Engine {
 
 class Routine;
 
@@ -84,4 +84,4 @@ private:
     bool _destroyRequested = false;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 
-namespace Platform {
+namespace Engine {
 
 GameObject::GameObject(World& world, std::string name)
     : _world(world), _name(std::move(name)), _transform(*this) {}
@@ -75,4 +75,4 @@ std::string GameObject::Path() const {
     return path;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -8,7 +8,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Transform.h"
 
-namespace Platform {
+namespace Engine {
 
 class Component;
 class Scene;
@@ -120,4 +120,4 @@ private:
     bool _building = false;  // part of a tree being instantiated from data: setup is deferred
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace Platform {
+namespace Engine {
 
 // Shared by an object and every handle to it; cleared when the object is destroyed.
 struct LifeToken {
@@ -38,4 +38,4 @@ private:
     std::shared_ptr<LifeToken> _life;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Platform {
+namespace Engine {
 
 // A loaded scene: a named group of root objects that load and unload together.
 class Scene final {
@@ -21,4 +21,4 @@ private:
 
 enum class LoadSceneMode { Single, Additive };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -6,7 +6,7 @@
 
 #include "platform/scene/GameObject.h"
 
-namespace Platform {
+namespace Engine {
 
 Vector3 Transform::position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -162,4 +162,4 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -8,7 +8,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
-namespace Platform {
+namespace Engine {
 
 class GameObject;
 
@@ -83,4 +83,4 @@ private:
     Vector3 _localScale = Vector3::One();
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 World* g_current = nullptr;
 
@@ -432,4 +432,4 @@ void World::Clear() {
     _pendingUnloads.clear();
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -10,7 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-namespace Platform {
+namespace Engine {
 
 class Component;
 
@@ -169,4 +169,4 @@ private:
     World* _previous = nullptr;
 };
 
-}  // namespace Platform
+}  // namespace Engine

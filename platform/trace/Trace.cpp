@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace Platform {
+namespace Engine {
 namespace {
 struct TraceState {
     std::FILE* file = nullptr;
@@ -147,4 +147,4 @@ TraceLine& TraceLine::Raw(const char* key, std::string_view json) {
     return *this;
 }
 
-}  // namespace Platform
+}  // namespace Engine

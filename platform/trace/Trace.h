@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace Engine {
 
 // One line of the trace being written: fields are appended in call order, the line is written when
 // the builder goes out of scope. Costs nothing (no allocation) when no trace is open.
@@ -44,4 +44,4 @@ private:
     friend class TraceLine;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Platform {
+namespace Engine {
 
 AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) {
     SetKeys(std::move(keys));
@@ -47,4 +47,4 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
-}  // namespace Platform
+}  // namespace Engine

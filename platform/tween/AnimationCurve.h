@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace Platform {
+namespace Engine {
 
 // A curve of keys with tangents (cubic Hermite between keys), as designers draw them.
 struct CurveKey {
@@ -29,4 +29,4 @@ private:
     std::vector<CurveKey> _keys;
 };
 
-}  // namespace Platform
+}  // namespace Engine

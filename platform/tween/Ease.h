@@ -4,7 +4,7 @@
 
 #include "platform/reflect/EnumInfo.h"
 
-namespace Platform {
+namespace Engine {
 
 // Named easing curves. Unset means "the project-wide default" (set in data).
 enum class Ease {
@@ -44,4 +44,4 @@ struct EnumInfo<Ease> {
     }
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Utf8.h"
 
-namespace Platform {
+namespace Engine {
 
 Vector2 ApproxTextMeasurer::Measure(std::string_view utf8, float fontSize, float wrapWidth) const {
     if (utf8.empty() || fontSize <= 0.0f)
@@ -71,4 +71,4 @@ Vector2 ApproxTextMeasurer::Measure(std::string_view utf8, float fontSize, float
     return {static_cast<float>(widest) * advance, static_cast<float>(lines) * kLineHeight * fontSize};
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/ui/ITextMeasurer.h"
 
-namespace Platform {
+namespace Engine {
 
 // Font-free estimate: every code point is 0.55 em wide and a line is 1.2 em tall; wrapping breaks
 // at spaces (or inside a word longer than a line), explicit '\n' starts a new line.
@@ -14,4 +14,4 @@ public:
     Vector2 Measure(std::string_view utf8, float fontSize, float wrapWidth) const override;
 };
 
-}  // namespace Platform
+}  // namespace Engine

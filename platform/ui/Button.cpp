@@ -3,7 +3,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
-namespace Platform {
+namespace Engine {
 
 bool Button::IsInteractable() const {
     return interactable && isActiveAndEnabled() && !IsDestroyed() &&
@@ -43,4 +43,4 @@ void Button::OnDisable() {
     _pressed = false;
 }
 
-}  // namespace Platform
+}  // namespace Engine

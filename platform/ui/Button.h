@@ -4,7 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/ui/UiBehaviour.h"
 
-namespace Platform {
+namespace Engine {
 
 class Image;
 
@@ -51,4 +51,4 @@ private:
     bool _pressed = false;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -6,7 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
@@ -65,4 +65,4 @@ void Canvas::OnDisable() {
     Unregister(this);
 }
 
-}  // namespace Platform
+}  // namespace Engine

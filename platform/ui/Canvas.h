@@ -6,7 +6,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/UiBehaviour.h"
 
-namespace Platform {
+namespace Engine {
 
 class World;
 
@@ -56,4 +56,4 @@ private:
     std::uint64_t _enableSequence = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 
-namespace Platform {
+namespace Engine {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
@@ -19,4 +19,4 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     return true;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/ui/UiBehaviour.h"
 
-namespace Platform {
+namespace Engine {
 
 class GameObject;
 
@@ -33,4 +33,4 @@ public:
     static bool AllowsInteraction(const GameObject& object);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -9,7 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiLayout.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 std::vector<EventSystem*>& Enabled() {
     static std::vector<EventSystem*> systems;
@@ -130,4 +130,4 @@ void EventSystem::PointerUp(Vector2 position) {
     _pressHit = nullptr;
 }
 
-}  // namespace Platform
+}  // namespace Engine

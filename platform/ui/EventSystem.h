@@ -5,7 +5,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/ui/IPointerHandler.h"
 
-namespace Platform {
+namespace Engine {
 
 class Button;
 
@@ -51,4 +51,4 @@ private:
     Handle<GameObject> _pressHit;
 };
 
-}  // namespace Platform
+}  // namespace Engine

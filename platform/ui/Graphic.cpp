@@ -1,6 +1,6 @@
 #include "platform/ui/Graphic.h"
 
-namespace Platform {
+namespace Engine {
 
 Color Graphic::FinalColor() const {
     Color c = color * _tint;
@@ -8,4 +8,4 @@ Color Graphic::FinalColor() const {
     return c;
 }
 
-}  // namespace Platform
+}  // namespace Engine

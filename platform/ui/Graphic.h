@@ -3,7 +3,7 @@
 #include "platform/math/Color.h"
 #include "platform/ui/UiBehaviour.h"
 
-namespace Platform {
+namespace Engine {
 
 class UiDrawList;
 
@@ -34,4 +34,4 @@ private:
     Color _tint = Color::White();
 };
 
-}  // namespace Platform
+}  // namespace Engine

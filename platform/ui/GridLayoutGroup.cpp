@@ -5,7 +5,7 @@
 
 #include "platform/ui/RectTransform.h"
 
-namespace Platform {
+namespace Engine {
 
 int GridLayoutGroup::ColumnCount(int n, float width) const {
     const int count = std::max(1, constraintCount);
@@ -48,4 +48,4 @@ void GridLayoutGroup::ArrangeChildren(const Rect& rect) {
     });
 }
 
-}  // namespace Platform
+}  // namespace Engine

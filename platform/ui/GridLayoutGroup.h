@@ -7,7 +7,7 @@
 #include "platform/reflect/EnumInfo.h"
 #include "platform/ui/LayoutGroup.h"
 
-namespace Platform {
+namespace Engine {
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
@@ -46,4 +46,4 @@ public:
     void ArrangeChildren(const Rect& rect) override;
 };
 
-}  // namespace Platform
+}  // namespace Engine

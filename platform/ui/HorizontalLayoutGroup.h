@@ -2,7 +2,7 @@
 
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
-namespace Platform {
+namespace Engine {
 
 // Children side by side, left to right, in sibling order.
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
@@ -10,4 +10,4 @@ public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/ui/RectTransform.h"
 
-namespace Platform {
+namespace Engine {
 
 void HorizontalOrVerticalLayoutGroup::ArrangeChildren(const Rect& rect) {
     const int n = CountLayoutChildren();
@@ -49,4 +49,4 @@ void HorizontalOrVerticalLayoutGroup::ArrangeChildren(const Rect& rect) {
     });
 }
 
-}  // namespace Platform
+}  // namespace Engine

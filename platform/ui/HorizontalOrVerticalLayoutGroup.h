@@ -2,7 +2,7 @@
 
 #include "platform/ui/LayoutGroup.h"
 
-namespace Platform {
+namespace Engine {
 
 // A row or a column of children, spacing apart, inside the padding. Along the group's axis the
 // block of children is placed by childAlignment; across it each child is aligned on its own.
@@ -33,4 +33,4 @@ private:
     bool _vertical;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector2.h"
 
-namespace Platform {
+namespace Engine {
 
 class GameObject;
 
@@ -27,4 +27,4 @@ public:
     virtual void OnPointerClick(const PointerEventData&) {}
 };
 
-}  // namespace Platform
+}  // namespace Engine

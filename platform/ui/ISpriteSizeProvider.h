@@ -4,7 +4,7 @@
 
 #include "platform/math/Vector2.h"
 
-namespace Platform {
+namespace Engine {
 
 // Tells the UI how large a sprite's picture is, for images that keep their aspect ratio. The
 // renderer, which loads the pictures, provides it.
@@ -15,4 +15,4 @@ public:
     virtual Vector2 SpriteSize(std::string_view path) const = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "platform/math/Vector2.h"
 
-namespace Platform {
+namespace Engine {
 
 // Measures laid-out text; the renderer's font provides the real one, tests and headless runs use
 // ApproxTextMeasurer.
@@ -15,4 +15,4 @@ public:
     virtual Vector2 Measure(std::string_view utf8, float fontSize, float wrapWidth) const = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include "platform/ui/UiEnvironment.h"
 #include "platform/ui/UiGeometry.h"
 
-namespace Platform {
+namespace Engine {
 
 void Image::AppendDrawItems(UiDrawList& list) const {
     const Color c = FinalColor();
@@ -63,4 +63,4 @@ void Image::AppendDrawItems(UiDrawList& list) const {
     }
 }
 
-}  // namespace Platform
+}  // namespace Engine

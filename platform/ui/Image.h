@@ -8,7 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiDrawList.h"
 
-namespace Platform {
+namespace Engine {
 
 enum class ImageType { Simple, Sliced };
 
@@ -64,4 +64,4 @@ public:
     void AppendDrawItems(UiDrawList& list) const override;
 };
 
-}  // namespace Platform
+}  // namespace Engine

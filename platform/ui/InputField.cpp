@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 Handle<InputField>& FocusedHandle() {
     static Handle<InputField> focused;
@@ -96,4 +96,4 @@ void InputField::RefreshView() {
         placeholder->SetEnabled(text.empty());
 }
 
-}  // namespace Platform
+}  // namespace Engine

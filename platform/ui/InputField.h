@@ -7,7 +7,7 @@
 #include "platform/ui/IPointerHandler.h"
 #include "platform/ui/UiBehaviour.h"
 
-namespace Platform {
+namespace Engine {
 
 class Text;
 
@@ -59,4 +59,4 @@ private:
     void RefreshView();
 };
 
-}  // namespace Platform
+}  // namespace Engine

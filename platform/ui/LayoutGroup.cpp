@@ -1,6 +1,6 @@
 #include "platform/ui/LayoutGroup.h"
 
-namespace Platform {
+namespace Engine {
 int LayoutGroup::CountLayoutChildren() const {
     int n = 0;
     ForEachLayoutChild([&n](RectTransform&) { ++n; });
@@ -12,4 +12,4 @@ void LayoutGroup::PlaceChild(RectTransform& child, Vector2 offset, Vector2 size)
                         {offset.x + child.pivot.x * size.x, -(offset.y + (1.0f - child.pivot.y) * size.y)});
 }
 
-}  // namespace Platform
+}  // namespace Engine

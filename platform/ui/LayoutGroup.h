@@ -7,7 +7,7 @@
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/UiBehaviour.h"
 
-namespace Platform {
+namespace Engine {
 
 // Base of the groups that place their children (spawned widgets, rows of holders). During each
 // layout pass, before the children are laid out, the group sets their RectTransforms in sibling
@@ -37,4 +37,4 @@ protected:
     static void PlaceChild(RectTransform& child, Vector2 offsetFromTopLeft, Vector2 size);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector2.h"
 
-namespace Platform {
+namespace Engine {
 
 // An axis-aligned rectangle: x, y is its lower-left corner (screen pixels have their origin
 // bottom-left, so "lower" is the smaller y).
@@ -30,4 +30,4 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-}  // namespace Platform
+}  // namespace Engine

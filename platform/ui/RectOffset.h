@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Platform {
+namespace Engine {
 
 // Padding inside a layout group's rectangle, in reference pixels.
 struct RectOffset {
@@ -18,4 +18,4 @@ struct RectOffset {
     }
 };
 
-}  // namespace Platform
+}  // namespace Engine

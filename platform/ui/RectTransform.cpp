@@ -1,6 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
-namespace Platform {
+namespace Engine {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     if (axis == Axis::Horizontal)
@@ -16,4 +16,4 @@ void RectTransform::PlaceAtAnchor(Vector2 anchor, Vector2 size, Vector2 anchored
     anchoredPosition = anchoredPos;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/ui/UiBehaviour.h"
 
-namespace Platform {
+namespace Engine {
 
 // Places a UI element inside its parent's rectangle (all lengths in reference pixels):
 // - anchorMin/anchorMax are fractions of the parent's rectangle; equal anchors pin the element to a
@@ -54,4 +54,4 @@ private:
     Vector2 _parentSize;
 };
 
-}  // namespace Platform
+}  // namespace Engine

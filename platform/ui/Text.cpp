@@ -7,7 +7,7 @@
 #include "platform/ui/UiEnvironment.h"
 #include "platform/ui/UiGeometry.h"
 
-namespace Platform {
+namespace Engine {
 
 Vector2 Text::GetPreferredSize() const {
     const float wrapWidth = wrap ? node().localRect.width : 0.0f;
@@ -68,4 +68,4 @@ void Text::AppendDrawItems(UiDrawList& list) const {
     item.wrap = wrap;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
 
-namespace Platform {
+namespace Engine {
 
 // A 2D label drawn inside its element's rectangle. Sizes are reference pixels (scaled with the
 // canvas). wrap breaks lines at the rectangle's width; bestFit shrinks the font, down to
@@ -52,4 +52,4 @@ private:
     mutable float _fitSize = 0.0f;
 };
 
-}  // namespace Platform
+}  // namespace Engine

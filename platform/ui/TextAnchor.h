@@ -5,7 +5,7 @@
 
 #include "platform/reflect/EnumInfo.h"
 
-namespace Platform {
+namespace Engine {
 
 // Where content sits inside a rectangle: text in its label, children in a layout group.
 enum class TextAnchor {
@@ -47,4 +47,4 @@ constexpr float AnchorY(TextAnchor a) {
     return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "platform/math/Vector2.h"
 
-namespace Platform {
+namespace Engine {
 
 // A 2D affine map p' = [a c; b d] p + t, used to carry an element's local space (origin at its
 // pivot, reference pixels) to screen pixels through the translations, z rotations and scales of
@@ -45,4 +45,4 @@ struct UiAffine {
     float RotationDegrees() const { return std::atan2(b, a) * 180.0f / 3.14159265358979f; }
 };
 
-}  // namespace Platform
+}  // namespace Engine

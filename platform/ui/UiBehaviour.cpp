@@ -4,7 +4,7 @@
 
 #include "platform/ui/UiLayout.h"
 
-namespace Platform {
+namespace Engine {
 
 Rect UiBehaviour::GetWorldRect() const {
     const Rect& r = _node.localRect;
@@ -36,4 +36,4 @@ bool UiBehaviour::IsLaidOut() const {
     return _node.pass != 0 && _node.pass == UiLayout::CurrentPass();
 }
 
-}  // namespace Platform
+}  // namespace Engine

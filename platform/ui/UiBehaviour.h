@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/UiNode.h"
 
-namespace Platform {
+namespace Engine {
 
 // Base of the UI components: each carries the layout result of its object, so geometry questions
 // (where is it on screen, is a point inside) can be asked of any of them.
@@ -27,4 +27,4 @@ private:
     UiNode _node;
 };
 
-}  // namespace Platform
+}  // namespace Engine

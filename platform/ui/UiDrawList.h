@@ -10,7 +10,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextAnchor.h"
 
-namespace Platform {
+namespace Engine {
 
 // Nine-slice insets: left, bottom, right, top.
 struct UiInsets {
@@ -73,4 +73,4 @@ private:
     std::size_t _count = 0;
 };
 
-}  // namespace Platform
+}  // namespace Engine

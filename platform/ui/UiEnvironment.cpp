@@ -2,7 +2,7 @@
 
 #include "platform/ui/ApproxTextMeasurer.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 const ApproxTextMeasurer kApprox;
 const ITextMeasurer* g_measurer = &kApprox;
@@ -22,4 +22,4 @@ void UiEnvironment::SetSpriteSizeProvider(const ISpriteSizeProvider* provider) {
     g_spriteSizes = provider;
 }
 
-}  // namespace Platform
+}  // namespace Engine

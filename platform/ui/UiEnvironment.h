@@ -3,7 +3,7 @@
 #include "platform/ui/ISpriteSizeProvider.h"
 #include "platform/ui/ITextMeasurer.h"
 
-namespace Platform {
+namespace Engine {
 
 // The outside services the UI toolkit measures with. Until the renderer plugs its own in, text is
 // measured by ApproxTextMeasurer and sprite sizes are unknown (aspect-keeping images fill their rect).
@@ -18,4 +18,4 @@ public:
     static void SetSpriteSizeProvider(const ISpriteSizeProvider* provider);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiNode.h"
 
-namespace Platform {
+namespace Engine {
 
 // Fills the geometry of a draw item for a rectangle given in an element's own space.
 inline void PlaceDrawItem(UiDrawItem& item, const UiNode& node, const Rect& local) {
@@ -16,4 +16,4 @@ inline void PlaceDrawItem(UiDrawItem& item, const UiNode& node, const Rect& loca
                  local.height * scale.y};
 }
 
-}  // namespace Platform
+}  // namespace Engine

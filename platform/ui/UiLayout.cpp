@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 std::uint64_t g_pass = 0;
 
@@ -171,4 +171,4 @@ void BuildUiDrawList(World& world, UiDrawList& list) {
     UiLayout::Build(world, list);
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -4,7 +4,7 @@
 
 #include "platform/math/Vector2.h"
 
-namespace Platform {
+namespace Engine {
 
 class GameObject;
 class UiDrawList;
@@ -41,4 +41,4 @@ void UpdateUiLayout(World& world);
 // Lays out world's UI and collects the frame's draw list (UiLayout::Build).
 void BuildUiDrawList(World& world, UiDrawList& list);
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiAffine.h"
 
-namespace Platform {
+namespace Engine {
 
 class Canvas;
 
@@ -22,4 +22,4 @@ struct UiNode {
     std::uint64_t pass = 0;  // number of the layout pass that wrote it; 0: never laid out
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -8,7 +8,7 @@
 #include "platform/ui/UiBehaviour.h"
 #include "platform/ui/UiLayout.h"
 
-namespace Platform {
+namespace Engine {
 namespace {
 const UiBehaviour* AnyUi(const GameObject& object) {
     return object.GetComponent<UiBehaviour>();
@@ -71,4 +71,4 @@ bool UiQueries::IsVisibleAndTappable(GameObject& object) {
     return own && hit->GetComponentInParent<Button>() == own;
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 
 #include "platform/math/Vector2.h"
 
-namespace Platform {
+namespace Engine {
 
 class GameObject;
 class World;
@@ -26,4 +26,4 @@ public:
     static bool IsVisibleAndTappable(GameObject& object);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
-namespace Platform {
+namespace Engine {
 
 void RegisterUiTypes() {
     RegisterComponentType<Canvas>("Canvas");
@@ -31,4 +31,4 @@ void RegisterUiTypes() {
     RegisterRecordType<RectOffset>("RectOffset");
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -1,6 +1,6 @@
 #include "platform/ui/Utf8.h"
 
-namespace Platform {
+namespace Engine {
 
 char32_t Utf8::Decode(std::string_view s, std::size_t& i) {
     const auto c0 = static_cast<unsigned char>(s[i]);
@@ -70,4 +70,4 @@ void Utf8::AppendPrintable(std::string& out, std::string_view s) {
     }
 }
 
-}  // namespace Platform
+}  // namespace Engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace Engine {
 
 // The few UTF-8 operations the UI needs: counting, walking and removing whole code points.
 struct Utf8 {
@@ -18,4 +18,4 @@ struct Utf8 {
     static void AppendPrintable(std::string& out, std::string_view s);
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
-namespace Platform {
+namespace Engine {
 
 // Children side by side, top to bottom, in sibling order.
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
@@ -10,4 +10,4 @@ public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
-}  // namespace Platform
+}  // namespace Engine

@@ -5,7 +5,7 @@
 #include "platform/container/Registration.h"
 #include "platform/scene/Component.h"
 
-using namespace Platform;
+using namespace Engine;
 
 namespace {
 
@@ -79,7 +79,7 @@ std::string Fixture(const char* name) {
 }  // namespace
 
 template <>
-struct Platform::EnumInfo<Mood> {
+struct Engine::EnumInfo<Mood> {
     static std::span<const EnumValue> Values() {
         static constexpr EnumValue values[] = {{0, "Calm"}, {1, "Angry"}};
         return values;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-using namespace Platform;
+using namespace Engine;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-using Platform::Event;
+using Engine::Event;
 
 TEST(Event, RunsHandlersInSubscriptionOrder) {
     Event<int> e;
@@ -26,8 +26,8 @@ TEST(Event, EmptyEventRaisesSafely) {
 TEST(Event, RemovingDuringRaiseIsSafe) {
     Event<> e;
     std::vector<int> calls;
-    Platform::EventHandlerId second = 0;
-    Platform::EventHandlerId first = 0;
+    Engine::EventHandlerId second = 0;
+    Engine::EventHandlerId first = 0;
     first = e.Add([&] {
         calls.push_back(1);
         e.Remove(first);   // itself
@@ -61,7 +61,7 @@ TEST(Event, ScopedConnectionRemovesOnDestruction) {
     Event<> e;
     int calls = 0;
     {
-        Platform::ScopedConnection c(e, e.Add([&] { ++calls; }));
+        Engine::ScopedConnection c(e, e.Add([&] { ++calls; }));
         e.Raise();
     }
     e.Raise();

@@ -2,8 +2,8 @@
 
 #include "platform/math/Quaternion.h"
 
-using Platform::Quaternion;
-using Platform::Vector3;
+using Engine::Quaternion;
+using Engine::Vector3;
 
 namespace {
 void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {

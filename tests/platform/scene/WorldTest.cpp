@@ -8,7 +8,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 
-using namespace Platform;
+using namespace Engine;
 
 namespace {
 

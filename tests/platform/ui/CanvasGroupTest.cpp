@@ -6,8 +6,8 @@
 #include "platform/ui/UiLayout.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
-using namespace Platform;
-using Platform::UiTest::UiFixture;
+using namespace Engine;
+using Engine::UiTest::UiFixture;
 
 namespace {
 

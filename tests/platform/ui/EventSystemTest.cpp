@@ -11,8 +11,8 @@
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
-using namespace Platform;
-using Platform::UiTest::UiFixture;
+using namespace Engine;
+using Engine::UiTest::UiFixture;
 
 namespace {
 

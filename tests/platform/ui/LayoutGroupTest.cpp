@@ -10,8 +10,8 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
-using namespace Platform;
-using Platform::UiTest::UiFixture;
+using namespace Engine;
+using Engine::UiTest::UiFixture;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "platform/ui/UiLayout.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
-using namespace Platform;
-using Platform::UiTest::UiFixture;
+using namespace Engine;
+using Engine::UiTest::UiFixture;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/UiQueries.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
-using namespace Platform;
+using namespace Engine;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
 
-namespace Platform::UiTest {
+namespace Engine::UiTest {
 
 // A world with an event system, a screen of a chosen size and helpers that build UI trees and
 // feed the pointer the way the frame loop does (Input fed, then the world steps).
@@ -67,4 +67,4 @@ protected:
     World world;
 };
 
-}  // namespace Platform::UiTest
+}  // namespace Engine::UiTest
