@@ -19,6 +19,7 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/HeadlessBackend.h"
+#include "platform/runtime/UiBridge.h"
 #include "platform/runtime/WindowBackend.h"
 #include "platform/scene/World.h"
 #include "platform/trace/Trace.h"
@@ -185,6 +186,7 @@ int GameRunner::Run(const EngineOptions& options) {
             return Fail(1, "cannot open the game window: " + error);
     }
 
+    InstallUiBridge();
     Random::Seed(options.seed);
     Input::Reset();
     World world;
