@@ -1,10 +1,12 @@
 #include "app/GameTypes.h"
 
+#include "ball_run/BallRunTypes.h"
 #include "feedback/FeedbackTypes.h"
 #include "frame/FrameTypes.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "publisher/PublisherTypes.h"
 #include "puzzle/PuzzleTypes.h"
+#include "puzzle/themes/ThemesTypes.h"
 #include "tools/ToolsTypes.h"
 
 namespace TileTube {
@@ -17,6 +19,8 @@ void RegisterGameTypes() {
     Engine::RegisterPlatformTypes();
     Scripts::RegisterFrameTypes();
     Scripts::RegisterPuzzleTypes();
+    Scripts::RegisterThemesTypes();
+    Scripts::RegisterBallRunTypes();
     Scripts::RegisterPublisherTypes();
     Scripts::RegisterFeedbackTypes();
     Scripts::RegisterToolsTypes();

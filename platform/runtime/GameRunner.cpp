@@ -19,6 +19,7 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/HeadlessBackend.h"
+#include "platform/runtime/UiBridge.h"
 #include "platform/runtime/WindowBackend.h"
 #include "platform/scene/World.h"
 #include "platform/trace/Trace.h"
@@ -79,6 +80,7 @@ void GameRunner::SetUiHooks(UiHooks hooks) {
 }
 
 int GameRunner::Run(const EngineOptions& options) {
+    if (options.autoplay) return Fail(2, "--autoplay: the QA bot is not part of this build yet");
     const std::string dataDir = options.dataDir.empty() ? std::string(TILETUBE_DATA_DIR) : options.dataDir;
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
@@ -185,6 +187,7 @@ int GameRunner::Run(const EngineOptions& options) {
             return Fail(1, "cannot open the game window: " + error);
     }
 
+    InstallUiBridge();
     Random::Seed(options.seed);
     Input::Reset();
     World world;

@@ -5,6 +5,7 @@
 #include "platform/graphics/GraphicsTypes.h"
 #include "platform/render/Material.h"
 #include "platform/tween/TweenRegistration.h"
+#include "platform/ui/UiTypes.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RegisterPlatformTypes() {
     RegisterAssetType<Material>("Material");
     RegisterGraphicsTypes();
     RegisterTweenTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/math/Vector2.h"
+#include "platform/ui/UiBehaviour.h"
+
+namespace Engine {
+
+// Places a UI element inside its parent's rectangle (all lengths in reference pixels):
+// - anchorMin/anchorMax are fractions of the parent's rectangle; equal anchors pin the element to a
+//   point, different anchors stretch it with the parent;
+// - size = (anchorMax - anchorMin) * parentSize + sizeDelta;
+// - the pivot (a fraction of the element's own rectangle) sits at the anchors' reference point
+//   (lerp(anchorMin point, anchorMax point, pivot)) + anchoredPosition.
+// The object's Transform still applies on top, so tweens can move UI like any object: its
+// localPosition (x, y) is an extra offset of the pivot in the parent's reference pixels, its
+// localScale (x, y) scales the element and its children about the pivot, and its rotation about z
+// turns them about the pivot. An object of a UI tree without a RectTransform fills its parent
+// (stretch anchors, no sizeDelta, centred pivot), its Transform applying the same way.
+class RectTransform final : public UiBehaviour {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100.0f, 100.0f};
+    Vector2 anchoredPosition{0.0f, 0.0f};
+
+    template <class V>
+    void Describe(V& v) {
+        v.Field("anchorMin", anchorMin);
+        v.Field("anchorMax", anchorMax);
+        v.Field("pivot", pivot);
+        v.Field("sizeDelta", sizeDelta);
+        v.Field("anchoredPosition", anchoredPosition);
+    }
+
+    // The element's size in reference pixels for a parent of the given size.
+    Vector2 SizeIn(Vector2 parentSize) const {
+        return Vector2::Scale(anchorMax - anchorMin, parentSize) + sizeDelta;
+    }
+    // The size as of the latest layout pass.
+    Vector2 size() const { return node().localRect.size(); }
+    // Sets the size along one axis keeping the anchors (sizeDelta takes up the difference), against
+    // the parent size of the latest layout pass.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Pins the element to one point of its parent with the given size and pivot position.
+    void PlaceAtAnchor(Vector2 anchor, Vector2 size, Vector2 anchoredPos);
+    // The parent size used by the latest layout pass.
+    Vector2 parentSize() const { return _parentSize; }
+
+private:
+    friend class UiLayoutWalk;
+    Vector2 _parentSize;
+};
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiEnvironment.h"
+#include "platform/ui/UiGeometry.h"
+
+namespace Engine {
+
+Vector2 Text::GetPreferredSize() const {
+    const float wrapWidth = wrap ? node().localRect.width : 0.0f;
+    return UiEnvironment::textMeasurer().Measure(text, fontSize, wrapWidth);
+}
+
+float Text::ResolvedFontSize() const {
+    if (!bestFit)
+        return fontSize;
+    const Rect& r = node().localRect;
+    const float key[4] = {fontSize, minFontSize, r.width, r.height};
+    if (std::equal(key, key + 4, _fitKey) && _fitWrap == wrap && _fitText == text)
+        return _fitSize;
+    const ITextMeasurer& measurer = UiEnvironment::textMeasurer();
+    auto fits = [&](float size) {
+        const Vector2 s = measurer.Measure(text, size, wrap ? r.width : 0.0f);
+        return s.x <= r.width + 1e-3f && s.y <= r.height + 1e-3f;
+    };
+    // Largest whole size in [minFontSize, fontSize] that fits; minFontSize when none does.
+    int lo = static_cast<int>(std::ceil(minFontSize));
+    int hi = static_cast<int>(std::floor(fontSize));
+    float best = std::min(minFontSize, fontSize);
+    if (fits(fontSize)) {
+        best = fontSize;
+    } else {
+        while (lo <= hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (fits(static_cast<float>(mid))) {
+                best = static_cast<float>(mid);
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    }
+    std::copy(key, key + 4, _fitKey);
+    _fitWrap = wrap;
+    _fitText = text;
+    _fitSize = best;
+    return best;
+}
+
+void Text::AppendDrawItems(UiDrawList& list) const {
+    const Color c = FinalColor();
+    if (c.a <= 0.0f || text.empty())
+        return;
+    UiDrawItem& item = list.Add();
+    item.kind = UiDrawKind::Text;
+    PlaceDrawItem(item, node(), node().localRect);
+    item.color = c;
+    item.sprite.clear();
+    item.border = {};
+    item.borderPixels = {};
+    item.uv = {0.0f, 0.0f, 1.0f, 1.0f};
+    item.text.assign(text);
+    item.fontSize = ResolvedFontSize() * node().toScreen.AxisScale().y;
+    item.alignment = alignment;
+    item.wrap = wrap;
+}
+
+}  // namespace Engine

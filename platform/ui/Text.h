@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
+
+namespace Engine {
+
+// A 2D label drawn inside its element's rectangle. Sizes are reference pixels (scaled with the
+// canvas). wrap breaks lines at the rectangle's width; bestFit shrinks the font, down to
+// minFontSize, until the text fits the rectangle.
+class Text final : public Graphic {
+public:
+    std::string text;
+    float fontSize = 40.0f;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool bestFit = false;
+    float minFontSize = 10.0f;
+
+    Text() { color = Color::Black(); }
+
+    template <class V>
+    void Describe(V& v) {
+        v.Field("text", text);
+        v.Field("fontSize", fontSize);
+        v.Field("color", color);
+        v.Field("alignment", alignment);
+        v.Field("wrap", wrap);
+        v.Field("bestFit", bestFit);
+        v.Field("minFontSize", minFontSize);
+        v.Field("raycastTarget", raycastTarget);
+    }
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    // Size the text takes at fontSize (reference pixels): wrapped at the rectangle's width when
+    // wrap is on (as of the latest layout pass), on unbroken lines otherwise.
+    Vector2 GetPreferredSize() const;
+    // The font size drawn: fontSize, or with bestFit the largest whole size that fits.
+    float ResolvedFontSize() const;
+
+    void AppendDrawItems(UiDrawList& list) const override;
+
+private:
+    // bestFit is a search over sizes; it is redone only when its inputs change.
+    mutable std::string _fitText;
+    mutable float _fitKey[4] = {-1.0f, -1.0f, -1.0f, -1.0f};  // fontSize, minFontSize, width, height
+    mutable bool _fitWrap = false;
+    mutable float _fitSize = 0.0f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/math/Vector2.h"
+
+namespace Engine {
+
+class GameObject;
+class UiDrawList;
+class UiBehaviour;
+struct UiNode;
+class World;
+
+// The pass over every UI tree of a world: places each element (layout groups first, then
+// anchors, then the Transform on top), carries canvas-group state down, and optionally collects
+// the draw list on the way. It also answers which element a screen point hits.
+class UiLayout final {
+public:
+    // Lays out every active canvas of world.
+    static void Update(World& world);
+    // Lays out every active canvas and fills list with what to draw, in draw order: canvases by
+    // ascending sortingOrder, each tree parent first, then children in sibling order; on one object,
+    // components in their order. Items with a final alpha of 0 are left out.
+    static void Build(World& world, UiDrawList& list);
+    // The topmost tap target under a screen point as of the latest pass: a raycast-target image or
+    // text of an active element whose canvas groups block raycasts. Later canvases, later siblings
+    // and children are on top. Null when nothing is hit.
+    static GameObject* Raycast(const World& world, Vector2 screenPoint);
+    // Number of the latest pass (counts up from 1).
+    static std::uint64_t CurrentPass();
+
+private:
+    friend class UiLayoutWalk;
+    static void Walk(World& world, UiDrawList* list);
+    static void Store(UiBehaviour& ui, const UiNode& node);
+};
+
+// Lays out world's UI (UiLayout::Update).
+void UpdateUiLayout(World& world);
+// Lays out world's UI and collects the frame's draw list (UiLayout::Build).
+void BuildUiDrawList(World& world, UiDrawList& list);
+
+}  // namespace Engine

@@ -1,0 +1,164 @@
+#include "frame/stages/StagesService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/gameloop/PlayerLoop.h"
+#include "frame/stages/StagesInstaller.h"
+#include "platform/container/Container.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/scene/World.h"
+
+using namespace Scripts;
+using Scripts::Stages::StageConfig;
+using Scripts::Stages::StageList;
+
+namespace {
+
+// A world with the loop and the stage service composed as the installers do, and a log of events.
+class StagesFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::PlayerPrefs::SetStore(&prefs); }
+    void TearDown() override {
+        world.Clear();
+        Engine::PlayerPrefs::SetStore(nullptr);
+    }
+
+    void Compose(int stageCount) {
+        for (int i = 0; i < stageCount; ++i) {
+            configs.push_back(std::make_unique<StageConfig>());
+            configs.back()->SetIdentity("Stage" + std::to_string(i), "");
+            stages.push_back(configs.back().get());
+        }
+        container.Bind<GameLoop::IPlayerLoop, GameLoop::PlayerLoop>(Engine::Creation::Eager);
+        container.Bind<Stages::IStagesService, Stages::StagesService>(Engine::Creation::OnFirstRequest);
+        container.RegisterInstance<StageList>(&stages);
+        container.CreateEagerServices();
+        service = &static_cast<Stages::StagesService&>(container.Resolve<Stages::IStagesService>());
+        service->OnStageSpawned().Add([this](int id, const StageConfig& c) {
+            log.push_back("spawned " + std::to_string(id) + " " + c.name() +
+                          " saved=" + std::to_string(prefs.GetInt("CurrentStage", -1)));
+        });
+        service->OnStageFinished().Add([this](int id, bool success) {
+            log.push_back("finished " + std::to_string(id) + (success ? " won" : " lost") +
+                          " current=" + std::to_string(service->CurrentStageId()));
+        });
+        service->OnStageSkipped().Add([this](int id) { log.push_back("skipped " + std::to_string(id)); });
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.0f / 60.0f);
+    }
+
+    Engine::SqlitePrefsStore prefs{":memory:"};
+    Engine::World world;
+    Engine::Container container;
+    std::vector<std::unique_ptr<StageConfig>> configs;
+    StageList stages;
+    Stages::StagesService* service = nullptr;
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(StagesFixture, FirstSpawnComesOneFrameAfterCompositionAndCatalogueRepeats) {
+    Compose(2);
+    EXPECT_TRUE(log.empty());  // never during composition
+    Step();
+    ASSERT_EQ(log, (std::vector<std::string>{"spawned 0 Stage0 saved=-1"}));
+    for (int round = 0; round < 2; ++round) {
+        service->StartCurrentStage();
+        service->FinishStageSuccess(0);
+        service->SpawnCurrentStage();
+    }
+    // After winning the last of two stages the id is 2 and the first config plays again.
+    EXPECT_EQ(service->CurrentStageId(), 2);
+    EXPECT_EQ(&service->CurrentStage(), stages[0]);
+    EXPECT_EQ(prefs.GetInt("CurrentStage", -1), 2);
+}
+
+TEST_F(StagesFixture, StoredStageIsReadAtConstructionAndDamagedValuesStartOver) {
+    struct Case {
+        int stored;
+        int expected;
+    } cases[] = {{5, 5}, {-3, 0}};
+    for (const Case& c : cases) {
+        prefs.SetInt("CurrentStage", c.stored);
+        Engine::Container k;
+        StageList list = {nullptr};
+        auto cfg = std::make_unique<StageConfig>();
+        list[0] = cfg.get();
+        k.Bind<GameLoop::IPlayerLoop, GameLoop::PlayerLoop>(Engine::Creation::Eager);
+        k.Bind<Stages::IStagesService, Stages::StagesService>(Engine::Creation::OnFirstRequest);
+        k.RegisterInstance<StageList>(&list);
+        auto& s = k.Resolve<Stages::IStagesService>();
+        EXPECT_EQ(s.CurrentStageId(), c.expected) << c.stored;
+        EXPECT_EQ(&s.CurrentStage(), cfg.get());
+        world.Clear();
+    }
+}
+
+TEST_F(StagesFixture, DelayedSuccessWinsOverALaterFailure) {
+    Compose(3);
+    Step();
+    service->StartCurrentStage();
+    service->FinishStageSuccess(1.5f);
+    service->FinishStageFailure(0.0f);
+    EXPECT_FALSE(service->IsSuccessful());
+    EXPECT_TRUE(service->IsFinished());
+    EXPECT_FALSE(service->IsPlaying());
+    Step(89);  // 1.483 s
+    EXPECT_EQ(log.size(), 1u);
+    Step(2);
+    EXPECT_TRUE(service->IsSuccessful());
+    EXPECT_EQ(log.back(), "finished 0 won current=0");  // handlers still see the won stage
+    EXPECT_EQ(service->CurrentStageId(), 1);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(StagesFixture, OnlyTheFirstFinishRaisesAndNonPositiveDelaysFinishAtOnce) {
+    Compose(3);
+    Step();
+    for (float delay : {0.0f, -2.0f}) {
+        log.clear();
+        service->SpawnCurrentStage();
+        service->StartCurrentStage();
+        service->FinishStageFailure(delay);
+        service->FinishStageFailure(0);
+        service->FinishStageSuccess(0);
+        ASSERT_EQ(log.size(), 2u) << delay;  // the spawn and one finish
+        EXPECT_EQ(log[1], "finished 0 lost current=0");
+        EXPECT_TRUE(service->IsSuccessful());  // the flags follow the last call
+    }
+    EXPECT_EQ(prefs.GetInt("CurrentStage", -1), -1);  // a loss writes nothing
+}
+
+TEST_F(StagesFixture, SkipAnnouncesTheOldIdAndSpawnsTheNextAlreadySaved) {
+    Compose(3);
+    Step();
+    log.clear();
+    service->SkipCurrentStage();
+    EXPECT_EQ(log, (std::vector<std::string>{"skipped 0", "spawned 1 Stage1 saved=1"}));
+}
+
+TEST_F(StagesFixture, InstallerPicksTheMatchingSetOrTheFirst) {
+    Stages::StagesSet a;
+    a.setId = "Fast";
+    Stages::StagesSet b;
+    b.setId = "Control";
+    Stages::StagesInstaller installer;
+    installer.stagesSets = {&a, &b};
+    installer.currentSetId = "Control";
+    EXPECT_EQ(installer.SelectedSet(), &b);
+    installer.currentSetId = "control";  // case-sensitive
+    EXPECT_EQ(installer.SelectedSet(), &a);
+    installer.stagesSets.clear();
+    EXPECT_EQ(installer.SelectedSet(), nullptr);
+    Engine::Container k;
+    installer.InstallBindings(k);
+    EXPECT_FALSE(k.IsRegistered<StageList>());
+}

@@ -1,0 +1,78 @@
+#include "platform/ui/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/ui/UiLayout.h"
+#include "tests/platform/ui/UiTestFixture.h"
+
+using namespace Engine;
+using Engine::UiTest::UiFixture;
+
+namespace {
+
+struct ScaleCase {
+    int width, height;
+    float match;
+    float expected;
+};
+
+const ScaleCase kScaleCases[] = {
+    {1080, 1920, 0.5f, 1.0f},
+    {540, 960, 0.5f, 0.5f},
+    {540, 960, 0.0f, 0.5f},
+    {1080, 2400, 0.0f, 1.0f},              // match width
+    {1080, 2400, 1.0f, 1.25f},             // match height
+    {1080, 2400, 0.5f, std::sqrt(1.25f)},  // blended in log space
+    {2160, 1920, 0.5f, std::sqrt(2.0f)},
+};
+
+using CanvasTest = UiFixture;
+
+TEST_F(CanvasTest, ScaleFactorMatchesWidthHeightOrABlend) {
+    GameObject* o = MakeCanvas("Canvas");
+    auto* canvas = o->GetComponent<Canvas>();
+    for (const ScaleCase& c : kScaleCases) {
+        canvas->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas->ScaleFactorFor({float(c.width), float(c.height)}), c.expected, 1e-4f)
+            << c.width << "x" << c.height << " match " << c.match;
+    }
+}
+
+TEST_F(CanvasTest, CanvasCoversTheWholeScreenOnAnotherAspect) {
+    Screen::SetSize(1080, 2400);
+    GameObject* canvas = MakeCanvas("Canvas");
+    canvas->GetComponent<Canvas>()->matchWidthOrHeight = 0.0f;
+    GameObject* corner = MakeElement("Corner", canvas, {1, 1}, {1, 1}, {1, 1}, {100, 100});
+    GameObject* full = MakeElement("Full", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    UpdateUiLayout(world);
+    const Rect c = corner->GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_NEAR(c.xMax(), 1080.0f, 1e-2f);
+    EXPECT_NEAR(c.yMax(), 2400.0f, 1e-2f);
+    EXPECT_NEAR(c.width, 100.0f, 1e-2f);  // width matched: one reference pixel is one pixel
+    const Rect f = full->GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_NEAR(f.width, 1080.0f, 1e-2f);
+    EXPECT_NEAR(f.height, 2400.0f, 1e-2f);
+}
+
+TEST_F(CanvasTest, RootsAreOrderedBySortingOrderThenEnableOrderAndNestedCanvasesAreNotRoots) {
+    GameObject* top = MakeCanvas("Top", 5);
+    GameObject* firstZero = MakeCanvas("FirstZero", 0);
+    GameObject* bottom = MakeCanvas("Bottom", -3);
+    GameObject* secondZero = MakeCanvas("SecondZero", 0);
+    GameObject* nested = world.CreateObject("Nested", &top->transform());
+    nested->AddComponent<Canvas>()->sortingOrder = 100;
+    std::vector<Canvas*> roots;
+    Canvas::CollectRoots(world, roots);
+    ASSERT_EQ(roots.size(), 4u);
+    EXPECT_EQ(&roots[0]->gameObject(), bottom);
+    EXPECT_EQ(&roots[1]->gameObject(), firstZero);
+    EXPECT_EQ(&roots[2]->gameObject(), secondZero);
+    EXPECT_EQ(&roots[3]->gameObject(), top);
+    firstZero->SetActive(false);
+    Canvas::CollectRoots(world, roots);
+    EXPECT_EQ(roots.size(), 3u);
+}
+
+}  // namespace
