@@ -14,7 +14,9 @@ CompositionRoot* CompositionRoot::Current() {
 }
 
 void CompositionRoot::Awake() {
-    _container = std::make_unique<Container>();
+    _container = std::make_shared<Container>();
+    // The services outlive every scene component, whatever order the scenes are torn down in.
+    gameObject().world().KeepAlive(_container);
     g_current = this;
     Container* container = _container.get();
     for (Installer* installer : installers)

@@ -31,7 +31,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<Container> _container;
+    std::shared_ptr<Container> _container;
 };
 
 }  // namespace Engine

@@ -420,6 +420,9 @@ void World::Clear() {
     _activeScene = nullptr;
     _pendingLoads.clear();
     _pendingUnloads.clear();
+    // Last, and newest first: later services may hold earlier ones.
+    while (!_keptAlive.empty())
+        _keptAlive.pop_back();
 }
 
 }  // namespace Engine

@@ -65,13 +65,19 @@ public:
     // Finds an active object by name among every loaded object (first in creation order).
     GameObject* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+    // Every component of type T (also those added this frame), in execution order, then creation order.
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c))
+        auto visit = [&](Component* c) {
+            if (auto* t = c ? dynamic_cast<T*>(c) : nullptr)
                 if (includeInactive || IsLive(c))
                     out.push_back(t);
+        };
+        for (Component* c : _components)
+            visit(c);
+        for (Component* c : _pendingComponents)
+            visit(c);
         return out;
     }
 
@@ -80,8 +86,17 @@ public:
     void ForEachComponent(F&& fn) const {
         for (Component* c : _components)
             if (c && IsLive(c))
-                if (auto* t = dynamic_cast<T*>(c)) fn(*t);
+                if (auto* t = dynamic_cast<T*>(c))
+                    fn(*t);
+        for (Component* c : _pendingComponents)
+            if (c && IsLive(c))
+                if (auto* t = dynamic_cast<T*>(c))
+                    fn(*t);
     }
+
+    // Keeps something alive until every scene object is gone (the services, which scene components
+    // may still unsubscribe from while they are destroyed).
+    void KeepAlive(std::shared_ptr<void> owned) { _keptAlive.push_back(std::move(owned)); }
 
     // Fills a component's services before its Awake; set by the container once it composes.
     void SetInjector(std::function<void(Component&)> injector) { _injector = std::move(injector); }
@@ -177,6 +192,7 @@ private:
     std::uint64_t _nextSequence = 1;
     bool _componentsDirty = false;
     bool _deathsPending = false;
+    std::vector<std::shared_ptr<void>> _keptAlive;
     bool _stepping = false;  // inside Step(): what is asked for now happens from the next frame on
     World* _previous = nullptr;
 };

@@ -161,3 +161,40 @@ TEST_F(WorldTest, RoutineStopsWithItsOwner) {
     EXPECT_EQ(marks.size(), 1u);
     EXPECT_EQ(world.routines().Count(), 0u);
 }
+
+namespace {
+// A service-like object with an event that components unsubscribe from when they go.
+struct Announcer {
+    Engine::Event<> changed;
+};
+class Listener : public Component {
+public:
+    std::shared_ptr<Announcer> announcer;
+    ScopedConnection connection;
+
+protected:
+    void Awake() override {
+        connection = ScopedConnection(announcer->changed, announcer->changed.Add([] {}));
+    }
+};
+}  // namespace
+
+TEST_F(WorldTest, KeptAliveObjectsOutliveEverySceneObject) {
+    auto announcer = std::make_shared<Announcer>();
+    world.KeepAlive(announcer);
+    GameObject* o = world.CreateObject("listener");
+    world.BeginBuild(*o);
+    o->AddComponent<Listener>()->announcer = announcer;
+    world.EndBuild(*o);
+    std::weak_ptr<Announcer> weak = announcer;
+    announcer.reset();
+    o->GetComponent<Listener>()->announcer.reset();
+    world.Clear();  // the listener's connection is dropped while the announcer still exists
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(WorldTest, ComponentsAddedThisFrameAreFound) {
+    Step();
+    world.CreateObject("late")->AddComponent<RoutineHost>();
+    EXPECT_EQ(world.FindComponents<RoutineHost>().size(), 1u);
+}
