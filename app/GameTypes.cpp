@@ -4,6 +4,7 @@
 #include "platform/runtime/PlatformTypes.h"
 #include "puzzle/PuzzleTypes.h"
 #include "tools/ToolsTypes.h"
+#include "ui/UiScreenTypes.h"
 
 namespace TileTube {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     Scripts::RegisterFrameTypes();
     Scripts::RegisterPuzzleTypes();
     Scripts::RegisterToolsTypes();
+    Scripts::RegisterUiScreenTypes();
 }
 
 }  // namespace TileTube
