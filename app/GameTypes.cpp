@@ -1,8 +1,10 @@
 #include "app/GameTypes.h"
 
+#include "ball_run/BallRunTypes.h"
 #include "frame/FrameTypes.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "puzzle/PuzzleTypes.h"
+#include "puzzle/themes/ThemesTypes.h"
 #include "tools/ToolsTypes.h"
 #include "ui/UiScreenTypes.h"
 
@@ -16,6 +18,8 @@ void RegisterGameTypes() {
     Engine::RegisterPlatformTypes();
     Scripts::RegisterFrameTypes();
     Scripts::RegisterPuzzleTypes();
+    Scripts::RegisterThemesTypes();
+    Scripts::RegisterBallRunTypes();
     Scripts::RegisterToolsTypes();
     Scripts::RegisterUiScreenTypes();
 }
