@@ -212,3 +212,96 @@ TEST_F(InspectorFixture, EveryKeystrokeWritesIntoTheLoadedAssetWhenItConverts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InspectorFixture, KeyOpensOnlyWhileDevToolsAreEnabled) {
+    Load("Inspector");
+    PressKey(KeyCode::F1);
+    EXPECT_FALSE(InspectorWindow().IsOpened());  // the setting is absent: players never see it
+    PlayerPrefs::SetInt("DevToolsEnabled", 0);
+    PressKey(KeyCode::F1);
+    EXPECT_FALSE(InspectorWindow().IsOpened());
+    PlayerPrefs::SetInt("DevToolsEnabled", 1);
+    PressKey(KeyCode::F1 + 1);  // F2
+    EXPECT_FALSE(InspectorWindow().IsOpened());
+    PressKey(KeyCode::F1);
+    EXPECT_TRUE(InspectorWindow().IsOpened());
+}
+
+class LongPressTest : public InspectorFixture {
+protected:
+    void SetUp() override {
+        InspectorFixture::SetUp();
+        Load("Inspector");
+        Load("Hud");  // the label's scene loads after the inspector's
+        GameObject* label = UiQueries::FindUiObject(world, "StageLabel");
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(world.Find("Inspector")->GetComponent<ScriptableInspectorOpener>()->attachedLabel(), label);
+        centre = *UiQueries::GetScreenCenter(*label);
+        PlayerPrefs::SetInt("DevToolsEnabled", 1);
+    }
+    // Holds the pointer on the label for a number of frames (1/60 s each), then releases it.
+    void Hold(int frames, Vector2 at) {
+        for (int i = 0; i < frames; ++i)
+            Frame(true, at);
+        Frame(false, at);
+    }
+    Vector2 centre;
+};
+
+TEST_F(LongPressTest, TwoSecondsOnTheStageLabelToggleTheInspector) {
+    Hold(119, centre);  // just short of two seconds
+    EXPECT_FALSE(InspectorWindow().IsOpened());
+    Hold(121, centre);
+    EXPECT_TRUE(InspectorWindow().IsOpened());
+    // The inspector now covers the label; close it with the key and press again.
+    PressKey(KeyCode::F1);
+    Frames(30);  // faded out, no longer in the way of taps
+    Hold(121, centre);
+    EXPECT_TRUE(InspectorWindow().IsOpened());
+}
+
+TEST_F(LongPressTest, PressEndsWhenThePointerLeavesTheLabelOrDevToolsAreOff) {
+    Frame(true, centre);
+    for (int i = 0; i < 60; ++i)
+        Frame(true, centre);
+    for (int i = 0; i < 90; ++i)
+        Frame(true, {centre.x, centre.y - 600.0f});  // slid away, still held
+    Frame(false, centre);
+    EXPECT_FALSE(InspectorWindow().IsOpened());
+
+    PlayerPrefs::SetInt("DevToolsEnabled", 0);
+    Hold(150, centre);
+    EXPECT_FALSE(InspectorWindow().IsOpened());
+}
+
+TEST_F(InspectorFixture, PagerShowsOnePageOfRowsAtATime) {
+    Load("Inspector");
+    auto* pager = ScrollView().AddComponent<ScriptableInspectorPager>();
+    pager->content = &List().transform();
+    pager->rowsPerPage = 5;
+    OpenWithKey();
+    Frames(1);
+    const auto activeRows = [this] {
+        std::vector<int> active;
+        int i = 0;
+        for (Transform* row : List().transform().children()) {
+            if (row->gameObject().activeSelf())
+                active.push_back(i);
+            ++i;
+        }
+        return active;
+    };
+    ASSERT_EQ(pager->pageCount(), 3);  // 14 rows
+    EXPECT_EQ(activeRows(), (std::vector<int>{0, 1, 2, 3, 4}));
+    pager->NextPage();
+    pager->NextPage();
+    EXPECT_EQ(activeRows(), (std::vector<int>{10, 11, 12, 13}));
+    pager->NextPage();  // stays on the last page
+    EXPECT_EQ(pager->page(), 2);
+    pager->ShowPage(-3);
+    EXPECT_EQ(activeRows(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
