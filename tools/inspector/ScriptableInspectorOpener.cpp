@@ -5,7 +5,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UiQueries.h"
 #include "tools/DevToolsPrefsStrings.h"
 #include "tools/inspector/DevToolsLongPress.h"
 #include "ui/ui/Window.h"
@@ -26,7 +25,7 @@ void ScriptableInspectorOpener::Awake() {
     _window = GetComponent<UI::Window>();
     _longPressId = DevToolsLongPress::LongPressed().Add([this] { Toggle(); });
     _sceneLoadedId = gameObject().world().sceneLoaded.Add(
-        [this](Engine::Scene&, Engine::LoadSceneMode) { AttachToLabel(); });
+        [this](Engine::Scene&, Engine::LoadSceneMode) { AttachToLabels(); });
     _subscribedToScenes = true;
 }
 
@@ -38,16 +37,16 @@ void ScriptableInspectorOpener::OnDestroy() {
 }
 
 void ScriptableInspectorOpener::Start() {
-    AttachToLabel();
+    AttachToLabels();
 }
 
 void ScriptableInspectorOpener::Update() {
     if (Engine::Input::GetKeyDown(key))
         Toggle();
-    if (!_attachedLabel.IsAlive()) {
+    if (_attachedLabelCount == 0) {
         _retrySeconds -= Engine::Time::unscaledDeltaTime();
         if (_retrySeconds <= 0.0f)
-            AttachToLabel();
+            AttachToLabels();
     }
 }
 
@@ -63,21 +62,25 @@ void ScriptableInspectorOpener::Toggle() {
         window->Open();
 }
 
-void ScriptableInspectorOpener::AttachToLabel() {
+void ScriptableInspectorOpener::AttachToLabels() {
     _retrySeconds = kLabelRetrySeconds;
-    if (_attachedLabel.IsAlive() || labelName.empty())
+    if (labelName.empty())
         return;
-    Engine::GameObject* label = Engine::UiQueries::FindUiObject(gameObject().world(), labelName);
-    if (!label)
-        return;
-    auto* press = label->GetComponent<DevToolsLongPress>();
-    if (!press)
-        press = label->AddComponent<DevToolsLongPress>();
-    press->holdSeconds = pressSeconds;
-    // The press must reach the label: a text drawn as a pure decoration would let it through.
-    if (auto* graphic = label->GetComponent<Engine::Graphic>())
-        graphic->raycastTarget = true;
-    _attachedLabel = label;
+    for (const auto& object : gameObject().world().objects()) {
+        if (!object || object->IsDestroyed() || object->GetComponent<DevToolsLongPress>())
+            continue;
+        bool matches = object->name() == labelName;
+        for (const auto& component : object->components())
+            matches = matches || (component && component->TypeName() == labelName);
+        if (!matches)
+            continue;
+        auto* press = object->AddComponent<DevToolsLongPress>();
+        press->holdSeconds = pressSeconds;
+        // The press must reach the label: a text drawn as a pure decoration would let it through.
+        if (auto* graphic = object->GetComponent<Engine::Graphic>())
+            graphic->raycastTarget = true;
+        ++_attachedLabelCount;
+    }
 }
 
 }  // namespace Scripts::Tools

@@ -20,11 +20,12 @@ namespace Scripts::Tools {
 
 // Opens and closes the inspector window on its own object: with the key (F1) on a desktop, and
 // with a long press on the stage label on a phone. Both work only while the setting
-// "DevToolsEnabled" holds 1, so players never meet the inspector. The label lives in another
-// scene, so it is found by name whenever a scene loads, and the press detector is added to it.
+// "DevToolsEnabled" holds 1, so players never meet the inspector. The labels live in other
+// scenes (one per screen), so they are looked up by name whenever a scene loads, and the press
+// detector is added to each of them.
 class ScriptableInspectorOpener final : public Engine::Component {
 public:
-    std::string labelName = "CurrentStageLabel";  // object name or component type name of the label
+    std::string labelName = "CurrentStageLabel";  // object name or component type name of the labels
     int key = Engine::KeyCode::F1;
     float pressSeconds = 2.0f;  // seconds of real time the label must be held
 
@@ -38,8 +39,8 @@ public:
     // Opens the window when closed and closes it when open, if the developer tools are enabled.
     void Toggle();
     static bool DevToolsEnabled();
-    // The label the press detector was added to, once found.
-    Engine::GameObject* attachedLabel() const { return _attachedLabel.Get(); }
+    // Labels that carry the press detector.
+    int attachedLabelCount() const { return _attachedLabelCount; }
 
 protected:
     void Awake() override;
@@ -48,14 +49,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AttachToLabel();
+    void AttachToLabels();
 
     Engine::Handle<UI::Window> _window;
-    Engine::Handle<Engine::GameObject> _attachedLabel;
+    int _attachedLabelCount = 0;
     Engine::EventHandlerId _longPressId{};
     Engine::EventHandlerId _sceneLoadedId{};
     bool _subscribedToScenes = false;
-    float _retrySeconds = 0.0f;  // real time until the next look for the label
+    float _retrySeconds = 0.0f;  // real time until the next look for the labels
 };
 
 }  // namespace Scripts::Tools

@@ -237,7 +237,9 @@ protected:
         Load("Hud");  // the label's scene loads after the inspector's
         GameObject* label = UiQueries::FindUiObject(world, "StageLabel");
         ASSERT_NE(label, nullptr);
-        ASSERT_EQ(world.Find("Inspector")->GetComponent<ScriptableInspectorOpener>()->attachedLabel(), label);
+        ASSERT_NE(label->GetComponent<DevToolsLongPress>(), nullptr);
+        ASSERT_EQ(world.Find("Inspector")->GetComponent<ScriptableInspectorOpener>()->attachedLabelCount(),
+                  1);
         centre = *UiQueries::GetScreenCenter(*label);
         PlayerPrefs::SetInt("DevToolsEnabled", 1);
     }
