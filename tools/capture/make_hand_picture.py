@@ -36,7 +36,7 @@ def hand(px, py):
         capsule(px, py, 105, 84, 105, 104, 9),  # curled little finger
         capsule(px, py, 22, 112, 36, 88, 10),  # thumb along the palm
         rounded_box(px, py, 70, 118, 40, 30, 16),  # palm
-        rounded_box(px, py, 72, 150, 28, 14, 6),   # wrist
+        rounded_box(px, py, 72, 146, 28, 10, 6),   # wrist, clear of the bottom edge
     ]
     return min(parts)
 
