@@ -8,6 +8,7 @@
 #include "puzzle/PuzzleTypes.h"
 #include "puzzle/themes/ThemesTypes.h"
 #include "tools/ToolsTypes.h"
+#include "ui/UiScreenTypes.h"
 
 namespace TileTube {
 
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     Scripts::RegisterPublisherTypes();
     Scripts::RegisterFeedbackTypes();
     Scripts::RegisterToolsTypes();
+    Scripts::RegisterUiScreenTypes();
 }
 
 }  // namespace TileTube

@@ -1,12 +1,39 @@
 #include "tools/ToolsTypes.h"
 
 #include "platform/container/Registration.h"
+#include "tools/capture/CTRHandConfig.h"
+#include "tools/capture/CTRHandSwitch.h"
+#include "tools/capture/CTRHandView.h"
+#include "tools/inspector/DevToolsLongPress.h"
+#include "tools/inspector/DevToolsPrefToggle.h"
+#include "tools/inspector/ScriptableInspectorConfig.h"
+#include "tools/inspector/ScriptableInspectorFieldWidget.h"
+#include "tools/inspector/ScriptableInspectorList.h"
+#include "tools/inspector/ScriptableInspectorNameWidget.h"
+#include "tools/inspector/ScriptableInspectorOpener.h"
+#include "tools/inspector/ScriptableInspectorPager.h"
+#include "tools/inspector/ScriptableInspectorWindow.h"
 #include "tools/trace/TraceInstaller.h"
 
 namespace Scripts {
 
 void RegisterToolsTypes() {
-    Engine::RegisterAssetType<Tools::TraceInstaller>("TraceInstaller");
+    using namespace Engine;
+    RegisterAssetType<Tools::TraceInstaller>("TraceInstaller");
+
+    RegisterAssetType<Tools::ScriptableInspectorConfig>("ScriptableInspectorConfig");
+    RegisterComponentType<Tools::ScriptableInspectorList>("ScriptableInspectorList");
+    RegisterComponentType<Tools::ScriptableInspectorNameWidget>("ScriptableInspectorNameWidget");
+    RegisterComponentType<Tools::ScriptableInspectorFieldWidget>("ScriptableInspectorFieldWidget");
+    RegisterComponentType<Tools::ScriptableInspectorWindow>("ScriptableInspectorWindow");
+    RegisterComponentType<Tools::ScriptableInspectorOpener>("ScriptableInspectorOpener");
+    RegisterComponentType<Tools::ScriptableInspectorPager>("ScriptableInspectorPager");
+    RegisterComponentType<Tools::DevToolsLongPress>("DevToolsLongPress");
+    RegisterComponentType<Tools::DevToolsPrefToggle>("DevToolsPrefToggle");
+
+    RegisterAssetType<Tools::CTRHandConfig>("CTRHandConfig");
+    RegisterComponentType<Tools::CTRHandView>("CTRHandView");
+    RegisterComponentType<Tools::CTRHandSwitch>("CTRHandSwitch");
 }
 
 }  // namespace Scripts
