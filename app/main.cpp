@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameTypes.h"
+#include "frame/GameTypes.h"
 #include "platform/runtime/EngineOptions.h"
 #include "platform/runtime/GameRunner.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tiletube: %s\n%s", error.c_str(), Engine::UsageText());
         return 2;
     }
-    TileTube::RegisterGameTypes();
+    Scripts::RegisterGameTypes();
     Engine::GameRunner runner;
     return runner.Run(options);
 }

@@ -6,7 +6,7 @@
 #include "ball_run/BallRunTypes.h"
 #include "ball_run/ball/BallConfig.h"
 #include "ball_run/ball/IBallService.h"
-#include "frame/FrameTypes.h"
+#include "frame/GameTypes.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/DataErrors.h"
@@ -32,13 +32,7 @@ namespace {
 class InspectorLiveEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterPlatformTypes();
-        Scripts::RegisterFrameTypes();
-        Scripts::RegisterPuzzleTypes();
-        Scripts::RegisterThemesTypes();
-        Scripts::RegisterBallRunTypes();
-        Scripts::RegisterToolsTypes();
-        Scripts::RegisterUiScreenTypes();
+        Scripts::RegisterGameTypes();
         Input::Reset();
         Screen::SetSize(1080, 1920);
         PlayerPrefs::SetStore(&store);

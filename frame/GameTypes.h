@@ -1,8 +1,8 @@
 #pragma once
 
-namespace TileTube {
+namespace Scripts {
 
 // Makes every type of the engine and the game known to data, once per process.
 void RegisterGameTypes();
 
-}  // namespace TileTube
+}  // namespace Scripts

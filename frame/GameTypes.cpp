@@ -1,4 +1,4 @@
-#include "app/GameTypes.h"
+#include "frame/GameTypes.h"
 
 #include "ball_run/BallRunTypes.h"
 #include "feedback/FeedbackTypes.h"
@@ -10,7 +10,7 @@
 #include "tools/ToolsTypes.h"
 #include "ui/UiScreenTypes.h"
 
-namespace TileTube {
+namespace Scripts {
 
 void RegisterGameTypes() {
     static bool done = false;
@@ -28,4 +28,4 @@ void RegisterGameTypes() {
     Scripts::RegisterUiScreenTypes();
 }
 
-}  // namespace TileTube
+}  // namespace Scripts
