@@ -18,6 +18,7 @@ void SkipStageButton::Awake() {
 }
 
 void SkipStageButton::OnDestroy() {
+    _connections.Clear();
     if (_button)
         _button->onClick.Remove(_clickId);
 }

@@ -36,4 +36,9 @@ void StageFinishedParticleSystem::Update() {
     }
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void StageFinishedParticleSystem::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::Stages

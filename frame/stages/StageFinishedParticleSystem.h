@@ -25,6 +25,7 @@ public:
     bool IsFiring() const { return _isFiring; }
 
 protected:
+    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -21,4 +21,9 @@ void Translatable3DLabel::OnLanguageChanged(const std::string&) {
         _label->text = _translationService->GetTranslatedString(translationCode);
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void Translatable3DLabel::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::Translation

@@ -30,6 +30,7 @@ public:
     void OnLanguageChanged(const std::string& languageCode);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
     void Start() override;
 

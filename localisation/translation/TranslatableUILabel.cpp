@@ -19,4 +19,9 @@ void TranslatableUILabel::OnLanguageChanged(const std::string&) {
         _label->SetText(_translationService->GetTranslatedString(translationCode));
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void TranslatableUILabel::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::Translation

@@ -28,6 +28,7 @@ public:
     void OnLanguageChanged(const std::string& languageCode);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
 
 private:

@@ -22,4 +22,9 @@ void TranslationCurrentLanguageLabel::UpdateLanguageLabel(const std::string& lan
         _label->SetText(languageName);
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void TranslationCurrentLanguageLabel::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::Translation

@@ -24,6 +24,7 @@ public:
     void UpdateLanguageLabel(const std::string& languageName);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
 
 private:

@@ -19,4 +19,9 @@ void ThemedUIImageView::SetTextColor(int, const Stages::StageConfig& stage) {
         _image->SetColor(stage.theme->uiColor);
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void ThemedUIImageView::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::Themes

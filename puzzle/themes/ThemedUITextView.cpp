@@ -19,4 +19,9 @@ void ThemedUITextView::SetTextColor(int, const Stages::StageConfig& stage) {
         _textMesh->SetColor(stage.theme->uiColor);
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void ThemedUITextView::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::Themes

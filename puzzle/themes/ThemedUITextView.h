@@ -23,6 +23,7 @@ public:
     void SetTextColor(int id, const Stages::StageConfig& stage);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
 
 private:

@@ -33,4 +33,9 @@ void CurrentStageLabel::ShowStage(int stageIndex) {
     _label->SetText(StageLabelText(shown, addPrefix, prefixTranslationCode, *_translationService));
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void CurrentStageLabel::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

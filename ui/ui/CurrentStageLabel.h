@@ -39,6 +39,7 @@ public:
     void OnLanguageChanged(const std::string& language);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
 
 private:

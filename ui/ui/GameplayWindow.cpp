@@ -24,4 +24,9 @@ void GameplayWindow::OnGameStarted(int) {
     _targetWindow->Open();
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void GameplayWindow::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

@@ -23,6 +23,7 @@ public:
     void OnGameStarted(int stageId);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
 
 private:

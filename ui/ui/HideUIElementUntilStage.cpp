@@ -19,4 +19,9 @@ void HideUIElementUntilStage::Refresh(int stageId) {
     _transformCached->SetLocalScale(stageId < showOnLevel ? Engine::Vector3::Zero() : Engine::Vector3::One());
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void HideUIElementUntilStage::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

@@ -23,6 +23,9 @@ public:
 
     void RefreshObject(int stageId, const Stages::StageConfig& stageConfig);
 
+protected:
+    void OnDestroy() override;
+
 private:
     void Refresh(int stageId);
 

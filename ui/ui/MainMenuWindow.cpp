@@ -24,4 +24,9 @@ void MainMenuWindow::OnNextStageRequested(int, const Stages::StageConfig&) {
     _targetWindow->Open();
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void MainMenuWindow::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

@@ -23,6 +23,7 @@ public:
     void OnNextStageRequested(int stageId, const Stages::StageConfig& stageConfig);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
 
 private:

@@ -31,4 +31,9 @@ void NextStageLabel::ShowStage(int stageIndex) {
     _label->SetText(StageLabelText(shown, addPrefix, prefixTranslationCode, *_translationService));
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void NextStageLabel::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

@@ -14,4 +14,9 @@ void NextStageLabelBackground::OnProgressChanged(float progress) {
     _image->SetEnabled(progress >= 1.0f);
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void NextStageLabelBackground::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

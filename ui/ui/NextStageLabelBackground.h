@@ -22,6 +22,7 @@ public:
     void OnProgressChanged(float progress);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
 
 private:

@@ -22,4 +22,9 @@ void StageFinishedWindow::OnNextStageRequested(int, const Stages::StageConfig&) 
     _targetWindow->Close();
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void StageFinishedWindow::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

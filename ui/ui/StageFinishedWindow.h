@@ -22,6 +22,9 @@ public:
     void OnStageFinished(int stageId, bool success);
     void OnNextStageRequested(int stageId, const Stages::StageConfig& stageConfig);
 
+protected:
+    void OnDestroy() override;
+
 private:
     Stages::IStagesService* _stagesService = nullptr;
     Window* _targetWindow = nullptr;

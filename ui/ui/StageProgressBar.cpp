@@ -40,4 +40,9 @@ void StageProgressBar::Update() {
     SetWidth(current + (target - current) * t);
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void StageProgressBar::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

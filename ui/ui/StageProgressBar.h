@@ -30,6 +30,7 @@ public:
     float Width() const;
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
     void Update() override;
 

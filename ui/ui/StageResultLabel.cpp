@@ -17,4 +17,9 @@ void StageResultLabel::OnStageFinished(int, bool success) {
         _translationService->GetTranslatedString(success ? successTranslationCode : failureTranslationCode));
 }
 
+// At shutdown the services are freed before the scene objects: let go of them while they exist.
+void StageResultLabel::OnDestroy() {
+    _connections.Clear();
+}
+
 }  // namespace Scripts::UI

@@ -37,6 +37,7 @@ public:
     void OnStageFinished(int index, bool success);
 
 protected:
+    void OnDestroy() override;
     void Awake() override;
 
 private:
