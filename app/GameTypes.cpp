@@ -1,9 +1,12 @@
 #include "app/GameTypes.h"
 
+#include "ball_run/BallRunTypes.h"
 #include "frame/FrameTypes.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "puzzle/PuzzleTypes.h"
+#include "puzzle/themes/ThemesTypes.h"
 #include "tools/ToolsTypes.h"
+#include "ui/UiScreenTypes.h"
 
 namespace TileTube {
 
@@ -15,7 +18,10 @@ void RegisterGameTypes() {
     Engine::RegisterPlatformTypes();
     Scripts::RegisterFrameTypes();
     Scripts::RegisterPuzzleTypes();
+    Scripts::RegisterThemesTypes();
+    Scripts::RegisterBallRunTypes();
     Scripts::RegisterToolsTypes();
+    Scripts::RegisterUiScreenTypes();
 }
 
 }  // namespace TileTube

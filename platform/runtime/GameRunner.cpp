@@ -80,6 +80,7 @@ void GameRunner::SetUiHooks(UiHooks hooks) {
 }
 
 int GameRunner::Run(const EngineOptions& options) {
+    if (options.autoplay) return Fail(2, "--autoplay: the QA bot is not part of this build yet");
     const std::string dataDir = options.dataDir.empty() ? std::string(TILETUBE_DATA_DIR) : options.dataDir;
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))

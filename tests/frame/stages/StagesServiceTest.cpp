@@ -40,8 +40,8 @@ protected:
         container.CreateEagerServices();
         service = &static_cast<Stages::StagesService&>(container.Resolve<Stages::IStagesService>());
         service->OnStageSpawned().Add([this](int id, const StageConfig& c) {
-            log.push_back("spawned " + std::to_string(id) + " " + c.name() + " saved=" +
-                          std::to_string(prefs.GetInt("CurrentStage", -1)));
+            log.push_back("spawned " + std::to_string(id) + " " + c.name() +
+                          " saved=" + std::to_string(prefs.GetInt("CurrentStage", -1)));
         });
         service->OnStageFinished().Add([this](int id, bool success) {
             log.push_back("finished " + std::to_string(id) + (success ? " won" : " lost") +
@@ -50,7 +50,8 @@ protected:
         service->OnStageSkipped().Add([this](int id) { log.push_back("skipped " + std::to_string(id)); });
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
+        for (int i = 0; i < frames; ++i)
+            world.Step(1.0f / 60.0f);
     }
 
     Engine::SqlitePrefsStore prefs{":memory:"};

@@ -1,0 +1,94 @@
+#include "ball_run/ball/BallService.h"
+
+#include "ball_run/extensions/VectorExtensions.h"
+#include "ball_run/playercontrol/PlayerControlJoystickModule.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
+
+namespace Scripts::Ball {
+
+using Engine::Vector3;
+using Extensions::VectorExtensions;
+
+namespace {
+
+constexpr Vector3 kStartDirection{0.0f, -1.0f, 0.0f};  // the bottom of the tube
+
+}  // namespace
+
+void BallService::Construct(BallConfig& config, Camera::ICameraService& cameraService,
+                            Environment::IEnvironmentService& environmentService,
+                            Stages::IStagesService& stagesService,
+                            PlayerControl::IPlayerControlService& controlService,
+                            GameLoop::IPlayerLoop& playerLoop) {
+    _config = &config;
+    _cameraService = &cameraService;
+    _environmentService = &environmentService;
+    _stagesService = &stagesService;
+    _controlService = &controlService;
+    _ball = config.prefab.Instantiate();
+    if (_ball)
+        _ball->transformCached->SetPosition(config.offset +
+                                            Vector3{0.0f, -environmentService.Size() * 0.5f, 0.0f});
+
+    controlService.JoystickModule().OnJoystick().Add([this](Vector3 knob) { MoveAndRotate(knob); });
+    stagesService.OnStageSpawned().Add(
+        [this](int id, const Stages::StageConfig& stage) { ResetDirection(id, stage); });
+    stagesService.OnStageStarted().Add([this](int id) { ScaleUpTrail(id); });
+    stagesService.OnStageFinished().Add([this](int id, bool success) { ScaleDownTrail(id, success); });
+    playerLoop.OnUpdateTick().Add([this] { Update(); });
+}
+
+void BallService::MoveAndRotate(const Vector3& direction) {
+    if (!_stagesService->IsPlaying() || !_ball)
+        return;
+    Engine::Transform& root = *_ball->transformCached;
+    root.SetPosition(
+        VectorExtensions::WithZ(_environmentService->GetPositionOnEnvironment(direction), root.position().z));
+    root.SetRotation(_environmentService->GetRotationOnEnvironment(direction));
+}
+
+void BallService::ResetDirection(int, const Stages::StageConfig& stage) {
+    if (!_ball)
+        return;
+    _ball->ResetValues(stage.theme ? stage.theme->ballMaterial : nullptr);
+    _controlService->JoystickModule().ResetJoystickVector();
+    Engine::Transform& root = *_ball->transformCached;
+    root.SetPosition(
+        VectorExtensions::WithZ(_environmentService->GetPositionOnEnvironment(kStartDirection), 0.0f));
+    root.SetRotation(_environmentService->GetRotationOnEnvironment(kStartDirection));
+    _cameraService->UpdateOffset(Vector3::Zero());
+    _cameraService->ResetState();
+}
+
+void BallService::ScaleUpTrail(int) {
+    if (_ball && _ball->trailTransform)
+        Engine::Tweens::DOScaleZ(*_ball->trailTransform, 1.0f, _config->duration);
+}
+
+void BallService::ScaleDownTrail(int, bool) {
+    if (_ball && _ball->trailTransform)
+        Engine::Tweens::DOScaleZ(*_ball->trailTransform, 0.0f, _config->duration);
+}
+
+void BallService::Update() {
+    if (!_ball)
+        return;
+    Engine::Transform& root = *_ball->transformCached;
+    const bool playing = _stagesService->IsPlaying();
+    if (playing)
+        _cameraService->UpdateOffset({0.0f, 0.0f, root.position().z});
+    if (playing || (_stagesService->IsFinished() && _stagesService->IsSuccessful())) {
+        const float dt = Engine::Time::deltaTime();
+        if (_ball->sphereTransform)
+            _ball->sphereTransform->Rotate({_config->rotationSpeed * dt, 0.0f, 0.0f}, Engine::Space::Self);
+        root.Translate({0.0f, 0.0f, _config->zSpeed * dt}, Engine::Space::Self);
+    }
+}
+
+void BallService::KillBall() {
+    if (_ball)
+        _ball->Die();
+}
+
+}  // namespace Scripts::Ball

@@ -1,0 +1,58 @@
+#include "ball_run/ball/BallView.h"
+
+#include "ball_run/extensions/TrailRendererExtensions.h"
+
+namespace Scripts::Ball {
+
+void BallView::Awake() {
+    if (!transformCached)
+        transformCached = &transform();
+    if (!gameObjectCached)
+        gameObjectCached = &gameObject();
+    if (sphereTransform)
+        _startLocalRotation = sphereTransform->localRotation();
+}
+
+void BallView::ResetValues(Engine::Material* material) {
+    if (sphereRenderer)
+        sphereRenderer->SetSharedMaterial(material);
+    if (sphereTransform)
+        sphereTransform->SetLocalRotation(_startLocalRotation);
+    if (sphereObject)
+        sphereObject->SetActive(true);
+    if (shadowObject)
+        shadowObject->SetActive(true);
+    if (deathEffect)
+        deathEffect->Stop(true);
+    StopTrail(false);
+}
+
+void BallView::Die() {
+    if (sphereObject)
+        sphereObject->SetActive(false);
+    if (shadowObject)
+        shadowObject->SetActive(false);
+    SetMaterial();
+    if (deathEffect)
+        deathEffect->Play(true);
+}
+
+void BallView::StopTrail(bool stop) {
+    for (Engine::ParticleSystem* effect : trailEffects) {
+        if (!effect)
+            continue;
+        if (stop)
+            effect->Stop(true);
+        else
+            effect->Play(true);
+    }
+    if (trailCached)
+        Extensions::TrailRendererExtensions::Reset(*trailCached, *this);
+}
+
+void BallView::SetMaterial() {
+    if (deathEffect && sphereRenderer)
+        deathEffect->SetSharedMaterial(sphereRenderer->sharedMaterial());
+}
+
+}  // namespace Scripts::Ball

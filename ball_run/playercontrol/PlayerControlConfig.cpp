@@ -1,0 +1,11 @@
+#include "ball_run/playercontrol/PlayerControlConfig.h"
+
+namespace Scripts::PlayerControl {
+
+void PlayerControlConfig::OnLoaded(const ErrorSink& error) {
+    // The knob is reported as a fraction of this radius.
+    if (!(joystickSize > 0.0f))
+        error("joystickSize", "expected a radius greater than 0");
+}
+
+}  // namespace Scripts::PlayerControl

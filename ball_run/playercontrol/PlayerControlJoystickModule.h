@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ball_run/playercontrol/PlayerControlConfig.h"
+#include "platform/core/Event.h"
+#include "platform/math/Vector3.h"
+
+namespace Scripts::PlayerControl {
+
+// A virtual joystick under the finger: the knob moves with the finger during a press, is clamped to
+// a circle of joystickSize screen heights, and keeps its place between presses.
+class PlayerControlJoystickModule final {
+public:
+    explicit PlayerControlJoystickModule(const PlayerControlConfig& config) : _config(config) {}
+
+    // A press began (always (0, 0, 0)).
+    Engine::Event<Engine::Vector3>& OnJoystickStarted() { return _onJoystickStarted; }
+    // Every frame the pointer is held: the knob as a fraction of its range, length at most 1.
+    Engine::Event<Engine::Vector3>& OnJoystick() { return _onJoystick; }
+    // The press ended (always (0, 0, 0)).
+    Engine::Event<Engine::Vector3>& OnJoystickEnded() { return _onJoystickEnded; }
+
+    // Reads the pointer once.
+    void Tick();
+    // Puts the knob back at the bottom, (0, -1, 0).
+    void ResetJoystickVector();
+
+    const Engine::Vector3& joystickVector() const { return _joystickVector; }
+
+private:
+    static constexpr Engine::Vector3 kRestingKnob{0.0f, -1.0f, 0.0f};  // screen heights
+
+    Engine::Event<Engine::Vector3> _onJoystickStarted;
+    Engine::Event<Engine::Vector3> _onJoystick;
+    Engine::Event<Engine::Vector3> _onJoystickEnded;
+    const PlayerControlConfig& _config;
+    Engine::Vector3 _previousTouchPosition;
+    Engine::Vector3 _joystickVector = kRestingKnob;
+    Engine::Vector3 _startJoystickVector = kRestingKnob;
+};
+
+}  // namespace Scripts::PlayerControl

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TraceRun.h"
+
+using E2E::RunGame;
+using E2E::RunRaw;
+using E2E::TempDir;
+
+TEST(Boot, LoadsCoreThenSpawnsTheSavedStageAFrameLater) {
+    TempDir dir;
+    const auto run = RunGame(dir, {"--frames", "10", "--pref-int", "CurrentStage=3"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int core = run.IndexOf("sceneLoaded", "name", "Core");
+    const int spawn = run.IndexOf("stageSpawned");
+    ASSERT_GE(core, 0);
+    ASSERT_GT(spawn, core);
+    EXPECT_EQ(run.trace[spawn]["id"], 3);
+    EXPECT_EQ(run.trace[spawn]["f"].get<int>(), run.trace[core]["f"].get<int>() + 1);
+    EXPECT_GE(run.IndexOf("sceneUnloaded", "name", "Boot"), 0);
+    // The last line lists every setting, and the written one is there.
+    ASSERT_FALSE(run.trace.empty());
+    const auto& exit = run.trace.back();
+    EXPECT_EQ(exit["e"], "exit");
+    EXPECT_EQ(exit["prefs"]["CurrentStage"], 3);
+    // Every line carries frame and time.
+    for (const auto& line : run.trace) {
+        EXPECT_TRUE(line.contains("f") && line.contains("t") && line.contains("e")) << line.dump();
+    }
+}
+
+TEST(Boot, SettingsSurviveBetweenRuns) {
+    TempDir dir;
+    const std::string prefs = dir.File("prefs.sqlite");
+    ASSERT_EQ(RunGame(dir, {"--frames", "3", "--pref-int", "CurrentStage=7"}, prefs).exitCode, 0);
+    const auto second = RunGame(dir, {"--frames", "10"}, prefs);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ASSERT_GE(second.IndexOf("stageSpawned"), 0);
+    EXPECT_EQ(second.trace[second.IndexOf("stageSpawned")]["id"], 7);
+}
+
+TEST(CommandLine, BadArgumentsAndDataExitWithStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--frames", "many"}, "--frames expects"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--screen", "10by20"}, "--screen expects"},
+        {{"--pref-int", "Gold=abc"}, "expects an integer"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunRaw(c.args);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(CheckData, ShippedDataIsCleanAndABrokenCopyIsRefusedWithFileAndField) {
+    const auto clean = RunRaw({"--check-data"});
+    EXPECT_EQ(clean.exitCode, 0) << clean.output;
+
+    TempDir dir;
+    const std::string copy = dir.File("data");
+    std::filesystem::copy(TILETUBE_DATA_DIR, copy, std::filesystem::copy_options::recursive);
+    std::ofstream(copy + "/stages/Broken.json")
+        << R"({ "$type": "StageConfig", "holdersCount": "seven", "theme": "Nowhere" })";
+    const auto broken = RunRaw({"--check-data", "--data", copy});
+    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_NE(broken.output.find("stages/Broken.json: holdersCount: expected an integer"), std::string::npos)
+        << broken.output;
+    EXPECT_NE(broken.output.find("stages/Broken.json: theme: no config asset named \"Nowhere\""),
+              std::string::npos)
+        << broken.output;
+    // The game itself refuses to start on the same data, before its first frame.
+    TempDir traceDir;
+    const auto run = RunGame(traceDir, {"--data", copy, "--frames", "5"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.IndexOf("sceneLoaded"), -1);
+}

@@ -1,0 +1,103 @@
+#include "TraceRun.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace E2E {
+
+std::vector<nlohmann::json> RunResult::Events(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& line : trace)
+        if (line.value("e", "") == name)
+            out.push_back(line);
+    return out;
+}
+
+const nlohmann::json* RunResult::Find(const std::string& name) const {
+    for (const auto& line : trace)
+        if (line.value("e", "") == name)
+            return &line;
+    return nullptr;
+}
+
+int RunResult::IndexOf(const std::string& name, const std::string& field, const nlohmann::json& value) const {
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i].value("e", "") != name)
+            continue;
+        if (!field.empty() && (!trace[i].contains(field) || trace[i][field] != value))
+            continue;
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TempDir::TempDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "tiletube-e2e-XXXXXX").string();
+    if (!mkdtemp(templ.data()))
+        std::abort();
+    _path = templ;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(_path, ec);
+}
+
+std::string TempDir::Write(const std::string& name, const std::string& text) const {
+    const std::string p = File(name);
+    std::ofstream(p) << text;
+    return p;
+}
+
+RunResult RunRaw(const std::vector<std::string>& args) {
+    RunResult result;
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0)
+        return result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFd[1], STDOUT_FILENO);
+        dup2(pipeFd[1], STDERR_FILENO);
+        close(pipeFd[0]);
+        close(pipeFd[1]);
+        std::vector<char*> argv;
+        std::string exe = TILETUBE_EXE;
+        argv.push_back(exe.data());
+        std::vector<std::string> copies = args;
+        for (auto& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeFd[1]);
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipeFd[0], buf, sizeof buf)) > 0)
+        result.output.append(buf, static_cast<std::size_t>(n));
+    close(pipeFd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+RunResult RunGame(const TempDir& dir, const std::vector<std::string>& args, const std::string& prefs) {
+    std::vector<std::string> all = {"--headless", "--prefs", prefs, "--trace", dir.File("trace.jsonl")};
+    all.insert(all.end(), args.begin(), args.end());
+    RunResult result = RunRaw(all);
+    std::ifstream in(dir.File("trace.jsonl"));
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty())
+            result.trace.push_back(nlohmann::json::parse(line, nullptr, false));
+    return result;
+}
+
+}  // namespace E2E

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace E2E {
+
+// One run of the real game executable, headless, with its trace read back.
+struct RunResult {
+    int exitCode = -1;
+    std::string output;                 // stdout and stderr together
+    std::vector<nlohmann::json> trace;  // one object per trace line
+
+    // Trace lines of one event, in order.
+    std::vector<nlohmann::json> Events(const std::string& name) const;
+    // The first line of an event that satisfies pred, or null.
+    const nlohmann::json* Find(const std::string& name) const;
+    // Index of the first line of an event in the trace, or -1.
+    int IndexOf(const std::string& name, const std::string& field = "",
+                const nlohmann::json& value = nullptr) const;
+};
+
+// A scratch folder for one test (removed when the object goes).
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return _path; }
+    std::string File(const std::string& name) const { return _path + "/" + name; }
+    // Writes lines to a file in the folder and returns its path.
+    std::string Write(const std::string& name, const std::string& text) const;
+
+private:
+    std::string _path;
+};
+
+// Runs `tiletube --headless --prefs <prefs> --trace <dir>/trace.jsonl <args>`; prefs defaults to :memory:.
+RunResult RunGame(const TempDir& dir, const std::vector<std::string>& args,
+                  const std::string& prefs = ":memory:");
+// Runs the executable with exactly these arguments (no defaults added).
+RunResult RunRaw(const std::vector<std::string>& args);
+
+}  // namespace E2E

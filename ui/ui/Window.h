@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Scripts::UI {
+
+// Base of every screen, pop-up and panel: shows and hides the canvas group on its own object with a
+// short fade on real time, so fades keep running while the game is frozen.
+class Window : public Engine::Component {
+public:
+    // Raised by Open(); handlers see the new state.
+    Engine::Event<> Opened;
+    // Raised by Close() and Close(float); handlers see the new state.
+    Engine::Event<> Closed;
+
+    bool openOnStart = false;
+
+    template <class V>
+    void Describe(V& v) {
+        v.Field("openOnStart", openOnStart);
+    }
+
+    // True while the window is open or opening.
+    bool IsOpened() const { return _isOpened; }
+    // Interactable at once, fades in from transparent, raises Opened.
+    void Open();
+    // Stays transparent for delay seconds, then fades in; interactable once fully shown. Raises nothing.
+    void Open(float delay);
+    // Not interactable at once, fades out from opaque, raises Closed.
+    void Close();
+    // As Close(), but stays opaque for delay seconds before fading out.
+    void Close(float delay);
+
+    // The drawn fade position before clamping (for tests and tools).
+    float animationTimer() const { return _animationTimer; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    static constexpr float _animationSpeed = 3.0f;  // opacity units per second: a full fade takes 1/3 s
+
+    void TraceState() const;
+
+    Engine::CanvasGroup* _canvasGroup = nullptr;
+    bool _isOpened = false;
+    float _animationTimer = 0.0f;
+};
+
+}  // namespace Scripts::UI

@@ -1,0 +1,52 @@
+#include "ui/ui/WindowPopUpAnimation.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::UI {
+
+void WindowPopUpAnimation::Awake() {
+    _transformCached = &transform();
+    _parentWindow = GetComponentInParent<Window>();
+    _startingLocalPosition = _transformCached->localPosition();
+    if (Window* window = _parentWindow.Get()) {
+        _openedId = window->Opened.Add([this] { OnOpened(); });
+        _closedId = window->Closed.Add([this] { OnClosed(); });
+    }
+}
+
+void WindowPopUpAnimation::OnDestroy() {
+    if (Window* window = _parentWindow.Get()) {
+        window->Opened.Remove(_openedId);
+        window->Closed.Remove(_closedId);
+    }
+}
+
+void WindowPopUpAnimation::OnOpened() {
+    _animating = true;
+    _showing = true;
+    _animationTimer = 0.0f;
+}
+
+void WindowPopUpAnimation::OnClosed() {
+    _animating = true;
+    _showing = false;
+    _animationTimer = 1.0f;
+}
+
+void WindowPopUpAnimation::Update() {
+    if (!_animating)
+        return;
+    const float direction = _showing ? 1.0f : -1.0f;
+    _animationTimer =
+        std::clamp(_animationTimer + Engine::Time::deltaTime() * _animationSpeed * direction, 0.0f, 1.0f);
+    _transformCached->SetLocalPosition(_startingLocalPosition +
+                                       Engine::Vector3{0.0f, -1.0f, 0.0f} *
+                                           (_positionDisplacement * (1.0f - _animationTimer)));
+    if ((_showing && _animationTimer == 1.0f) || (!_showing && _animationTimer == 0.0f))
+        _animating = false;
+}
+
+}  // namespace Scripts::UI
