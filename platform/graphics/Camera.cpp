@@ -29,10 +29,12 @@ Camera* Camera::main() {
     World* world = World::Current();
     if (!world)
         return nullptr;
-    for (Camera* c : world->FindComponents<Camera>())
-        if (c->isActiveAndEnabled())
-            return c;
-    return nullptr;
+    Camera* found = nullptr;
+    world->ForEachComponent<Camera>([&](Camera& c) {
+        if (!found)
+            found = &c;
+    });
+    return found;
 }
 
 }  // namespace Engine
