@@ -2,7 +2,9 @@
 
 #include "ball_run/BallRunTypes.h"
 #include "frame/FrameTypes.h"
+#include "localisation/tutorial/TutorialTypes.h"
 #include "platform/runtime/PlatformTypes.h"
+#include "progression/ProgressionTypes.h"
 #include "puzzle/PuzzleTypes.h"
 #include "puzzle/themes/ThemesTypes.h"
 #include "tools/ToolsTypes.h"
@@ -22,6 +24,8 @@ void RegisterGameTypes() {
     Scripts::RegisterBallRunTypes();
     Scripts::RegisterToolsTypes();
     Scripts::RegisterUiScreenTypes();
+    Scripts::RegisterProgressionTypes();
+    Scripts::RegisterTutorialTypes();
 }
 
 }  // namespace TileTube

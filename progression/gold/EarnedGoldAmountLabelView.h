@@ -22,6 +22,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override { _connections.Clear(); }
 
 private:
     IGoldService* _goldService = nullptr;

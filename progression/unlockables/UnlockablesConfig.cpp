@@ -77,7 +77,8 @@ const std::vector<UnlockableConfig*>& UnlockablesConfig::GetUnlockOrderOfType(EU
     return it == _cachedUnlockablesOrder.end() ? kNoItems : it->second;
 }
 
-UnlockableConfig* UnlockablesConfig::GetNextUnlockableToUnlock(EUnlockableType type, int currentlyUnlocked) const {
+UnlockableConfig* UnlockablesConfig::GetNextUnlockableToUnlock(EUnlockableType type,
+                                                               int currentlyUnlocked) const {
     const std::vector<UnlockableConfig*>& order = GetUnlockOrderOfType(type);
     if (currentlyUnlocked < 0 || static_cast<std::size_t>(currentlyUnlocked) >= order.size())
         return nullptr;
