@@ -252,6 +252,11 @@ void World::CompleteSceneWork() {
 }
 
 void World::MergePendingComponents() {
+    // Slots of destroyed components go first: the merge below compares every entry.
+    if (_componentsDirty) {
+        std::erase_if(_components, [](const Component* c) { return c == nullptr; });
+        _componentsDirty = false;
+    }
     if (!_pendingComponents.empty()) {
         std::stable_sort(_pendingComponents.begin(), _pendingComponents.end(), ComponentOrder);
         const std::size_t mid = _components.size();
@@ -259,10 +264,6 @@ void World::MergePendingComponents() {
         _pendingComponents.clear();
         std::inplace_merge(_components.begin(), _components.begin() + static_cast<std::ptrdiff_t>(mid),
                            _components.end(), ComponentOrder);
-    }
-    if (_componentsDirty) {
-        std::erase_if(_components, [](const Component* c) { return c == nullptr; });
-        _componentsDirty = false;
     }
 }
 

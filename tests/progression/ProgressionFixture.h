@@ -8,6 +8,7 @@
 
 #include "frame/gameloop/PlayerLoop.h"
 #include "frame/stages/StagesService.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/container/Container.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -90,6 +91,19 @@ protected:
         });
     }
 
+    // The templates of the test data (a shop widget, a strip marker), loaded once per test.
+    Engine::AssetDatabase& Templates() {
+        if (!_templates) {
+            InstallInjector();
+            _templates = std::make_unique<Engine::AssetDatabase>(std::string(TILETUBE_TEST_DIR) +
+                                                                 "/progression/fixture");
+            Engine::DataErrors errors;
+            _templates->LoadAll(errors);
+            EXPECT_TRUE(errors.empty()) << errors.Joined();
+        }
+        return *_templates;
+    }
+
     // Adds items to the catalogue, in both display and unlock order.
     void AddItems(const std::vector<std::string>& ids) {
         for (const std::string& id : ids) {
@@ -123,6 +137,7 @@ protected:
 
     std::unique_ptr<Engine::SqlitePrefsStore> _prefs = std::make_unique<Engine::SqlitePrefsStore>(":memory:");
     Engine::World world;
+    std::unique_ptr<Engine::AssetDatabase> _templates;
     std::unique_ptr<Engine::Container> container = std::make_unique<Engine::Container>();
     std::vector<std::unique_ptr<Scripts::Stages::StageConfig>> stageConfigs;
     Scripts::Stages::StageList stages;
