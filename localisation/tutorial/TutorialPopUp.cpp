@@ -19,7 +19,9 @@ void TutorialPopUp::Show(const std::string& text) {
 }
 
 void TutorialPopUp::Close() {
-    if (_windowCached)
+    // Closing a closed window would restart its fade-out from opaque: a flash of a step that was
+    // ended before it showed.
+    if (_windowCached && _windowCached->IsOpened())
         _windowCached->Close();
 }
 

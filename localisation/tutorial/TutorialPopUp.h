@@ -28,6 +28,7 @@ public:
     void Construct(ITutorialService& tutorialService);
     // Sets the label, then opens the pop-up's window.
     void Show(const std::string& text);
+    // Closes the window when it is open.
     void Close();
 
 private:

@@ -24,7 +24,9 @@ void TutorialWindow::Show(const std::string& title, const std::string& body, con
 }
 
 void TutorialWindow::Close() {
-    if (_windowCached)
+    // Closing a closed window would restart its fade-out from opaque: a flash of a step that was
+    // ended before it showed.
+    if (_windowCached && _windowCached->IsOpened())
         _windowCached->Close();
 }
 

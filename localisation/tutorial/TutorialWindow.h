@@ -34,6 +34,7 @@ public:
     void Construct(ITutorialService& tutorialService);
     // Sets both labels and the picture, then opens the window.
     void Show(const std::string& title, const std::string& body, const Engine::SpriteRef& icon);
+    // Closes the window when it is open.
     void Close();
 
 private:
