@@ -1,17 +1,88 @@
 #include "ui/UiScreenTypes.h"
 
+#include "ball_run/playercontrol/IPlayerControlService.h"
+#include "frame/stages/IStagesService.h"
+#include "frame/stages/SkipStageButton.h"
+#include "frame/stages/StageFinishedParticleSystem.h"
+#include "localisation/translation/ITranslationService.h"
+#include "localisation/translation/SystemLanguageCode.h"
+#include "localisation/translation/Translatable3DLabel.h"
+#include "localisation/translation/TranslatableUILabel.h"
+#include "localisation/translation/TranslationConfig.h"
+#include "localisation/translation/TranslationCurrentLanguageLabel.h"
+#include "localisation/translation/TranslationInstaller.h"
+#include "localisation/translation/TranslationNextLanguageButton.h"
+#include "localisation/translation/TranslationPreviousLanguageButton.h"
 #include "platform/container/Registration.h"
+#include "platform/ui/Button.h"
+#include "puzzle/themes/ThemedUIImageView.h"
+#include "puzzle/themes/ThemedUITextView.h"
+#include "ui/ui/ContinueButton.h"
+#include "ui/ui/CurrentStageLabel.h"
+#include "ui/ui/GameplayWindow.h"
+#include "ui/ui/HideUIElementUntilStage.h"
+#include "ui/ui/MainMenuWindow.h"
+#include "ui/ui/NextStageLabel.h"
+#include "ui/ui/NextStageLabelBackground.h"
+#include "ui/ui/PhysicalButton.h"
+#include "ui/ui/QuitGameButton.h"
+#include "ui/ui/QuitGameWindow.h"
+#include "ui/ui/RotateUIView.h"
+#include "ui/ui/SettingsLinksConfig.h"
+#include "ui/ui/SettingsOpenButton.h"
+#include "ui/ui/SettingsWindow.h"
+#include "ui/ui/StageFinishedWindow.h"
+#include "ui/ui/StageProgressBar.h"
+#include "ui/ui/StageResultLabel.h"
+#include "ui/ui/StartGameButton.h"
 #include "ui/ui/Window.h"
 #include "ui/ui/WindowCloseButton.h"
 #include "ui/ui/WindowPopUpAnimation.h"
+#include "ui/uianimations/UIAnimationSwing.h"
 
 namespace Scripts {
 
 void RegisterUiScreenTypes() {
     using namespace Engine;
+    // Windows and screens.
     RegisterComponentType<UI::Window>("Window");
     RegisterComponentType<UI::WindowCloseButton>("WindowCloseButton");
     RegisterComponentType<UI::WindowPopUpAnimation>("WindowPopUpAnimation");
+    RegisterComponentType<UI::MainMenuWindow>("MainMenuWindow");
+    RegisterComponentType<UI::GameplayWindow>("GameplayWindow");
+    RegisterComponentType<UI::StageFinishedWindow>("StageFinishedWindow");
+    RegisterComponentType<UI::StartGameButton>("StartGameButton");
+    RegisterComponentType<UI::ContinueButton>("ContinueButton");
+    RegisterComponentType<UI::CurrentStageLabel>("CurrentStageLabel");
+    RegisterComponentType<UI::NextStageLabel>("NextStageLabel");
+    RegisterComponentType<UI::NextStageLabelBackground>("NextStageLabelBackground");
+    RegisterComponentType<UI::StageProgressBar>("StageProgressBar");
+    RegisterComponentType<UI::StageResultLabel>("StageResultLabel");
+    RegisterComponentType<UI::HideUIElementUntilStage>("HideUIElementUntilStage");
+    RegisterComponentType<UI::RotateUIView>("RotateUIView");
+    RegisterComponentType<UIAnimations::UIAnimationSwing>("UIAnimationSwing");
+    // Settings and quit.
+    RegisterAssetType<UI::SettingsLinksConfig>("SettingsLinksConfig");
+    RegisterComponentType<UI::SettingsOpenButton>("SettingsOpenButton");
+    RegisterComponentType<UI::SettingsWindow>("SettingsWindow");
+    RegisterComponentType<UI::QuitGameWindow>("QuitGameWindow");
+    RegisterComponentType<UI::QuitGameButton>("QuitGameButton");
+    RegisterComponentType<UI::PhysicalButton>("PhysicalButton");
+    // Translation.
+    RegisterRecordType<Translation::SystemLanguageCode>("SystemLanguageCode");
+    RegisterAssetType<Translation::TranslationConfig>("TranslationConfig");
+    RegisterAssetType<Translation::TranslationInstaller>("TranslationInstaller");
+    RegisterComponentType<Translation::TranslatableUILabel>("TranslatableUILabel");
+    RegisterComponentType<Translation::Translatable3DLabel>("Translatable3DLabel");
+    RegisterComponentType<Translation::TranslationCurrentLanguageLabel>("TranslationCurrentLanguageLabel");
+    RegisterComponentType<Translation::TranslationNextLanguageButton>("TranslationNextLanguageButton");
+    RegisterComponentType<Translation::TranslationPreviousLanguageButton>(
+        "TranslationPreviousLanguageButton");
+    // Stage extras and themed views.
+    RegisterComponentType<Stages::SkipStageButton>("SkipStageButton");
+    RegisterComponentType<Stages::StageFinishedParticleSystem>("StageFinishedParticleSystem");
+    RegisterComponentType<Themes::ThemedUIImageView>("ThemedUIImageView");
+    RegisterComponentType<Themes::ThemedUITextView>("ThemedUITextView");
 }
 
 }  // namespace Scripts

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "ui/UiScreenTypes.h"
+#include "platform/container/Container.h"
 #include "platform/input/Input.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/World.h"
@@ -18,15 +21,20 @@
 
 namespace Scripts::UiTest {
 
-// A world with an event system, a canvas and a settings store in memory; frames last 1/60 s of
-// real time.
+// A world with an event system, a canvas, a settings store in memory and a container whose
+// registrations fill the Construct of every component created; frames last 1/60 s of real time.
 class UiScreensFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::RegisterUiTypes();
+        Scripts::RegisterUiScreenTypes();
         Engine::Input::Reset();
         Engine::Screen::SetSize(1080, 1920);
         Engine::PlayerPrefs::SetStore(&store);
+        world.SetInjector([this](Engine::Component& component) {
+            if (const auto* inject = Engine::TypeRegistry::Instance().FindInjector(typeid(component)))
+                (*inject)(component, container);
+        });
         world.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
         canvas = world.CreateObject("Canvas");
         canvas->AddComponent<Engine::Canvas>();
@@ -68,6 +76,7 @@ protected:
     }
 
     Engine::SqlitePrefsStore store{":memory:"};
+    Engine::Container container;
     Engine::World world;
     Engine::GameObject* canvas = nullptr;
 };

@@ -1,0 +1,24 @@
+#include "localisation/translation/Translatable3DLabel.h"
+
+#include "localisation/translation/ITranslationService.h"
+#include "platform/graphics/TextMesh.h"
+
+namespace Scripts::Translation {
+
+void Translatable3DLabel::Awake() {
+    _label = GetComponent<Engine::TextMesh>();
+    _connections.Add(_translationService->OnLanguageChanged(),
+                     [this](const std::string& code) { OnLanguageChanged(code); });
+}
+
+void Translatable3DLabel::Start() {
+    if (updateOnStart)
+        OnLanguageChanged(_translationService->CurrentLanguageId());
+}
+
+void Translatable3DLabel::OnLanguageChanged(const std::string&) {
+    if (_label)
+        _label->text = _translationService->GetTranslatedString(translationCode);
+}
+
+}  // namespace Scripts::Translation

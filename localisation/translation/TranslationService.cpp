@@ -1,0 +1,64 @@
+#include "localisation/translation/TranslationService.h"
+
+#include "localisation/translation/TranslationPrefsStrings.h"
+#include "platform/app/IApplication.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Device.h"
+
+namespace Scripts::Translation {
+
+void TranslationService::Construct(TranslationConfig& config) {
+    _config = &config;
+    if (Engine::PlayerPrefs::HasKey(TranslationPrefsStrings::LANG)) {
+        ChangeLanguage(Engine::PlayerPrefs::GetString(TranslationPrefsStrings::LANG));
+        return;
+    }
+    const SystemLanguage device = SystemLanguageFromCode(Engine::Device::Application().SystemLanguage());
+    for (const SystemLanguageCode& expected : _config->expectedLanguages) {
+        if (expected.language == device) {
+            ChangeLanguage(expected.code);
+            return;
+        }
+    }
+    ChangeLanguage("en-us");
+}
+
+void TranslationService::ChangeLanguage(const std::string& languageCode) {
+    _currentLanguageId = languageCode;
+    _currentLanguageData = &_config->GetLanguageData(languageCode);
+    _onLanguageChanged.Raise(_currentLanguageId);
+    Engine::PlayerPrefs::SetString(TranslationPrefsStrings::LANG, languageCode);
+}
+
+int TranslationService::CurrentLanguagePosition() {
+    const std::vector<std::string>& languages = _config->GetSupportedLanguages();
+    for (std::size_t k = 0; k < languages.size(); ++k)
+        if (languages[k] == _currentLanguageId)
+            return static_cast<int>(k);
+    return -1;
+}
+
+void TranslationService::ChangeLanguageToNext() {
+    const int k = CurrentLanguagePosition();
+    if (k < 0)
+        return;
+    const auto& languages = _config->GetSupportedLanguages();
+    ChangeLanguage(languages[(static_cast<std::size_t>(k) + 1) % languages.size()]);
+}
+
+void TranslationService::ChangeLanguageToPrevious() {
+    const int k = CurrentLanguagePosition();
+    if (k < 0)
+        return;
+    const auto& languages = _config->GetSupportedLanguages();
+    ChangeLanguage(k == 0 ? languages.back() : languages[static_cast<std::size_t>(k) - 1]);
+}
+
+std::string TranslationService::GetTranslatedString(const std::string& code) const {
+    if (_currentLanguageData)
+        if (auto it = _currentLanguageData->find(code); it != _currentLanguageData->end())
+            return it->second;
+    return code;
+}
+
+}  // namespace Scripts::Translation

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "localisation/translation/ITranslationService.h"
+#include "localisation/translation/TranslationConfig.h"
+
+namespace Scripts::Translation {
+
+class TranslationService final : public ITranslationService {
+public:
+    // Stores the config and chooses the start language: the stored one, else the device's, else "en-us".
+    void Construct(TranslationConfig& config);
+
+    Engine::Event<const std::string&>& OnLanguageChanged() override { return _onLanguageChanged; }
+    void ChangeLanguageToNext() override;
+    void ChangeLanguageToPrevious() override;
+    std::string GetTranslatedString(const std::string& code) const override;
+    const std::string& CurrentLanguageId() const override { return _currentLanguageId; }
+
+private:
+    void ChangeLanguage(const std::string& languageCode);
+    // Position of the current language in the table's list; -1 when absent.
+    int CurrentLanguagePosition();
+
+    Engine::Event<const std::string&> _onLanguageChanged;
+    TranslationConfig* _config = nullptr;
+    std::string _currentLanguageId;
+    const TranslationConfig::LanguageData* _currentLanguageData = nullptr;
+};
+
+}  // namespace Scripts::Translation

@@ -1,0 +1,27 @@
+#include "ui/ui/GameplayWindow.h"
+
+#include "frame/stages/IStagesService.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::UI {
+
+void GameplayWindow::Construct(Stages::IStagesService& stagesService) {
+    _stagesService = &stagesService;
+}
+
+void GameplayWindow::Awake() {
+    _targetWindow = GetComponent<Window>();
+    _connections.Add(_stagesService->OnStageFinished(),
+                     [this](int id, bool success) { OnStageFinished(id, success); });
+    _connections.Add(_stagesService->OnStageStarted(), [this](int id) { OnGameStarted(id); });
+}
+
+void GameplayWindow::OnStageFinished(int, bool) {
+    _targetWindow->Close();
+}
+
+void GameplayWindow::OnGameStarted(int) {
+    _targetWindow->Open();
+}
+
+}  // namespace Scripts::UI

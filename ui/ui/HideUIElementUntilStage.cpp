@@ -1,0 +1,22 @@
+#include "ui/ui/HideUIElementUntilStage.h"
+
+#include "frame/stages/IStagesService.h"
+
+namespace Scripts::UI {
+
+void HideUIElementUntilStage::Construct(Stages::IStagesService& stagesService) {
+    _transformCached = &transform();
+    Refresh(stagesService.CurrentStageId());
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [this](int id, const Stages::StageConfig& config) { RefreshObject(id, config); });
+}
+
+void HideUIElementUntilStage::RefreshObject(int stageId, const Stages::StageConfig&) {
+    Refresh(stageId);
+}
+
+void HideUIElementUntilStage::Refresh(int stageId) {
+    _transformCached->SetLocalScale(stageId < showOnLevel ? Engine::Vector3::Zero() : Engine::Vector3::One());
+}
+
+}  // namespace Scripts::UI

@@ -1,0 +1,27 @@
+#include "ui/ui/MainMenuWindow.h"
+
+#include "frame/stages/IStagesService.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::UI {
+
+void MainMenuWindow::Construct(Stages::IStagesService& stagesService) {
+    _stagesService = &stagesService;
+}
+
+void MainMenuWindow::Awake() {
+    _targetWindow = GetComponent<Window>();
+    _connections.Add(_stagesService->OnStageStarted(), [this](int id) { OnStageStarted(id); });
+    _connections.Add(_stagesService->OnStageSpawned(),
+                     [this](int id, const Stages::StageConfig& config) { OnNextStageRequested(id, config); });
+}
+
+void MainMenuWindow::OnStageStarted(int) {
+    _targetWindow->Close();
+}
+
+void MainMenuWindow::OnNextStageRequested(int, const Stages::StageConfig&) {
+    _targetWindow->Open();
+}
+
+}  // namespace Scripts::UI

@@ -1,0 +1,17 @@
+#include "ui/ui/NextStageLabelBackground.h"
+
+#include "frame/stages/IStagesService.h"
+#include "platform/ui/Image.h"
+
+namespace Scripts::UI {
+
+void NextStageLabelBackground::Awake() {
+    _image = GetComponent<Engine::Image>();
+    _connections.Add(_stagesService->OnStageProgressChanged(), [this](float p) { OnProgressChanged(p); });
+}
+
+void NextStageLabelBackground::OnProgressChanged(float progress) {
+    _image->SetEnabled(progress >= 1.0f);
+}
+
+}  // namespace Scripts::UI

@@ -1,0 +1,29 @@
+#include "ui/ui/PhysicalButton.h"
+
+#include "ball_run/playercontrol/IPlayerControlService.h"
+#include "platform/ui/Button.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::UI {
+
+void PhysicalButton::Construct(PlayerControl::IPlayerControlService& playerControlService) {
+    _playerControlService = &playerControlService;
+    _button = GetComponent<Engine::Button>();
+    _parentWindow = GetComponentInParent<Window>();
+    _keyId = _playerControlService->OnPhysicalButtonPressed().Add([this](int key) { OnButtonPressed(key); });
+}
+
+void PhysicalButton::OnDestroy() {
+    if (_playerControlService)
+        _playerControlService->OnPhysicalButtonPressed().Remove(_keyId);
+}
+
+void PhysicalButton::OnButtonPressed(int key) {
+    Window* window = _parentWindow.Get();
+    if (!_button || !_button->interactable || !window || !window->IsOpened() || key != triggerKey)
+        return;
+    // Exactly what a tap does: every click listener runs.
+    _button->onClick.Raise();
+}
+
+}  // namespace Scripts::UI

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Scripts::UI {
+
+// Ends the game at once.
+class QuitGameButton final : public Engine::Component {
+public:
+    template <class V>
+    void Describe(V&) {}
+
+    void OnButtonClicked();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Button* _button = nullptr;
+    Engine::EventHandlerId _clickId = 0;
+};
+
+}  // namespace Scripts::UI

@@ -1,0 +1,35 @@
+#include "ui/ui/QuitGameWindow.h"
+
+#include "ball_run/playercontrol/IPlayerControlService.h"
+#include "platform/input/Input.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::UI {
+
+void QuitGameWindow::Construct(PlayerControl::IPlayerControlService& playerControlService) {
+    _playerControlService = &playerControlService;
+    _window = GetComponent<Window>();
+    _keyId = _playerControlService->OnPhysicalButtonPressed().Add([this](int key) { OnButtonPressed(key); });
+}
+
+void QuitGameWindow::OnDestroy() {
+    if (_playerControlService)
+        _playerControlService->OnPhysicalButtonPressed().Remove(_keyId);
+}
+
+void QuitGameWindow::OnButtonPressed(int key) {
+    if (key == Engine::KeyCode::Escape)
+        CheckAndShowWindow();
+}
+
+void QuitGameWindow::CheckAndShowWindow() {
+    for (const Window* popUp : blockingPopUps)
+        if (popUp && popUp->IsOpened())
+            return;
+    if (_window->IsOpened())
+        _window->Close();
+    else
+        _window->Open();
+}
+
+}  // namespace Scripts::UI

@@ -1,0 +1,20 @@
+#include "ui/ui/StageResultLabel.h"
+
+#include "frame/stages/IStagesService.h"
+#include "localisation/translation/ITranslationService.h"
+#include "platform/ui/Text.h"
+
+namespace Scripts::UI {
+
+void StageResultLabel::Awake() {
+    _label = GetComponent<Engine::Text>();
+    _connections.Add(_stagesService->OnStageFinished(),
+                     [this](int id, bool success) { OnStageFinished(id, success); });
+}
+
+void StageResultLabel::OnStageFinished(int, bool success) {
+    _label->SetText(
+        _translationService->GetTranslatedString(success ? successTranslationCode : failureTranslationCode));
+}
+
+}  // namespace Scripts::UI
