@@ -25,6 +25,8 @@
 #include "progression/unlockables/UnlockableWidgetView.h"
 #include "progression/unlockables/UnlockableWidgetsLayoutView.h"
 #include "progression/unlockables/UnlockablesInstaller.h"
+#include "progression/unlockables/UnlockablesShopOpenButton.h"
+#include "ui/ui/Window.h"
 
 namespace Scripts {
 
@@ -45,6 +47,7 @@ void RegisterProgressionTypes() {
     RegisterComponentType<Unlockables::UnlockableTabView>("UnlockableTabView");
     RegisterComponentType<Unlockables::UnlockableTabsView>("UnlockableTabsView");
     RegisterComponentType<Unlockables::SelectedUnlockableTrailView>("SelectedUnlockableTrailView");
+    RegisterComponentType<Unlockables::UnlockablesShopOpenButton>("UnlockablesShopOpenButton");
     RegisterComponentType<GiftShop::UnlockableNotificationView>("UnlockableNotificationView");
 
     RegisterAssetType<FeatureUnlock::FeatureUnlockConfig>("FeatureUnlockConfig");
