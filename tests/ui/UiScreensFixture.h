@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "ui/UiScreenTypes.h"
 #include "platform/container/Container.h"
 #include "platform/input/Input.h"
-#include "platform/reflect/TypeRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
+#include "ui/UiScreenTypes.h"
 
 namespace Scripts::UiTest {
 

@@ -21,9 +21,12 @@ TEST_P(TranslationTableRefused, NamesTheLineAndTheProblem) {
     config.translationCSV.path = "localisation/T.csv";
     config.translationCSV.text = GetParam().text;
     std::vector<std::string> errors;
-    config.OnLoaded([&](const std::string& field, const std::string& problem) { errors.push_back(field + ": " + problem); });
+    config.OnLoaded([&](const std::string& field, const std::string& problem) {
+        errors.push_back(field + ": " + problem);
+    });
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("translationCSV: localisation/T.csv " + GetParam().expected, 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0].rfind("translationCSV: localisation/T.csv " + GetParam().expected, 0), 0u)
+        << errors[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,8 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"BlankLineInside", "KEY;en-us\nA;a\n\nB;b", "line 3: blank line"},
         BrokenTable{"LineBreakAfterTheLastEntry", "KEY;en-us\nA;a\n", "line 3: blank line"},
         BrokenTable{"ShortLine", "KEY;en-us;de-de\nA;a;x\nB;b", "line 3: \"B\" has 2 fields, expected 3"},
-        BrokenTable{"RepeatedCode", "KEY;en-us\nA;a\nB;b\nA;c", "line 4: translation code \"A\" appears twice"},
-        BrokenTable{"RepeatedLanguage", "KEY;en-us;en-us\nA;a;b", "line 1: language code \"en-us\" appears twice"},
+        BrokenTable{"RepeatedCode", "KEY;en-us\nA;a\nB;b\nA;c",
+                    "line 4: translation code \"A\" appears twice"},
+        BrokenTable{"RepeatedLanguage", "KEY;en-us;en-us\nA;a;b",
+                    "line 1: language code \"en-us\" appears twice"},
         BrokenTable{"NoFallbackColumn", "KEY;de-de;fr-fr\nA;a;b", "line 1: expected a \"en-us\" column"},
         BrokenTable{"NoLanguages", "KEY", "line 1: expected a header"},
         BrokenTable{"EntryWithoutCode", "KEY;en-us\n;a", "line 2: expected a translation code"}),

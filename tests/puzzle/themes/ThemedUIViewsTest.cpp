@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Text.h"
+#include "puzzle/themes/ThemeConfig.h"
+#include "puzzle/themes/ThemedUIImageView.h"
+#include "puzzle/themes/ThemedUITextView.h"
+#include "tests/ui/FakeStagesService.h"
+#include "tests/ui/UiScreensFixture.h"
+
+namespace Scripts::UiTest {
+namespace {
+
+class ThemedUIViewsTest : public UiScreensFixture {
+protected:
+    void SetUp() override {
+        UiScreensFixture::SetUp();
+        container.RegisterInstance<Stages::IStagesService>(&stages);
+        meadow.uiColor = {0.2f, 0.8f, 0.3f, 1.0f};
+        stages.configs[0].theme = &meadow;
+        stages.configs.emplace_back().theme = &lava;  // lava's colour is never edited
+    }
+    template <class Graphic, class View>
+    Graphic* MakeThemed(const std::string& name) {
+        Engine::GameObject* o = Make(name);
+        world.BeginBuild(*o);
+        auto* g = o->AddComponent<Graphic>();
+        g->color = Engine::Color::Black();
+        o->AddComponent<View>();
+        world.EndBuild(*o);
+        return g;
+    }
+
+    FakeStagesService stages;
+    Themes::ThemeConfig meadow;
+    Themes::ThemeConfig lava;
+};
+
+TEST_F(ThemedUIViewsTest, TakeTheCurrentThemeAtOnceAndFollowEverySpawn) {
+    auto* image = MakeThemed<Engine::Image, Themes::ThemedUIImageView>("Panel");
+    auto* text = MakeThemed<Engine::Text, Themes::ThemedUITextView>("Title");
+    auto* gone = MakeThemed<Engine::Text, Themes::ThemedUITextView>("Gone");
+    EXPECT_EQ(image->color, meadow.uiColor);
+    EXPECT_EQ(text->color, meadow.uiColor);
+    world.Destroy(&gone->gameObject());
+    Frames(1);
+    stages.Spawn(1, 1);
+    EXPECT_EQ(image->color, Engine::Color::White());
+    EXPECT_EQ(text->color, Engine::Color::White());
+    EXPECT_EQ(stages.spawned.HandlerCount(), 2u);
+}
+
+TEST(ThemeConfig, UiColourDefaultsToWhite) {
+    EXPECT_EQ(Themes::ThemeConfig{}.uiColor, Engine::Color::White());
+}
+
+}  // namespace
+}  // namespace Scripts::UiTest
