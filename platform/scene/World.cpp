@@ -429,7 +429,10 @@ void World::Clear() {
     _componentDestroyQueue.clear();
     _components.clear();
     _pendingComponents.clear();
-    _objects.clear();
+    // Newest first: scene components subscribed to services are freed before the composition root
+    // that owns the services (its scene loads first), so their connections end on live events.
+    while (!_objects.empty())
+        _objects.pop_back();
     _scenes.clear();
     _activeScene = nullptr;
     _pendingLoads.clear();
