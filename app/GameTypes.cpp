@@ -1,10 +1,12 @@
 #include "app/GameTypes.h"
 
 #include "ball_run/BallRunTypes.h"
+#include "feedback/FeedbackTypes.h"
 #include "frame/FrameTypes.h"
 #include "localisation/tutorial/TutorialTypes.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "progression/ProgressionTypes.h"
+#include "publisher/PublisherTypes.h"
 #include "puzzle/PuzzleTypes.h"
 #include "puzzle/themes/ThemesTypes.h"
 #include "tools/ToolsTypes.h"
@@ -22,6 +24,8 @@ void RegisterGameTypes() {
     Scripts::RegisterPuzzleTypes();
     Scripts::RegisterThemesTypes();
     Scripts::RegisterBallRunTypes();
+    Scripts::RegisterPublisherTypes();
+    Scripts::RegisterFeedbackTypes();
     Scripts::RegisterToolsTypes();
     Scripts::RegisterUiScreenTypes();
     Scripts::RegisterProgressionTypes();

@@ -6,37 +6,10 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/scene/World.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
-
-// Counts every allocation of the program, so a benchmark can report how many happen per frame.
-// Not inlined: GCC otherwise pairs an inlined free() with the new-expression and warns of a mismatch.
-namespace {
-std::atomic<std::int64_t> g_allocations{0};
-}  // namespace
-
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -64,16 +37,16 @@ std::vector<Transform*> StartMovers(World& world) {
 // Steps a world whose only work is 1000 looping move tweens.
 void BM_Step1000MoveTweens(benchmark::State& state) {
     World world;
-    const std::int64_t beforeStart = g_allocations.load();
+    const std::int64_t beforeStart = AllocationCount();
     StartMovers(world);
     // Starting does allocate (objects, pooled records): a non-zero count here shows the counter works.
-    state.counters["allocsToStart"] = static_cast<double>(g_allocations.load() - beforeStart);
+    state.counters["allocsToStart"] = static_cast<double>(AllocationCount() - beforeStart);
     for (int i = 0; i < kWarmUpFrames; ++i)
         world.Step(kFrame);
-    const std::int64_t before = g_allocations.load();
+    const std::int64_t before = AllocationCount();
     for (auto _ : state)
         world.Step(kFrame);
-    const std::int64_t allocations = g_allocations.load() - before;
+    const std::int64_t allocations = AllocationCount() - before;
     state.counters["allocsPerFrame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["running"] = Tweens::Attach(world).RunningCount();
@@ -101,12 +74,12 @@ void BM_Step1000MoveTweensRestarting20PerFrame(benchmark::State& state) {
         restart();
         world.Step(kFrame);
     }
-    const std::int64_t before = g_allocations.load();
+    const std::int64_t before = AllocationCount();
     for (auto _ : state) {
         restart();
         world.Step(kFrame);
     }
-    const std::int64_t allocations = g_allocations.load() - before;
+    const std::int64_t allocations = AllocationCount() - before;
     state.counters["allocsPerFrame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["running"] = Tweens::Attach(world).RunningCount();

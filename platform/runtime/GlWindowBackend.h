@@ -6,7 +6,7 @@
 #include "platform/input/InputState.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/runtime/FrameBackend.h"
 #include "platform/window/GameWindow.h"
 
@@ -38,7 +38,7 @@ private:
 
     Settings _settings;
     GameWindow _window;
-    Renderer _renderer;
+    GlRenderer _renderer;
     RenderFrame _frame;
     RenderTarget _target;
     InputState _input;

@@ -279,34 +279,21 @@ void World::RunStarts() {
     }
 }
 
+void World::RunPhase(void (Component::*callback)()) {
+    // Components added during the phase wait for the next frame.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && IsLive(c))
+            (c->*callback)();
+    }
+}
+
 void World::RunFixedUpdates() {
     _time.fixedAccumulator += _time.deltaTime;
     while (_time.fixedAccumulator >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0.0f) {
         _time.fixedAccumulator -= _time.fixedDeltaTime;
-        const std::size_t count = _components.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = _components[i];
-            if (c && c->_started && IsLive(c))
-                c->FixedUpdate();
-        }
-    }
-}
-
-void World::RunUpdates() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && IsLive(c))
-            c->Update();
-    }
-}
-
-void World::RunLateUpdates() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && c->_started && IsLive(c))
-            c->LateUpdate();
+        RunPhase(&Component::FixedUpdate);
     }
 }
 
@@ -409,10 +396,10 @@ void World::Step(float unscaledDeltaTime) {
     std::erase_if(_delayedDestroys, [](const DelayedDestroy& d) { return !d.object; });
     RunStarts();
     RunFixedUpdates();
-    RunUpdates();
+    RunPhase(&Component::Update);
     tweenPhase.Raise();
     _routines.RunFramePhase(_time.time, _time.unscaledTime, _time.frameCount);
-    RunLateUpdates();
+    RunPhase(&Component::LateUpdate);
     FlushDestroyed();
     renderPhase.Raise();
     _routines.RunEndOfFramePhase(_time.frameCount);

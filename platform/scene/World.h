@@ -153,8 +153,7 @@ private:
     void CompleteSceneWork();
     void RunStarts();
     void RunFixedUpdates();
-    void RunUpdates();
-    void RunLateUpdates();
+    void RunPhase(void (Component::*callback)());
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
     void MergePendingComponents();

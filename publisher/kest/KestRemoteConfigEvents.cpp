@@ -1,5 +1,7 @@
 #include "publisher/kest/KestRemoteConfigEvents.h"
 
+#include "platform/trace/Trace.h"
+
 namespace Scripts::KEST {
 namespace {
 bool g_raised = false;
@@ -12,6 +14,7 @@ Engine::Event<bool>& KestRemoteConfigEvents::RemoteConfigLoaded() {
 
 void KestRemoteConfigEvents::Raise(bool fromRemote) {
     g_raised = true;
+    Engine::TraceLine("remoteConfigLoaded").Bool("value", fromRemote);
     RemoteConfigLoaded().Raise(fromRemote);
 }
 

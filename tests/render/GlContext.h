@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Renderer.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/window/GameWindow.h"
 
 namespace Engine::Testing {
@@ -9,7 +9,7 @@ namespace Engine::Testing {
 // tests of the binary (opening a context per test would only slow them down).
 struct GlContext {
     GameWindow window;
-    Renderer renderer;
+    GlRenderer renderer;
     bool ready = false;
 
     // The shared context, opened on first use; null when there is no display or no GL 3.3.

@@ -5,7 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/GlRenderer.h"
 #include "tests/render/AllocationCounter.h"
 #include "tests/render/GlContext.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/Renderer.h"
+#include "platform/render/GlRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ protected:
         return At(static_cast<int>(v.x * kWidth), static_cast<int>(v.y * kHeight));
     }
 
-    Renderer& renderer() { return context->renderer; }
+    GlRenderer& renderer() { return context->renderer; }
 
     Testing::GlContext* context = nullptr;
     RenderFrame frame;

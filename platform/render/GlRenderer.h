@@ -14,12 +14,12 @@ class Font;
 // Draws a RenderFrame with OpenGL 3.3 core (WebGL2 on the web): the 3D items batched into
 // instanced draws by mesh and material, then trails, particles and 3D labels, then the 2D layer
 // in submission order. Meshes and textures are uploaded on first use and kept.
-class Renderer final {
+class GlRenderer final {
 public:
-    Renderer();
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Compiles the shaders and makes the shared buffers. Needs a current GL context; false (with
     // the driver's message on stderr) when a shader does not compile.

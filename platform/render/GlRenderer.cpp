@@ -1,4 +1,4 @@
-#include "platform/render/Renderer.h"
+#include "platform/render/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,7 +152,7 @@ bool IsTransparent(const DrawItem& item) {
 
 }  // namespace
 
-struct Renderer::Impl {
+struct GlRenderer::Impl {
     bool initialized = false;
     std::string dataDirectory = TILETUBE_DATA_DIR;
     Font* font = nullptr;
@@ -638,11 +638,11 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
+GlRenderer::GlRenderer() : _impl(std::make_unique<Impl>()) {}
 
-Renderer::~Renderer() = default;
+GlRenderer::~GlRenderer() = default;
 
-bool Renderer::Initialize() {
+bool GlRenderer::Initialize() {
     Impl& im = *_impl;
     if (im.initialized)
         return true;
@@ -715,7 +715,7 @@ bool Renderer::Initialize() {
     return true;
 }
 
-void Renderer::Shutdown() {
+void GlRenderer::Shutdown() {
     Impl& im = *_impl;
     if (!im.initialized)
         return;
@@ -741,19 +741,19 @@ void Renderer::Shutdown() {
     im.initialized = false;
 }
 
-bool Renderer::IsInitialized() const {
+bool GlRenderer::IsInitialized() const {
     return _impl->initialized;
 }
 
-void Renderer::SetDataDirectory(const std::string& directory) {
+void GlRenderer::SetDataDirectory(const std::string& directory) {
     _impl->dataDirectory = directory;
 }
 
-void Renderer::SetFont(Font& font) {
+void GlRenderer::SetFont(Font& font) {
     _impl->font = &font;
 }
 
-void Renderer::Render(const RenderFrame& frame, int width, int height) {
+void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     Impl& im = *_impl;
     im.stats = {};
     if (!im.initialized || width <= 0 || height <= 0)
@@ -795,11 +795,11 @@ void Renderer::Render(const RenderFrame& frame, int width, int height) {
     im.DrawSprites(frame, viewProjection, width, height);
 }
 
-const RenderStats& Renderer::Stats() const {
+const RenderStats& GlRenderer::Stats() const {
     return _impl->stats;
 }
 
-bool Renderer::ReadPixels(int width, int height, std::vector<unsigned char>& rgba) const {
+bool GlRenderer::ReadPixels(int width, int height, std::vector<unsigned char>& rgba) const {
     if (width <= 0 || height <= 0)
         return false;
     rgba.resize(static_cast<std::size_t>(width) * height * 4);
@@ -810,14 +810,14 @@ bool Renderer::ReadPixels(int width, int height, std::vector<unsigned char>& rgb
     return glGetError() == GL_NO_ERROR;
 }
 
-bool Renderer::SaveScreenshot(const std::string& path, int width, int height) const {
+bool GlRenderer::SaveScreenshot(const std::string& path, int width, int height) const {
     std::vector<unsigned char> rgba;
     if (!ReadPixels(width, height, rgba))
         return false;
     return Image::WritePng(path, width, height, rgba.data(), true);
 }
 
-std::string Renderer::DriverDescription() const {
+std::string GlRenderer::DriverDescription() const {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     return std::string(renderer ? renderer : "?") + " / " + (version ? version : "?");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Event.h"
+
+namespace Scripts::Audio {
+
+// One-shot effects: interface taps and the stage-end stings; a persistent on/off switch.
+class ISfxService {
+public:
+    virtual ~ISfxService() = default;
+    // Raised after every toggle of the switch.
+    virtual Engine::Event<>& OnSfxEnabledChanged() = 0;
+    virtual bool IsSfxEnabled() const = 0;
+    // Flips the switch, stores it and mutes or unmutes the effects.
+    virtual void ToggleSfxEnabled() = 0;
+    // Plays the positive, negative or purchase tap (silently while effects are off).
+    virtual void PlayUiTapPositive() = 0;
+    virtual void PlayUiTapNegative() = 0;
+    virtual void PlayUiTapPurchase() = 0;
+};
+
+}  // namespace Scripts::Audio

@@ -1,0 +1,65 @@
+#include "feedback/audio/MusicService.h"
+
+#include "feedback/audio/AudioPrefsStrings.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/World.h"
+#include "platform/trace/Trace.h"
+
+namespace Scripts::Audio {
+
+using Engine::PlayerPrefs;
+
+void MusicService::Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService) {
+    _config = &musicConfig;
+    _stagesService = &stagesService;
+    _themeMainMenu = SoundClip::Load(_config->themeMainMenu);
+    _themeGameplay = SoundClip::Load(_config->themeGameplay);
+
+    Engine::GameObject* object = Engine::World::Current()->CreateObject("AudioMusicSource");
+    _source = object->AddComponent<AudioSourceComponent>();
+    _source->SetLoop(true);
+
+    _isMusicEnabled = PlayerPrefs::GetInt(AudioPrefsStrings::MUSIC_ENABLED, 1) == 1;
+    SetTheme(_themeMainMenu);
+    _source->Play();
+    RefreshAudioSource();
+
+    _stagesService->OnStageStarted().Add([this](int stageId) { PlayGameplayMusic(stageId); });
+    _stagesService->OnStageFinished().Add(
+        [this](int stageId, bool isSuccess) { PlayMainMenuMusic(stageId, isSuccess); });
+}
+
+void MusicService::PlayGameplayMusic(int) {
+    SetTheme(_themeGameplay);
+}
+
+void MusicService::PlayMainMenuMusic(int, bool) {
+    SetTheme(_themeMainMenu);
+}
+
+void MusicService::SetTheme(const SoundClip& theme) {
+    if (!_source)
+        return;
+    // The source keeps playing through a clip change (the audio layer restarts it with the new clip).
+    _source->SetClip(theme.clip);
+    Engine::TraceLine("music").Str("clip", theme.name);
+}
+
+void MusicService::ToggleMusicEnabled() {
+    _isMusicEnabled = !_isMusicEnabled;
+    PlayerPrefs::SetInt(AudioPrefsStrings::MUSIC_ENABLED, _isMusicEnabled ? 1 : 0);
+    RefreshAudioSource();
+    _onMusicEnabledChanged.Raise();
+}
+
+void MusicService::RefreshAudioSource() {
+    if (!_source)
+        return;
+    const bool muted = !_isMusicEnabled;
+    if (_source->Mute() == muted)
+        return;
+    _source->SetMute(muted);
+    Engine::TraceLine("mute").Str("source", "music").Bool("muted", muted);
+}
+
+}  // namespace Scripts::Audio

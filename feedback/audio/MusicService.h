@@ -1,0 +1,36 @@
+#pragma once
+
+#include "feedback/audio/AudioSourceComponent.h"
+#include "feedback/audio/IMusicService.h"
+#include "feedback/audio/MusicConfig.h"
+#include "feedback/audio/SoundClip.h"
+#include "frame/stages/IStagesService.h"
+#include "platform/scene/Handle.h"
+
+namespace Scripts::Audio {
+
+class MusicService final : public IMusicService {
+public:
+    Engine::Event<>& OnMusicEnabledChanged() override { return _onMusicEnabledChanged; }
+    bool IsMusicEnabled() const override { return _isMusicEnabled; }
+    void ToggleMusicEnabled() override;
+
+    void Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService);
+
+    void PlayGameplayMusic(int stageId);
+    void PlayMainMenuMusic(int stageId, bool isSuccess);
+
+private:
+    void SetTheme(const SoundClip& theme);
+    void RefreshAudioSource();
+
+    Engine::Event<> _onMusicEnabledChanged;
+    MusicConfig* _config = nullptr;
+    Stages::IStagesService* _stagesService = nullptr;
+    Engine::Handle<AudioSourceComponent> _source;
+    SoundClip _themeMainMenu;
+    SoundClip _themeGameplay;
+    bool _isMusicEnabled = true;
+};
+
+}  // namespace Scripts::Audio

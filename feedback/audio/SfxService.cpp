@@ -1,0 +1,58 @@
+#include "feedback/audio/SfxService.h"
+
+#include "feedback/audio/AudioPrefsStrings.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/World.h"
+#include "platform/trace/Trace.h"
+
+namespace Scripts::Audio {
+
+using Engine::PlayerPrefs;
+
+void SfxService::Construct(SfxConfig& config, Stages::IStagesService& stagesService) {
+    _config = &config;
+    _stagesService = &stagesService;
+    _tapPositive = SoundClip::Load(_config->tapPositive);
+    _tapNegative = SoundClip::Load(_config->tapNegative);
+    _tapPurchase = SoundClip::Load(_config->tapPurchase);
+    _stageSuccess = SoundClip::Load(_config->stageSuccess);
+    _stageFailure = SoundClip::Load(_config->stageFailure);
+
+    Engine::GameObject* object = Engine::World::Current()->CreateObject("AudioSfxSource");
+    _source = object->AddComponent<AudioSourceComponent>();
+    _isSfxEnabled = PlayerPrefs::GetInt(AudioPrefsStrings::SFX_ENABLED, 1) == 1;
+    RefreshAudioSource();
+    _stagesService->OnStageFinished().Add(
+        [this](int stageId, bool success) { OnStageFinished(stageId, success); });
+}
+
+void SfxService::OnStageFinished(int, bool success) {
+    PlayOneShot(success ? _stageSuccess : _stageFailure);
+}
+
+void SfxService::PlayOneShot(const SoundClip& sound) {
+    if (!_source)
+        return;
+    // Plays while effects are off too, on the muted source.
+    _source->PlayOneShot(sound.clip);
+    Engine::TraceLine("sfx").Str("clip", sound.name);
+}
+
+void SfxService::ToggleSfxEnabled() {
+    _isSfxEnabled = !_isSfxEnabled;
+    PlayerPrefs::SetInt(AudioPrefsStrings::SFX_ENABLED, _isSfxEnabled ? 1 : 0);
+    RefreshAudioSource();
+    _onSfxEnabledChanged.Raise();
+}
+
+void SfxService::RefreshAudioSource() {
+    if (!_source)
+        return;
+    const bool muted = !_isSfxEnabled;
+    if (_source->Mute() == muted)
+        return;
+    _source->SetMute(muted);
+    Engine::TraceLine("mute").Str("source", "sfx").Bool("muted", muted);
+}
+
+}  // namespace Scripts::Audio

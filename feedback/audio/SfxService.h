@@ -1,0 +1,41 @@
+#pragma once
+
+#include "feedback/audio/AudioSourceComponent.h"
+#include "feedback/audio/ISfxService.h"
+#include "feedback/audio/SfxConfig.h"
+#include "feedback/audio/SoundClip.h"
+#include "frame/stages/IStagesService.h"
+#include "platform/scene/Handle.h"
+
+namespace Scripts::Audio {
+
+class SfxService final : public ISfxService {
+public:
+    Engine::Event<>& OnSfxEnabledChanged() override { return _onSfxEnabledChanged; }
+    bool IsSfxEnabled() const override { return _isSfxEnabled; }
+    void ToggleSfxEnabled() override;
+    void PlayUiTapPositive() override { PlayOneShot(_tapPositive); }
+    void PlayUiTapNegative() override { PlayOneShot(_tapNegative); }
+    void PlayUiTapPurchase() override { PlayOneShot(_tapPurchase); }
+
+    void Construct(SfxConfig& config, Stages::IStagesService& stagesService);
+
+    void OnStageFinished(int stageId, bool success);
+
+private:
+    void PlayOneShot(const SoundClip& sound);
+    void RefreshAudioSource();
+
+    Engine::Event<> _onSfxEnabledChanged;
+    Stages::IStagesService* _stagesService = nullptr;
+    SfxConfig* _config = nullptr;
+    Engine::Handle<AudioSourceComponent> _source;
+    SoundClip _tapPositive;
+    SoundClip _tapNegative;
+    SoundClip _tapPurchase;
+    SoundClip _stageSuccess;
+    SoundClip _stageFailure;
+    bool _isSfxEnabled = true;
+};
+
+}  // namespace Scripts::Audio

@@ -1,0 +1,209 @@
+#include "platform/sdk/LocalSdk.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/sdk/LocalSdkConfig.h"
+#include "platform/sdk/QuorAnalytics.h"
+#include "platform/sdk/QuorCore.h"
+#include "platform/sdk/QuorRewardedAds.h"
+#include "platform/trace/Trace.h"
+
+namespace Engine::Quor {
+namespace {
+
+// Clock slack, seconds: a due time reached within rounding counts as reached.
+constexpr double kEpsilon = 1e-6;
+
+struct State {
+    bool configured = false;
+    double clock = 0.0;
+    float fetchDelay = -1.0f;
+    std::map<std::string, std::string> remoteValues;
+    bool fetchComplete = false;
+    bool rewardedReady = false;
+    float interstitialDuration = 0.0f;
+    bool interstitialThrows = false;
+    AdvertDisplay display;
+    std::vector<std::function<void()>> pendingContinues;
+    std::filesystem::path analyticsFile;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void CompleteFetch() {
+    S().fetchComplete = true;
+    QuorAnalytics::OnRemoteFetchCompletedEvent.Raise(true);
+}
+
+void EndInterstitial() {
+    State& s = S();
+    s.display.interstitialShowing = false;
+    s.display.interstitialSecondsLeft = 0.0f;
+    s.display.interstitialLocation.clear();
+    QuorCore::PauseGameMusicEvent.Raise(false);
+    // Taken out first: a continue callback may ask for the next interstitial.
+    std::vector<std::function<void()>> continues = std::move(s.pendingContinues);
+    s.pendingContinues.clear();
+    for (auto& fn : continues)
+        if (fn)
+            fn();
+}
+
+}  // namespace
+
+void LocalSdk::Configure(const LocalSdkConfig* config) {
+    State& s = S();
+    s.configured = true;
+    s.clock = 0.0;
+    s.fetchComplete = false;
+    s.display = {};
+    s.pendingContinues.clear();
+    if (config) {
+        s.fetchDelay = config->remoteFetchDelay;
+        s.remoteValues = config->remoteValues;
+        s.interstitialDuration = config->interstitialDuration;
+        s.interstitialThrows = config->interstitialThrows;
+    } else {
+        s.fetchDelay = -1.0f;
+        s.remoteValues.clear();
+        s.interstitialDuration = 0.0f;
+        s.interstitialThrows = false;
+    }
+    SetRewardedReady(config && config->rewardedReady);
+    if (s.fetchDelay >= 0.0f && s.fetchDelay <= kEpsilon)
+        CompleteFetch();
+}
+
+bool LocalSdk::IsConfigured() {
+    return S().configured;
+}
+
+void LocalSdk::Advance(double seconds) {
+    State& s = S();
+    if (seconds <= 0.0)
+        return;
+    s.clock += seconds;
+    if (!s.fetchComplete && s.fetchDelay >= 0.0f && s.clock + kEpsilon >= s.fetchDelay)
+        CompleteFetch();
+    if (s.display.interstitialShowing) {
+        s.display.interstitialSecondsLeft -= static_cast<float>(seconds);
+        if (s.display.interstitialSecondsLeft <= kEpsilon)
+            EndInterstitial();
+    }
+}
+
+double LocalSdk::Clock() {
+    return S().clock;
+}
+
+const AdvertDisplay& LocalSdk::Display() {
+    return S().display;
+}
+
+void LocalSdk::SetAnalyticsFile(std::filesystem::path path) {
+    S().analyticsFile = std::move(path);
+}
+
+const std::filesystem::path& LocalSdk::AnalyticsFile() {
+    return S().analyticsFile;
+}
+
+std::filesystem::path LocalSdk::AnalyticsFileBeside(const std::filesystem::path& prefsPath) {
+    if (prefsPath.empty() || prefsPath == ":memory:")
+        return {};
+    return prefsPath.parent_path() / "analytics.jsonl";
+}
+
+Event<const std::string&, const AnalyticsParams&>& LocalSdk::EventLogged() {
+    static Event<const std::string&, const AnalyticsParams&> event;
+    return event;
+}
+
+void LocalSdk::SetRewardedReady(bool ready) {
+    State& s = S();
+    if (s.rewardedReady == ready)
+        return;
+    s.rewardedReady = ready;
+    QuorRewardedAds::ReadyEvent.Raise(ready);
+}
+
+void LocalSdk::Reset() {
+    S() = State{};
+    QuorCore::PauseGameMusicEvent.Clear();
+    QuorAnalytics::OnRemoteFetchCompletedEvent.Clear();
+    QuorRewardedAds::ReadyEvent.Clear();
+    EventLogged().Clear();
+}
+
+void LocalSdk::LogEvent(int targets, const std::string& eventName, const AnalyticsParams& parameters) {
+    const std::string params = parameters.ToJson();
+    TraceLine("analytics").Str("name", eventName).Raw("params", params);
+    EventLogged().Raise(eventName, parameters);
+    const std::filesystem::path& file = S().analyticsFile;
+    if (file.empty())
+        return;
+    std::string line = "{\"name\":";
+    Trace::AppendJsonString(line, eventName);
+    line += ",\"targets\":" + std::to_string(targets) + ",\"params\":" + params + "}\n";
+    // Opened per event: events are rare and each line is on disk when the call returns.
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << line;
+    out.flush();
+    if (!out)
+        Log::Warning("Quor: could not append to " + file.string());
+}
+
+bool LocalSdk::IsRemoteFetchComplete() {
+    return S().fetchComplete;
+}
+
+std::string LocalSdk::GetStringValue(const std::string& key) {
+    const State& s = S();
+    if (!s.fetchComplete)
+        return {};
+    auto it = s.remoteValues.find(key);
+    return it == s.remoteValues.end() ? std::string() : it->second;
+}
+
+bool LocalSdk::ShowInterstitial(const std::string& location, std::function<void()> onContinue) {
+    State& s = S();
+    TraceLine("interstitial").Str("location", location);
+    if (s.interstitialThrows)
+        throw std::runtime_error("Quor: the interstitial at " + location + " failed to load");
+    if (s.display.interstitialShowing) {
+        // One advert at a time: the game goes on when the standing one ends.
+        s.pendingContinues.push_back(std::move(onContinue));
+        return false;
+    }
+    if (s.interstitialDuration <= 0.0f) {
+        if (onContinue)
+            onContinue();
+        return true;
+    }
+    s.display.interstitialShowing = true;
+    s.display.interstitialLocation = location;
+    s.display.interstitialDuration = s.interstitialDuration;
+    s.display.interstitialSecondsLeft = s.interstitialDuration;
+    s.pendingContinues.push_back(std::move(onContinue));
+    QuorCore::PauseGameMusicEvent.Raise(true);
+    return true;
+}
+
+bool LocalSdk::IsRewardedReady() {
+    return S().rewardedReady;
+}
+
+bool LocalSdk::ShowBanner() {
+    TraceLine("banner");
+    S().display.bannerShowing = true;
+    return true;
+}
+
+}  // namespace Engine::Quor

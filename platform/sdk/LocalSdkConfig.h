@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/assets/Asset.h"
+
+namespace Engine::Quor {
+
+// How the local stand-in for the publisher's SDK behaves: when its remote fetch completes, which remote
+// values it reports, whether a rewarded video is available and how its interstitials go.
+class LocalSdkConfig final : public Asset {
+public:
+    float remoteFetchDelay = -1.0f;  // seconds from set-up until the fetch completes; < 0: never
+    std::map<std::string, std::string> remoteValues;  // feature id -> remote text, once the fetch completed
+    bool rewardedReady = false;                       // a rewarded video is available
+    float interstitialDuration = 0.0f;                // seconds an interstitial stands; 0: continue at once
+    bool interstitialThrows = false;                  // every interstitial request throws
+
+    template <class V>
+    void Describe(V& v) {
+        v.Field("remoteFetchDelay", remoteFetchDelay);
+        v.Field("remoteValues", remoteValues);
+        v.Field("rewardedReady", rewardedReady);
+        v.Field("interstitialDuration", interstitialDuration);
+        v.Field("interstitialThrows", interstitialThrows);
+    }
+
+    void OnLoaded(const ErrorSink& error) override {
+        if (interstitialDuration < 0.0f)
+            error("interstitialDuration", "expected 0 or more seconds");
+    }
+};
+
+}  // namespace Engine::Quor

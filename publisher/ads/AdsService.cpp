@@ -1,0 +1,39 @@
+#include "publisher/ads/AdsService.h"
+
+#include "platform/core/Log.h"
+#include "platform/sdk/QuorBanners.h"
+#include "platform/sdk/QuorInterstitials.h"
+#include "platform/sdk/QuorRewardedAds.h"
+#include "publisher/ads/AdLocations.h"
+
+namespace Scripts::Ads {
+
+using namespace Engine::Quor;
+
+void AdsService::Construct(Stages::IStagesService& stagesService) {
+    _stagesService = &stagesService;
+    _stagesService->OnStageFinished().Add(
+        [this](int stageId, bool success) { ShowStageFinishedInterstitial(stageId, success); });
+    QuorBanners::Show();
+}
+
+bool AdsService::IsRewardedVideoReady() const {
+    return QuorRewardedAds::IsReady();
+}
+
+void AdsService::ShowStageFinishedInterstitial(int, bool) {
+    const std::string location = AdLocations::INTER_STAGE_FINISHED;
+    try {
+        QuorInterstitials::Show(location, [this] { OnInterFinished(); });
+        _onInterstitialImpression.Raise(location);
+    } catch (...) {
+        // Whatever the SDK throws, the stage flow goes on.
+        Engine::Log::Error("Could not show AD of location: " + location);
+    }
+}
+
+void AdsService::OnInterFinished() {
+    _onInterstitialCompleted.Raise(AdLocations::INTER_STAGE_FINISHED);
+}
+
+}  // namespace Scripts::Ads

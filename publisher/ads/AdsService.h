@@ -1,0 +1,37 @@
+#pragma once
+
+#include "frame/stages/IStagesService.h"
+#include "publisher/ads/IAdsService.h"
+
+namespace Scripts::Ads {
+
+class AdsService final : public IAdsService {
+public:
+    Engine::Event<const std::string&>& OnInterstitialImpression() override {
+        return _onInterstitialImpression;
+    }
+    Engine::Event<const std::string&>& OnInterstitialCompleted() override { return _onInterstitialCompleted; }
+    Engine::Event<RewardedVideoType>& OnRewardedVideoImpression() override {
+        return _onRewardedVideoImpression;
+    }
+    Engine::Event<RewardedVideoType>& OnRewardedVideoCompleted() override {
+        return _onRewardedVideoCompleted;
+    }
+    bool IsRewardedVideoReady() const override;
+
+    void Construct(Stages::IStagesService& stagesService);
+
+    // Handler of OnStageFinished: asks the SDK for the stage-end interstitial, won or lost.
+    void ShowStageFinishedInterstitial(int stageId, bool success);
+    // The SDK's continue callback.
+    void OnInterFinished();
+
+private:
+    Engine::Event<const std::string&> _onInterstitialImpression;
+    Engine::Event<const std::string&> _onInterstitialCompleted;
+    Engine::Event<RewardedVideoType> _onRewardedVideoImpression;
+    Engine::Event<RewardedVideoType> _onRewardedVideoCompleted;
+    Stages::IStagesService* _stagesService = nullptr;
+};
+
+}  // namespace Scripts::Ads

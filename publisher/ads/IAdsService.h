@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Event.h"
+#include "publisher/ads/RewardedVideoType.h"
+
+namespace Scripts::Ads {
+
+// The game's side of advertising: a banner from start-up on, an interstitial after every finished stage.
+class IAdsService {
+public:
+    virtual ~IAdsService() = default;
+
+    // An interstitial was requested at this location (raised even when the SDK shows nothing).
+    virtual Engine::Event<const std::string&>& OnInterstitialImpression() = 0;
+    // The SDK let the game go on after the interstitial at this location.
+    virtual Engine::Event<const std::string&>& OnInterstitialCompleted() = 0;
+    // A rewarded video of this type was shown.
+    virtual Engine::Event<RewardedVideoType>& OnRewardedVideoImpression() = 0;
+    // A rewarded video of this type was watched to the end.
+    virtual Engine::Event<RewardedVideoType>& OnRewardedVideoCompleted() = 0;
+    // Whether the SDK could show a rewarded video now.
+    virtual bool IsRewardedVideoReady() const = 0;
+};
+
+}  // namespace Scripts::Ads

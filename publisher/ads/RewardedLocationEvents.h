@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "publisher/ads/RewardedVideoType.h"
+
+namespace Scripts::Ads {
+
+// The class-level offers of the two rewarded-video controls: (type offered, whether a video was
+// ready). The button and the canvas group components raise them when their window opens.
+class RewardedLocationEvents final {
+public:
+    // RewardedVideoButton.RewardedLocation
+    static Engine::Event<RewardedVideoType, bool>& ButtonRewardedLocation();
+    // RewardedVideoCanvasGroup.RewardedLocation
+    static Engine::Event<RewardedVideoType, bool>& CanvasGroupRewardedLocation();
+};
+
+}  // namespace Scripts::Ads

@@ -1,0 +1,150 @@
+#include "ball_run/playercontrol/PlayerControlService.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/ball_run/BallRunFixture.h"
+
+namespace BallRunTest {
+namespace {
+
+constexpr float kHeight = 1920.0f;  // screen pixels of the fixture's portrait screen
+
+// The service with its events recorded, stepped through real frames.
+class PlayerControlServiceTest : public BallRunFixture {
+protected:
+    void ComposeAndRecord() {
+        Compose();
+        auto& joystick = controlService().JoystickModule();
+        joystick.OnJoystickStarted().Add([this](Vector3) { events.push_back("started"); });
+        joystick.OnJoystick().Add([this](Vector3 knob) {
+            events.push_back("joystick");
+            knobs.push_back(knob);
+        });
+        joystick.OnJoystickEnded().Add([this](Vector3) { events.push_back("ended"); });
+        auto& drag = controlService().DragModule();
+        drag.OnDrag().Add([this](Vector3 d) { drags.push_back(d); });
+        controlService().OnPhysicalButtonPressed().Add([this](int key) { keys.push_back(key); });
+    }
+    const Vector3& knob() { return controlService().JoystickModule().joystickVector(); }
+
+    std::vector<std::string> events;
+    std::vector<Vector3> knobs;
+    std::vector<Vector3> drags;
+    std::vector<int> keys;
+};
+
+void ExpectVector(const Vector3& actual, float x, float y, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, x, tolerance);
+    EXPECT_NEAR(actual.y, y, tolerance);
+    EXPECT_NEAR(actual.z, 0.0f, tolerance);
+}
+
+TEST_F(PlayerControlServiceTest, FirstPressStartsFromTheBottomOutsideTheRange) {
+    ComposeAndRecord();
+    Step(true, 540, 900);                   // press
+    Step(true, 540 + 0.1f * kHeight, 900);  // 0.1 screen heights to the right
+    ASSERT_EQ(knobs.size(), 1u);
+    // (0.1, -1) is outside the range: it is reported with length 1, and stored clamped to 0.2.
+    const float len = std::sqrt(0.01f + 1.0f);
+    ExpectVector(knobs[0], 0.1f / len, -1.0f / len);
+    EXPECT_NEAR(knob().Magnitude(), 0.2f, 1e-5f);
+}
+
+TEST_F(PlayerControlServiceTest, KnobIsClampedToItsRangeAndKeptBetweenPresses) {
+    ComposeAndRecord();
+    // A still press clamps the resting knob (0, -1) to (0, -0.2).
+    Step(true, 100, 100);
+    Step(true, 100, 100);
+    Step();
+    ExpectVector(knob(), 0.0f, -0.2f);
+    // Dragging 0.1 screen heights right: (0.1, -0.2) is clamped to (0.089, -0.179), reported (0.447, -0.894).
+    Step(true, 300, 1200);
+    Step(true, 300 + 0.1f * kHeight, 1200);
+    ExpectVector(knob(), 0.0894f, -0.1789f);
+    ExpectVector(knobs.back(), 0.4472f, -0.8944f);
+    // Releasing and pressing elsewhere does not move the knob; holding still reports it every frame.
+    Step();
+    Step(true, 900, 50);
+    Step(true, 900, 50);
+    Step(true, 900, 50);
+    ExpectVector(knobs.back(), 0.4472f, -0.8944f);
+    EXPECT_EQ(knobs.size(), 4u);
+}
+
+TEST_F(PlayerControlServiceTest, JoystickReportsOnlyWhileHeldNeverOnPressOrRelease) {
+    ComposeAndRecord();
+    Step(true, 10, 10);
+    Step(true, 10, 10);
+    Step(true, 20, 10);
+    Step();
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "joystick", "joystick", "ended"}));
+}
+
+TEST_F(PlayerControlServiceTest, ResetPutsTheKnobBackAtTheBottom) {
+    ComposeAndRecord();
+    Step(true, 0, 0);
+    Step(true, 0.15f * kHeight, 0);
+    Step();
+    controlService().JoystickModule().ResetJoystickVector();
+    ExpectVector(knob(), 0.0f, -1.0f);
+    Step(true, 0, 0);
+    Step(true, 0, 0);
+    ExpectVector(knobs.back(), 0.0f, -1.0f);
+}
+
+TEST_F(PlayerControlServiceTest, JoystickWithoutRangeReportsZeroInsteadOfNaN) {
+    control.joystickSize = 0.0f;
+    ComposeAndRecord();
+    Step(true, 0, 0);
+    Step(true, 300, 40);
+    ASSERT_EQ(knobs.size(), 1u);
+    EXPECT_EQ(knobs[0], Vector3::Zero());
+    EXPECT_FALSE(std::isnan(knob().x) || std::isnan(knob().y));
+}
+
+TEST_F(PlayerControlServiceTest, SwitchedOffModulesAndControlsReadNothing) {
+    control.useJoystick = false;
+    ComposeAndRecord();
+    Step(true, 0, 0);
+    Step(true, 200, 0);
+    EXPECT_TRUE(events.empty());
+    ExpectVector(knob(), 0.0f, -1.0f);
+    EXPECT_EQ(drags.size(), 1u);  // the drag module still runs
+
+    controlService().SetPlayerControlsEnabled(false);
+    Engine::Input::BeginFrame();
+    Engine::Input::PressKey(27);
+    Engine::Input::SetPointer(true, 400, 0);
+    world.Step(kFrame);
+    EXPECT_EQ(drags.size(), 1u);
+    EXPECT_TRUE(keys.empty());
+}
+
+TEST_F(PlayerControlServiceTest, DragReportsEachFramesMovementTimesAmplitude) {
+    control.dragAmplitude = 2.0f;
+    ComposeAndRecord();
+    Step(true, 100, 100);
+    Step(true, 100 + 0.05f * kHeight, 100);
+    Step(true, 100 + 0.05f * kHeight, 100 - 0.1f * kHeight);
+    ASSERT_EQ(drags.size(), 2u);
+    ExpectVector(drags[0], 0.1f, 0.0f);
+    ExpectVector(drags[1], 0.0f, -0.2f);
+}
+
+TEST_F(PlayerControlServiceTest, HandledKeysAreReportedInListOrderAndTwiceWhenListedTwice) {
+    control.handledPhysicalButtons = {27, 13, 27};
+    ComposeAndRecord();
+    Engine::Input::BeginFrame();
+    Engine::Input::PressKey(13);
+    Engine::Input::PressKey(27);
+    Engine::Input::PressKey(32);  // not handled
+    world.Step(kFrame);
+    EXPECT_EQ(keys, (std::vector<int>{27, 13, 27}));
+}
+
+}  // namespace
+}  // namespace BallRunTest

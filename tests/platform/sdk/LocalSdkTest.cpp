@@ -1,0 +1,218 @@
+#include "platform/sdk/LocalSdk.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/sdk/LocalSdkConfig.h"
+#include "platform/sdk/QuorAnalytics.h"
+#include "platform/sdk/QuorBanners.h"
+#include "platform/sdk/QuorCore.h"
+#include "platform/sdk/QuorInterstitials.h"
+#include "platform/sdk/QuorRewardedAds.h"
+#include "platform/trace/Trace.h"
+#include "tests/publisher/LogCapture.h"
+
+using namespace Engine::Quor;
+
+namespace {
+
+class LocalSdkTest : public ::testing::Test {
+protected:
+    void SetUp() override { LocalSdk::Reset(); }
+    void TearDown() override { LocalSdk::Reset(); }
+
+    LocalSdkConfig config;
+    TestSupport::LogCapture log;
+};
+
+std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::filesystem::path FreshDir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tiletube_sdk_" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST_F(LocalSdkTest, RemoteFetchCompletesAfterItsDelayWithItsValues) {
+    config.remoteFetchDelay = 0.5f;
+    config.remoteValues = {{"A", "true"}};
+    int raised = 0;
+    QuorAnalytics::OnRemoteFetchCompletedEvent.Add([&](bool) { ++raised; });
+    LocalSdk::Configure(&config);
+
+    LocalSdk::Advance(0.4);
+    EXPECT_FALSE(QuorAnalytics::IsRemoteFetchComplete());
+    EXPECT_EQ(QuorAnalytics::GetStringValue("A"), "");  // nothing before the fetch has ended
+    LocalSdk::Advance(0.1);
+    EXPECT_TRUE(QuorAnalytics::IsRemoteFetchComplete());
+    EXPECT_EQ(QuorAnalytics::GetStringValue("A"), "true");
+    EXPECT_EQ(QuorAnalytics::GetStringValue("missing"), "");
+    LocalSdk::Advance(10.0);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(LocalSdkTest, FetchDelayZeroCompletesAtSetUpAndNegativeNever) {
+    config.remoteFetchDelay = 0.0f;
+    LocalSdk::Configure(&config);
+    EXPECT_TRUE(QuorAnalytics::IsRemoteFetchComplete());
+
+    config.remoteFetchDelay = -1.0f;
+    LocalSdk::Configure(&config);
+    LocalSdk::Advance(1000.0);
+    EXPECT_FALSE(QuorAnalytics::IsRemoteFetchComplete());
+
+    LocalSdk::Configure(nullptr);  // no config: the same as never
+    LocalSdk::Advance(1000.0);
+    EXPECT_FALSE(QuorAnalytics::IsRemoteFetchComplete());
+}
+
+TEST_F(LocalSdkTest, InterstitialContinuesAfterItsDurationWithPauseAroundIt) {
+    struct Case {
+        float duration;
+        bool continuedAtOnce;
+        std::vector<bool> pauseAtOnce;
+    };
+    const Case cases[] = {
+        {0.0f, true, {}},
+        {2.0f, false, {true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        LocalSdk::Reset();
+        config.interstitialDuration = c.duration;
+        LocalSdk::Configure(&config);
+        std::vector<bool> pauses;
+        QuorCore::PauseGameMusicEvent.Add([&](bool p) { pauses.push_back(p); });
+        int continued = 0;
+        EXPECT_TRUE(QuorInterstitials::Show("Inter_StageFinished", [&] { ++continued; }));
+        EXPECT_EQ(continued, c.continuedAtOnce ? 1 : 0);
+        EXPECT_EQ(pauses, c.pauseAtOnce);
+        EXPECT_EQ(LocalSdk::Display().interstitialShowing, !c.continuedAtOnce);
+        if (c.continuedAtOnce)
+            continue;
+        EXPECT_EQ(LocalSdk::Display().interstitialLocation, "Inter_StageFinished");
+        LocalSdk::Advance(1.5);
+        EXPECT_FLOAT_EQ(LocalSdk::Display().interstitialSecondsLeft, 0.5f);
+        EXPECT_EQ(continued, 0);
+        LocalSdk::Advance(0.5);
+        EXPECT_EQ(continued, 1);
+        EXPECT_FALSE(LocalSdk::Display().interstitialShowing);
+        EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+        LocalSdk::Advance(5.0);
+        EXPECT_EQ(continued, 1);
+    }
+}
+
+TEST_F(LocalSdkTest, SecondInterstitialWhileOneStandsContinuesWhenItEnds) {
+    config.interstitialDuration = 1.0f;
+    LocalSdk::Configure(&config);
+    std::vector<int> continued;
+    QuorInterstitials::Show("a", [&] { continued.push_back(1); });
+    EXPECT_FALSE(QuorInterstitials::Show("b", [&] { continued.push_back(2); }));
+    LocalSdk::Advance(1.0);
+    EXPECT_EQ(continued, (std::vector<int>{1, 2}));
+}
+
+TEST_F(LocalSdkTest, ThrowingInterstitialNeverContinuesNorPauses) {
+    config.interstitialThrows = true;
+    config.interstitialDuration = 1.0f;
+    LocalSdk::Configure(&config);
+    int pauses = 0;
+    QuorCore::PauseGameMusicEvent.Add([&](bool) { ++pauses; });
+    int continued = 0;
+    EXPECT_THROW(QuorInterstitials::Show("Inter_StageFinished", [&] { ++continued; }), std::runtime_error);
+    LocalSdk::Advance(2.0);
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(pauses, 0);
+    EXPECT_FALSE(LocalSdk::Display().interstitialShowing);
+}
+
+TEST_F(LocalSdkTest, RewardedReadinessComesFromConfigAndRaisesOnChangeOnly) {
+    std::vector<bool> events;
+    QuorRewardedAds::ReadyEvent.Add([&](bool r) { events.push_back(r); });
+    config.rewardedReady = true;
+    LocalSdk::Configure(&config);
+    EXPECT_TRUE(QuorRewardedAds::IsReady());
+    LocalSdk::SetRewardedReady(true);
+    LocalSdk::SetRewardedReady(false);
+    EXPECT_FALSE(QuorRewardedAds::IsReady());
+    EXPECT_EQ(events, (std::vector<bool>{true, false}));
+}
+
+TEST_F(LocalSdkTest, BannerShowsOnceAsked) {
+    LocalSdk::Configure(&config);
+    EXPECT_FALSE(LocalSdk::Display().bannerShowing);
+    EXPECT_TRUE(QuorBanners::Show());
+    EXPECT_TRUE(LocalSdk::Display().bannerShowing);
+}
+
+TEST_F(LocalSdkTest, AnalyticsEventsGoToTraceAndFileWithParametersInOrder) {
+    const auto dir = FreshDir("analytics");
+    LocalSdk::Configure(&config);
+    LocalSdk::SetAnalyticsFile(dir / "analytics.jsonl");
+    ASSERT_TRUE(Engine::Trace::Open((dir / "trace.jsonl").string()));
+
+    AnalyticsParams p;
+    p.Set("zeta", 1);
+    p.Set("alpha", "Levels");  // a literal stays text
+    p.Set("mid", true);
+    p.Set("zeta", 2);  // keeps its place
+    QuorAnalytics::LogEvent(QuorAnalytics::ANALYTICS_TARGET_FIREBASE, "missionStarted", p, false, false);
+    QuorAnalytics::LogEvent(4, "second", AnalyticsParams{}, false, false);
+    Engine::Trace::Close();
+
+    const auto lines = ReadLines(dir / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0],
+              R"({"name":"missionStarted","targets":4,"params":{"zeta":2,"alpha":"Levels","mid":true}})");
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "second");
+
+    const auto trace = ReadLines(dir / "trace.jsonl");
+    ASSERT_EQ(trace.size(), 2u);
+    EXPECT_NE(
+        trace[0].find(
+            R"("e":"analytics","name":"missionStarted","params":{"zeta":2,"alpha":"Levels","mid":true})"),
+        std::string::npos)
+        << trace[0];
+}
+
+TEST_F(LocalSdkTest, SetupPutsTheAnalyticsFileBesideTheSettingsDatabase) {
+    EXPECT_EQ(LocalSdk::AnalyticsFileBeside(":memory:"), std::filesystem::path());
+    EXPECT_EQ(LocalSdk::AnalyticsFileBeside("/a/b/prefs.db"), std::filesystem::path("/a/b/analytics.jsonl"));
+
+    const auto dir = FreshDir("setup");
+    {
+        Engine::SqlitePrefsStore store(dir / "prefs.db");
+        Engine::PlayerPrefs::SetStore(&store);
+        QuorCore::Setup();
+        Engine::PlayerPrefs::SetStore(nullptr);
+    }
+    EXPECT_EQ(LocalSdk::AnalyticsFile(), dir / "analytics.jsonl");
+    QuorAnalytics::LogEvent(4, "e", AnalyticsParams{}, false, false);
+    EXPECT_EQ(ReadLines(dir / "analytics.jsonl").size(), 1u);
+
+    LocalSdk::Reset();
+    Engine::SqlitePrefsStore memory(":memory:");
+    Engine::PlayerPrefs::SetStore(&memory);
+    QuorCore::Setup();
+    Engine::PlayerPrefs::SetStore(nullptr);
+    EXPECT_TRUE(LocalSdk::AnalyticsFile().empty());
+    QuorAnalytics::LogEvent(4, "e", AnalyticsParams{}, false, false);  // nowhere to write: no crash
+}
