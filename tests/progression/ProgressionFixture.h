@@ -110,6 +110,7 @@ protected:
             items.push_back(std::make_unique<Scripts::Unlockables::UnlockableConfig>());
             items.back()->id = id;
             items.back()->SetIdentity("Item_" + id, "");
+            items.back()->storeImage.path = "sprites/" + id + ".png";
             unlockablesConfig.unlockables.push_back(items.back().get());
             unlockablesConfig.unlockablesOrder.push_back(items.back().get());
         }
