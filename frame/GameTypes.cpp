@@ -3,7 +3,9 @@
 #include "ball_run/BallRunTypes.h"
 #include "feedback/FeedbackTypes.h"
 #include "frame/FrameTypes.h"
+#include "localisation/tutorial/TutorialTypes.h"
 #include "platform/runtime/PlatformTypes.h"
+#include "progression/ProgressionTypes.h"
 #include "publisher/PublisherTypes.h"
 #include "puzzle/PuzzleTypes.h"
 #include "puzzle/themes/ThemesTypes.h"
@@ -26,6 +28,8 @@ void RegisterGameTypes() {
     Scripts::RegisterFeedbackTypes();
     Scripts::RegisterToolsTypes();
     Scripts::RegisterUiScreenTypes();
+    Scripts::RegisterProgressionTypes();
+    Scripts::RegisterTutorialTypes();
 }
 
 }  // namespace Scripts

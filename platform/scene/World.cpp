@@ -252,6 +252,11 @@ void World::CompleteSceneWork() {
 }
 
 void World::MergePendingComponents() {
+    // Slots of destroyed components go first: the merge below compares every entry.
+    if (_componentsDirty) {
+        std::erase_if(_components, [](const Component* c) { return c == nullptr; });
+        _componentsDirty = false;
+    }
     if (!_pendingComponents.empty()) {
         std::stable_sort(_pendingComponents.begin(), _pendingComponents.end(), ComponentOrder);
         const std::size_t mid = _components.size();
@@ -259,10 +264,6 @@ void World::MergePendingComponents() {
         _pendingComponents.clear();
         std::inplace_merge(_components.begin(), _components.begin() + static_cast<std::ptrdiff_t>(mid),
                            _components.end(), ComponentOrder);
-    }
-    if (_componentsDirty) {
-        std::erase_if(_components, [](const Component* c) { return c == nullptr; });
-        _componentsDirty = false;
     }
 }
 
@@ -415,7 +416,10 @@ void World::Clear() {
     _componentDestroyQueue.clear();
     _components.clear();
     _pendingComponents.clear();
-    _objects.clear();
+    // Newest first: scene components subscribed to services are freed before the composition root
+    // that owns the services (its scene loads first), so their connections end on live events.
+    while (!_objects.empty())
+        _objects.pop_back();
     _scenes.clear();
     _activeScene = nullptr;
     _pendingLoads.clear();

@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Draws the progression and tutorial sprites as PNGs (shop, gold, feature strip, tutorial).
+
+Run: python3 data/progression/make_sprites.py
+"""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPRITES = os.path.join(HERE, "sprites")
+TUTORIAL = os.path.join(HERE, "..", "tutorial", "sprites")
+
+
+def write_png(path, w, h, pixels):
+    """pixels: function (x, y) -> (r, g, b, a) floats 0..1, y down."""
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            r, g, b, a = pixels(x + 0.5, y + 0.5)
+            raw += bytes(max(0, min(255, int(round(c * 255)))) for c in (r, g, b, a))
+
+    def chunk(tag, data):
+        c = struct.pack(">I", len(data)) + tag + data
+        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def cover(d):
+    """Antialiased coverage of a signed distance (negative inside), one pixel wide."""
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def circle_sd(x, y, cx, cy, r):
+    return math.hypot(x - cx, y - cy) - r
+
+
+def box_sd(x, y, cx, cy, hw, hh, r=0.0):
+    qx = abs(x - cx) - (hw - r)
+    qy = abs(y - cy) - (hh - r)
+    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+
+
+def segment_sd(x, y, ax, ay, bx, by, r):
+    px, py, dx, dy = x - ax, y - ay, bx - ax, by - ay
+    t = max(0.0, min(1.0, (px * dx + py * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - dx * t, py - dy * t) - r
+
+
+def over(base, col, a):
+    """Paints colour col with coverage a over base (all straight alpha)."""
+    br, bg, bb, ba = base
+    out_a = a + ba * (1 - a)
+    if out_a <= 0:
+        return (0, 0, 0, 0)
+    mix = lambda c0, c1: (c1 * a + c0 * ba * (1 - a)) / out_a
+    return (mix(br, col[0]), mix(bg, col[1]), mix(bb, col[2]), out_a)
+
+
+def coin(size=96):
+    def px(x, y):
+        c = size / 2
+        p = over((0, 0, 0, 0), (0.85, 0.55, 0.05), cover(circle_sd(x, y, c, c, c - 2)))
+        p = over(p, (1.0, 0.8, 0.2), cover(circle_sd(x, y, c, c, c - 10)))
+        return over(p, (1.0, 0.93, 0.55), cover(box_sd(x, y, c, c, 6, 22, 3)))
+
+    write_png(os.path.join(SPRITES, "Coin.png"), size, size, px)
+
+
+def lock(size=96):
+    def px(x, y):
+        c = size / 2
+        shackle = abs(circle_sd(x, y, c, 40, 18)) - 6
+        if y > 40:
+            shackle = 1e9
+        p = over((0, 0, 0, 0), (1, 1, 1), cover(shackle))
+        p = over(p, (1, 1, 1), cover(box_sd(x, y, c, 62, 28, 22, 6)))
+        return over(p, (0.35, 0.38, 0.45), cover(circle_sd(x, y, c, 60, 6)))
+
+    write_png(os.path.join(SPRITES, "Lock.png"), size, size, px)
+
+
+def check(size=96):
+    def px(x, y):
+        d = min(segment_sd(x, y, 20, 50, 40, 70, 8), segment_sd(x, y, 40, 70, 78, 28, 8))
+        return (1, 1, 1, cover(d))
+
+    write_png(os.path.join(SPRITES, "Check.png"), size, size, px)
+
+
+def gift(size=128):
+    def px(x, y):
+        c = size / 2
+        p = over((0, 0, 0, 0), (1, 1, 1), cover(box_sd(x, y, c, 80, 44, 36, 6)))
+        p = over(p, (1, 1, 1), cover(box_sd(x, y, c, 40, 52, 12, 5)))
+        bow = min(circle_sd(x, y, c - 18, 20, 12), circle_sd(x, y, c + 18, 20, 12))
+        p = over(p, (1, 1, 1), cover(bow))
+        return over(p, (0.8, 0.8, 0.85), cover(box_sd(x, y, c, 70, 7, 50)))
+
+    write_png(os.path.join(SPRITES, "Gift.png"), size, size, px)
+
+
+def trail_swatch(name, colour, size=160):
+    """A ball with a streak behind it, in the trail's colour: the shop picture of a trail item."""
+    def px(x, y):
+        p = (0, 0, 0, 0)
+        for i in range(6):
+            t = i / 5
+            fade = 0.15 + 0.6 * (1 - t)
+            p = over(p, colour, fade * cover(circle_sd(x, y, 40 + 12 * i, 110 - 10 * i, 20 - 2.4 * i)))
+        p = over(p, (0.2, 0.22, 0.28), cover(circle_sd(x, y, 112, 52, 30)))
+        return over(p, (0.95, 0.95, 1.0), cover(circle_sd(x, y, 104, 44, 8)))
+
+    write_png(os.path.join(SPRITES, name + ".png"), size, size, px)
+
+
+def feature_icon(name, shape, size=160):
+    def px(x, y):
+        c = size / 2
+        if shape == "magnet":
+            ring = abs(circle_sd(x, y, c, 70, 40)) - 14
+            if y > 70:
+                ring = min(box_sd(x, y, c - 40, 100, 14, 30), box_sd(x, y, c + 40, 100, 14, 30))
+            return (0.95, 0.25, 0.3, cover(ring))
+        if shape == "shield":
+            d = box_sd(x, y, c, 60, 50, 40, 10)
+            if y > 60:
+                d = circle_sd(x, y, c, 40, 90) if abs(x - c) < 60 else 1e9
+                d = max(d, y - 140)
+            return (0.2, 0.6, 1.0, cover(d))
+        star = 1e9
+        for k in range(5):
+            a0 = -math.pi / 2 + k * 2 * math.pi / 5
+            star = min(star, segment_sd(x, y, c, c, c + 60 * math.cos(a0), c + 60 * math.sin(a0), 14))
+        return (1.0, 0.75, 0.1, cover(star))
+
+    write_png(os.path.join(SPRITES, name + ".png"), size, size, px)
+
+
+def hand(size=160):
+    """A pointing finger and a left-right arrow: the steering hint of the tutorial."""
+    def px(x, y):
+        p = over((0, 0, 0, 0), (1, 1, 1), cover(segment_sd(x, y, 80, 60, 80, 120, 14)))
+        p = over(p, (1, 1, 1), cover(box_sd(x, y, 86, 128, 30, 22, 12)))
+        arrow = min(segment_sd(x, y, 24, 30, 136, 30, 5), segment_sd(x, y, 24, 30, 40, 18, 5),
+                    segment_sd(x, y, 24, 30, 40, 42, 5), segment_sd(x, y, 136, 30, 120, 18, 5),
+                    segment_sd(x, y, 136, 30, 120, 42, 5))
+        return over(p, (1, 0.85, 0.3), cover(arrow))
+
+    write_png(os.path.join(TUTORIAL, "Hand.png"), size, size, px)
+
+
+if __name__ == "__main__":
+    coin()
+    lock()
+    check()
+    gift()
+    trail_swatch("TrailClassic", (1.0, 1.0, 1.0))
+    trail_swatch("TrailSky", (0.35, 0.75, 1.0))
+    trail_swatch("TrailFlame", (1.0, 0.45, 0.15))
+    trail_swatch("TrailMint", (0.35, 1.0, 0.65))
+    trail_swatch("TrailViolet", (0.7, 0.4, 1.0))
+    feature_icon("FeatureMagnet", "magnet")
+    feature_icon("FeatureShield", "shield")
+    feature_icon("FeatureStar", "star")
+    hand()

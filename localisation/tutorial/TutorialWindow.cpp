@@ -1,0 +1,33 @@
+#include "localisation/tutorial/TutorialWindow.h"
+
+#include "localisation/tutorial/ITutorialService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::Tutorial {
+
+void TutorialWindow::Construct(ITutorialService& tutorialService) {
+    _windowCached = GetComponent<UI::Window>();
+    tutorialService.RegisterWindow(*this);
+}
+
+void TutorialWindow::Show(const std::string& title, const std::string& body, const Engine::SpriteRef& icon) {
+    if (_title)
+        _title->SetText(title);
+    if (_body)
+        _body->SetText(body);
+    if (_icon)
+        _icon->sprite = icon;
+    if (_windowCached)
+        _windowCached->Open();
+}
+
+void TutorialWindow::Close() {
+    // Closing a closed window would restart its fade-out from opaque: a flash of a step that was
+    // ended before it showed.
+    if (_windowCached && _windowCached->IsOpened())
+        _windowCached->Close();
+}
+
+}  // namespace Scripts::Tutorial

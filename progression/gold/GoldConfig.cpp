@@ -1,0 +1,13 @@
+#include "progression/gold/GoldConfig.h"
+
+namespace Scripts::Gold {
+
+void GoldConfig::OnLoaded(const ErrorSink& error) {
+    // A negative payout would take gold away for finishing a stage.
+    if (stageSuccessGold < 0)
+        error("stageSuccessGold", "expected a payout of 0 or more");
+    if (stageFailureGold < 0)
+        error("stageFailureGold", "expected a payout of 0 or more");
+}
+
+}  // namespace Scripts::Gold

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frame/stages/IStagesService.h"
+#include "progression/gold/GoldConfig.h"
+#include "progression/gold/IGoldService.h"
+
+namespace Scripts::Gold {
+
+class GoldService final : public IGoldService {
+public:
+    Engine::Event<int>& OnGoldAmountChanged() override { return _onGoldAmountChanged; }
+    Engine::Event<int>& OnGoldEarned() override { return _onGoldEarned; }
+    int GoldAmount() const override { return _goldAmount; }
+    int GoldEarnedOnStage() const override { return _goldEarnedOnStage; }
+
+    void Construct(GoldConfig& config, Stages::IStagesService& stagesService);
+    void AddGold(int amount) override;
+    void SpendGold(int amount) override;
+    bool HasGold(int amount) const override { return _goldAmount >= amount; }
+
+private:
+    void CalculateGoldForStageFinished(int stageId, bool success);
+    void ResetEarnedGold(int stageId, const Stages::StageConfig& stageConfig);
+    void SaveGoldAmount();
+
+    Engine::Event<int> _onGoldAmountChanged;
+    Engine::Event<int> _onGoldEarned;
+    GoldConfig* _config = nullptr;
+    Stages::IStagesService* _stagesService = nullptr;
+    int _goldAmount = 0;
+    int _goldEarnedOnStage = 0;
+};
+
+}  // namespace Scripts::Gold

@@ -1,0 +1,30 @@
+#include "progression/unlockables/UnlockableTabButtonView.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace Scripts::Unlockables {
+
+namespace {
+void SetGroup(Engine::CanvasGroup* group, bool shown) {
+    if (!group)
+        return;
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+}
+}  // namespace
+
+void UnlockableTabButtonView::Awake() {
+    _buttonCached = GetComponent<Engine::Button>();
+    // The button lives on this object: both go together, so the subscription is never removed.
+    if (_buttonCached)
+        _buttonCached->onClick.Add([this] { DispatchClickedEvent(); });
+}
+
+void UnlockableTabButtonView::SetState(bool isActive) {
+    SetGroup(_activeGroup, isActive);
+    SetGroup(_inactiveGroup, !isActive);
+}
+
+}  // namespace Scripts::Unlockables

@@ -1,0 +1,49 @@
+#include "progression/unlockables/UnlockableWidgetsLayoutView.h"
+
+#include "progression/unlockables/IUnlockablesService.h"
+#include "progression/unlockables/UnlockableWidgetView.h"
+#include "progression/unlockables/UnlockablesConfig.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::Unlockables {
+
+void UnlockableWidgetsLayoutView::Construct(UnlockablesConfig& config,
+                                            IUnlockablesService& unlockablesService) {
+    _config = &config;
+    _unlockablesService = &unlockablesService;
+    _transformCached = &transform();
+    _parentWindow = GetComponentInParent<UI::Window>();
+    SpawnUnlockablesWidgets();
+    _connections.Add(_unlockablesService->OnItemUnlocked(),
+                     [this](const UnlockableConfig& item) { RefreshAllWidgets(&item); });
+    _connections.Add(_unlockablesService->OnItemSelected(),
+                     [this](const UnlockableConfig& item) { RefreshAllWidgets(&item); });
+    if (_parentWindow)
+        _connections.Add(_parentWindow->Opened, [this] { RefreshAllWidgets(nullptr); });
+}
+
+void UnlockableWidgetsLayoutView::SpawnUnlockablesWidgets() {
+    _spawnedUnlockables.clear();
+    for (const UnlockableConfig* item : _config->GetUnlockablesOfType(type)) {
+        UnlockableWidgetView* widget = _config->widgetPrefab.Instantiate(_transformCached);
+        if (!widget)
+            continue;
+        widget->Initialize(*item);
+        _spawnedUnlockables.push_back(widget);
+        _connections.Add(widget->OnItemClicked,
+                         [this](const UnlockableConfig& clicked) { SelectItem(clicked); });
+    }
+}
+
+void UnlockableWidgetsLayoutView::RefreshAllWidgets(const UnlockableConfig*) {
+    for (UnlockableWidgetView* widget : _spawnedUnlockables)
+        if (widget && widget->item)
+            widget->RefreshState(_unlockablesService->IsItemUnlocked(*widget->item),
+                                 _unlockablesService->IsItemSelected(*widget->item));
+}
+
+void UnlockableWidgetsLayoutView::SelectItem(const UnlockableConfig& item) {
+    _unlockablesService->SelectItem(item);
+}
+
+}  // namespace Scripts::Unlockables

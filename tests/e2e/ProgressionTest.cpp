@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TraceRun.h"
+
+using E2E::RunGame;
+using E2E::TempDir;
+
+namespace {
+
+// Values written to one setting, in the order the trace shows them.
+std::vector<nlohmann::json> Writes(const E2E::RunResult& run, const std::string& key) {
+    std::vector<nlohmann::json> out;
+    for (const auto& line : run.Events("pref"))
+        if (line["key"] == key)
+            out.push_back(line["value"]);
+    return out;
+}
+
+std::string Label(const E2E::RunResult& run, const std::string& path) {
+    for (const auto& label : run.trace.back()["labels"])
+        if (label["path"] == path)
+            return label["text"];
+    return "<no label " + path + ">";
+}
+
+}  // namespace
+
+TEST(Progression, ShopBuysTheNextTrailWithTappedButtonsAndStoresIt) {
+    TempDir dir;
+    const std::string input =
+        dir.Write("input.jsonl",
+                  "{\"f\": 30, \"tap\": \"ShopOpenButton\"}\n"
+                  "{\"f\": 60, \"tap\": \"PurchaseButton\"}\n"
+                  "{\"f\": 90, \"tap\": \"PurchaseButton\"}\n"  // 1500 with 1400: refused
+                  "{\"f\": 120, \"tap\": \"UnlockableWidget\"}\n");
+    const auto run = RunGame(dir, {"--frames", "150", "--input", input, "--pref-int", "Gold_Amount=2400"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_GE(run.IndexOf("window", "path", "PopUps/UnlockablesShopWindow"), 0) << "the shop never opened";
+
+    // One purchase: the first trail after the default, at the first price.
+    EXPECT_EQ(Writes(run, "Gold_Amount"), (std::vector<nlohmann::json>{2400, 1400}));
+    EXPECT_EQ(Writes(run, "UnlockedItems"), (std::vector<nlohmann::json>{";classic;flame;"}));
+    // Bought items are selected; the first widget of the grid (the default) is selected again by its tap.
+    EXPECT_EQ(Writes(run, "None_Selected"), (std::vector<nlohmann::json>{"flame", "classic"}));
+    const auto& prefs = run.trace.back()["prefs"];
+    EXPECT_EQ(prefs["Gold_Amount"], 1400);
+    EXPECT_EQ(prefs["UnlockedItems"], ";classic;flame;");
+    EXPECT_EQ(Label(run, "PopUps/UnlockablesShopWindow/Panel/TrailsTab/PurchaseButton/CostLabel"), "1500");
+    EXPECT_EQ(Label(run, "UI/MainMenuWindow/MainMenuGold/Amount"), "1400");
+    EXPECT_EQ(Label(run, "PopUps/UnlockablesShopWindow/Panel/ShopGold/Amount"), "1400");
+}
+
+TEST(Progression, BoughtItemsSurviveARestart) {
+    TempDir dir;
+    const std::string prefs = dir.File("prefs.sqlite");
+    const std::string input = dir.Write("input.jsonl",
+                                        "{\"f\": 30, \"tap\": \"ShopOpenButton\"}\n"
+                                        "{\"f\": 60, \"tap\": \"PurchaseButton\"}\n");
+    ASSERT_EQ(
+        RunGame(dir, {"--frames", "80", "--input", input, "--pref-int", "Gold_Amount=5000"}, prefs).exitCode,
+        0);
+    // The second run buys again: the next item of the unlock order at the next price.
+    const auto second = RunGame(dir, {"--frames", "80", "--input", input}, prefs);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Writes(second, "Gold_Amount"), (std::vector<nlohmann::json>{2500}));
+    EXPECT_EQ(Writes(second, "UnlockedItems"), (std::vector<nlohmann::json>{";classic;flame;sky;"}));
+}
+
+TEST(Progression, WonStagePaysGoldShownOnTheResultScreen) {
+    // Winning needs the stage checking of the tile puzzle; without it no stage can finish.
+    std::ifstream core(std::string(TILETUBE_DATA_DIR) + "/scenes/Core.json");
+    std::stringstream text;
+    text << core.rdbuf();
+    if (text.str().find("\"CheckingInstaller\"") == std::string::npos)
+        GTEST_SKIP() << "no stage checking in this build: a stage cannot be won";
+
+    TempDir dir;
+    const std::string input = dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
+    const auto run = RunGame(dir, {"--frames", "3600", "--input", input, "--autoplay", "--stages", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int finished = run.IndexOf("stageFinished", "success", true);
+    ASSERT_GE(finished, 0) << "no stage was won";
+    const auto gold = Writes(run, "Gold_Amount");
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(gold.front(), 100);  // stageSuccessGold on a fresh install
+    EXPECT_EQ(Label(run, "UI/StageFinishedWindow/Panel/RewardsArea/EarnedGold/Amount"), "+100");
+}

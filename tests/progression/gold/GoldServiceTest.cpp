@@ -1,0 +1,156 @@
+#include "progression/gold/GoldService.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progression/gold/GoldInstaller.h"
+#include "tests/progression/ProgressionFixture.h"
+
+using ProgressionTest::ProgressionFixture;
+
+namespace {
+
+class GoldServiceTest : public ProgressionFixture {
+protected:
+    // Every balance and earned event, as text, in the order raised.
+    void Record() {
+        gold->OnGoldAmountChanged().Add([this](int v) { events.push_back("amount " + std::to_string(v)); });
+        gold->OnGoldEarned().Add([this](int v) { events.push_back("earned " + std::to_string(v)); });
+    }
+    std::optional<int> Stored() {
+        if (!prefs().HasKey("Gold_Amount"))
+            return std::nullopt;
+        return prefs().GetInt("Gold_Amount", 0);
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(GoldServiceTest, StagePayoutsByResultAndStartingBalance) {
+    struct Case {
+        const char* name;
+        std::optional<int> stored;  // balance left by an earlier run
+        int startingGold;
+        std::vector<bool> results;  // finished stages, in order
+        int balance;
+        int lastEarned;
+    } cases[] = {
+        {"first launch, one win", std::nullopt, 50, {true}, 150, 100},
+        {"first launch, one loss", std::nullopt, 0, {false}, 20, 20},
+        {"stored balance wins over startingGold", 300, 50, {false, true}, 420, 100},
+        {"stored zero is a balance, not absence", 0, 50, {true}, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(true);
+        if (c.stored)
+            prefs().SetInt("Gold_Amount", *c.stored);
+        goldConfig.startingGold = c.startingGold;
+        Compose();
+        EXPECT_EQ(Stored(), c.stored);  // nothing is written at start
+        for (bool won : c.results)
+            PlayStage(won);
+        EXPECT_EQ(gold->GoldAmount(), c.balance);
+        EXPECT_EQ(Stored(), c.balance);
+        EXPECT_EQ(gold->GoldEarnedOnStage(), c.lastEarned);
+    }
+}
+
+TEST_F(GoldServiceTest, PayoutRaisesBalanceThenEarnedAndSpawnResetsQuietly) {
+    Compose();
+    Record();
+    Step();  // the first spawn
+    stagesService->StartCurrentStage();
+    stagesService->FinishStageFailure(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"amount 20", "earned 20"}));
+    events.clear();
+    stagesService->SpawnCurrentStage();
+    EXPECT_EQ(gold->GoldEarnedOnStage(), 0);
+    EXPECT_TRUE(events.empty());  // no event: the earned label keeps its last text
+    // A second finish of the same stage raises nothing, so nothing is paid twice.
+    stagesService->StartCurrentStage();
+    stagesService->FinishStageSuccess(0);
+    stagesService->FinishStageSuccess(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"amount 120", "earned 100"}));
+}
+
+TEST_F(GoldServiceTest, ConstructionRaisesTheBalanceOnce) {
+    prefs().SetInt("Gold_Amount", 77);
+    Compose();
+    int raised = 0;
+    int seen = -1;
+    Scripts::Gold::GoldService second;
+    second.OnGoldAmountChanged().Add([&](int v) {
+        ++raised;
+        seen = v;
+    });
+    second.Construct(goldConfig, *stagesService);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(seen, 77);
+}
+
+TEST_F(GoldServiceTest, SpendingHasNoCheckAndHasGoldIsInclusive) {
+    goldConfig.startingGold = 40;
+    Compose();
+    EXPECT_TRUE(gold->HasGold(40));
+    EXPECT_FALSE(gold->HasGold(41));
+    gold->SpendGold(100);
+    EXPECT_EQ(gold->GoldAmount(), -60);
+    EXPECT_EQ(prefs().GetInt("Gold_Amount", 0), -60);
+}
+
+TEST_F(GoldServiceTest, ArithmeticSaturatesAtTheEndsOfTheIntRange) {
+    struct Case {
+        const char* name;
+        int start;
+        bool add;
+        int amount;
+        int expected;
+    } cases[] = {
+        {"add past the top", INT_MAX - 5, true, 10, INT_MAX},
+        {"add exactly to the top", INT_MAX - 10, true, 10, INT_MAX},
+        {"spend past the bottom", INT_MIN + 5, false, 10, INT_MIN},
+        {"spend the lowest int", 0, false, INT_MIN, INT_MAX},  // -INT_MIN does not fit
+        {"add a negative past the bottom", INT_MIN + 1, true, -2, INT_MIN},
+        {"ordinary add", 7, true, 5, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(true);
+        prefs().SetInt("Gold_Amount", c.start);
+        Compose();
+        if (c.add)
+            gold->AddGold(c.amount);
+        else
+            gold->SpendGold(c.amount);
+        EXPECT_EQ(gold->GoldAmount(), c.expected);
+        EXPECT_EQ(prefs().GetInt("Gold_Amount", 0), c.expected);
+    }
+}
+
+TEST_F(GoldServiceTest, PayoutOnAFullPurseStopsAtTheTop) {
+    prefs().SetInt("Gold_Amount", INT_MAX - 50);
+    goldConfig.stageSuccessGold = INT_MAX;
+    Compose();
+    Step();
+    PlayStage(true);
+    EXPECT_EQ(gold->GoldAmount(), INT_MAX);
+    EXPECT_EQ(gold->GoldEarnedOnStage(), INT_MAX);
+}
+
+TEST(GoldInstaller, BindsTheServiceOnFirstRequestWithItsConfig) {
+    Scripts::Gold::GoldConfig config;
+    Scripts::Gold::GoldInstaller installer;
+    installer.config = &config;
+    Engine::Container container;
+    installer.InstallBindings(container);
+    EXPECT_TRUE(container.IsRegistered<Scripts::Gold::GoldConfig>());
+    EXPECT_TRUE(container.IsRegistered<Scripts::Gold::IGoldService>());
+    container.CreateEagerServices();
+    EXPECT_TRUE(container.constructionOrder().empty());  // not eager
+}
+
+}  // namespace
