@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ball_run/score/ScoreTypes.h"
 #include "frame/FrameTypes.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "puzzle/PuzzleTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     Engine::RegisterPlatformTypes();
     Scripts::RegisterFrameTypes();
     Scripts::RegisterPuzzleTypes();
+    Scripts::RegisterScoreTypes();
     Scripts::RegisterToolsTypes();
 }
 

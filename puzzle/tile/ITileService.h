@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "puzzle/tile/TileView.h"
+
+namespace Scripts::Tile {
+
+// The tiles of the current stage.
+class ITileService {
+public:
+    virtual ~ITileService() = default;
+    // Every tile of the current stage in ring order, collected or not; rebuilt at each spawn.
+    virtual const std::vector<TileView*>& AllTiles() const = 0;
+    // Seconds a jump into a holder takes (the larger of the move and jump durations).
+    virtual float Duration() const = 0;
+    // Raised after the tiles of a stage have been placed.
+    virtual Engine::Event<>& OnSetupTiles() = 0;
+};
+
+}  // namespace Scripts::Tile
