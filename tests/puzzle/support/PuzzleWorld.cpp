@@ -8,6 +8,16 @@
 #include "platform/graphics/Camera.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/tween/Tweens.h"
+#include "ball_run/announcements/AnnouncementsService.h"
+#include "ball_run/score/ScoreService.h"
+#include "puzzle/checking/CheckingService.h"
+#include "puzzle/collecting/CollectingService.h"
+#include "puzzle/goal/GoalService.h"
+#include "puzzle/holder/HolderService.h"
+#include "puzzle/holdersorting/HolderSortingService.h"
+#include "puzzle/matching/MatchingService.h"
+#include "puzzle/platform/PlatformService.h"
+#include "puzzle/tile/TileService.h"
 #include "puzzle/PuzzleTypes.h"
 #include "tools/ToolsTypes.h"
 
@@ -53,6 +63,19 @@ PuzzleWorld::PuzzleWorld() {
     Engine::PlayerPrefs::SetStore(&prefs);
     ball = std::make_unique<FakeBall>();
     camera = std::make_unique<FakeCamera>();
+    theme.platformMaterial = &platformMaterial;
+    Engine::AssetDatabase& db = Data();
+    // Shipped templates; the tuning values stay at the defaults of a new asset unless a test sets them.
+    platformConfig.prefab.SetAsset(db.FindTemplate("Platform"));
+    tilesConfig.prefab.SetAsset(db.FindTemplate("Tile"));
+    holderConfig.parentPrefab.SetAsset(db.FindTemplate("HolderParent"));
+    holderConfig.viewPrefab.SetAsset(db.FindTemplate("Holder"));
+    holderConfig.scale = 1.0f;
+    holderConfig.rotation = Engine::Quaternion::Identity();
+    matchingConfig.effectPrefab.SetAsset(db.FindTemplate("MatchEffect"));
+    checkingConfig.prefab.SetAsset(db.FindTemplate("FinishMarker"));
+    goalConfig.prefab.SetAsset(db.FindTemplate("GoalWidget"));
+    announcementsConfig.labelPrefab.SetAsset(db.FindTemplate("AnnouncementLabel"));
 }
 
 PuzzleWorld::~PuzzleWorld() {
@@ -89,6 +112,56 @@ void PuzzleWorld::RegisterCore() {
     container.RegisterInstance<Scripts::Environment::IEnvironmentService>(&environment);
     container.RegisterInstance<Scripts::Ball::IBallService>(ball.get());
     container.RegisterInstance<Scripts::Camera::ICameraService>(camera.get());
+}
+
+void PuzzleWorld::BindPuzzle(bool checkingFirst) {
+    using namespace Scripts;
+    container.RegisterInstance<Score::ScoreConfig>(&scoreConfig);
+    container.Bind<Score::IScoreService, Score::ScoreService>(Engine::Creation::Eager);
+    container.RegisterInstance<Announcements::AnnouncementsConfig>(&announcementsConfig);
+    container.Bind<Announcements::IAnnouncementsService, Announcements::AnnouncementsService>(Engine::Creation::Eager);
+    container.RegisterInstance<Platform::PlatformConfig>(&platformConfig);
+    container.Bind<Platform::IPlatformService, Platform::PlatformService>(Engine::Creation::Eager);
+    container.RegisterInstance<Tile::TilesConfig>(&tilesConfig);
+    container.Bind<Tile::ITileService, Tile::TileService>(Engine::Creation::Eager);
+    container.RegisterInstance<Collecting::CollectingConfig>(&collectingConfig);
+    container.Bind<Collecting::ICollectingService, Collecting::CollectingService>(Engine::Creation::Eager);
+    container.RegisterInstance<Holder::HolderConfig>(&holderConfig);
+    container.Bind<Holder::IHolderService, Holder::HolderService>(Engine::Creation::Eager);
+    container.RegisterInstance<Checking::CheckingConfig>(&checkingConfig);
+    container.RegisterInstance<HolderSorting::HolderSortingConfig>(&sortingConfig);
+    container.RegisterInstance<Matching::MatchingConfig>(&matchingConfig);
+    container.Bind<Matching::IMatchingService, Matching::MatchingService>(Engine::Creation::Eager);
+    if (checkingFirst) {
+        container.Bind<Checking::ICheckingService, Checking::CheckingService>(Engine::Creation::Eager);
+        container.Bind<HolderSorting::IHolderSortingService, HolderSorting::HolderSortingService>(
+            Engine::Creation::Eager);
+    } else {
+        container.Bind<HolderSorting::IHolderSortingService, HolderSorting::HolderSortingService>(
+            Engine::Creation::Eager);
+        container.Bind<Checking::ICheckingService, Checking::CheckingService>(Engine::Creation::Eager);
+    }
+    container.RegisterInstance<Goal::GoalConfig>(&goalConfig);
+    container.Bind<Goal::IGoalService, Goal::GoalService>(Engine::Creation::Eager);
+}
+
+Scripts::Tile::TileView& PuzzleWorld::PutTile(int index, const std::string& id) {
+    auto& holders = Get<Scripts::Holder::IHolderService>().Holders();
+    Scripts::Tile::TileView* tile = tilesConfig.prefab.Instantiate({0, 0, 0}, Engine::Quaternion::Identity());
+    tile->Initialize(tilesConfig, Kind(id));
+    tile->isCollected = true;
+    Scripts::Holder::TileHolder& holder = *holders.at(static_cast<std::size_t>(index));
+    tile->transformCached->SetParent(holder.view->transformCached, false);
+    tile->transformCached->SetLocalPosition(Engine::Vector3::Zero());
+    holder.tile = tile;
+    return *tile;
+}
+
+std::string PuzzleWorld::HolderIds() {
+    std::string out;
+    for (const auto* h : Get<Scripts::Holder::IHolderService>().Holders())
+        out += h->IsEmpty() ? std::string(".") : h->Tile()->GetId();
+    return out;
 }
 
 void PuzzleWorld::Step(int frames) {

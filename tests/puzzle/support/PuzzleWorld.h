@@ -15,7 +15,18 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/World.h"
+#include "ball_run/announcements/AnnouncementsConfig.h"
+#include "ball_run/score/ScoreConfig.h"
+#include "puzzle/checking/CheckingConfig.h"
+#include "puzzle/collecting/CollectingConfig.h"
+#include "puzzle/goal/GoalConfig.h"
+#include "puzzle/holder/HolderConfig.h"
+#include "puzzle/holder/IHolderService.h"
+#include "puzzle/holdersorting/HolderSortingConfig.h"
+#include "puzzle/matching/MatchingConfig.h"
+#include "puzzle/platform/PlatformConfig.h"
 #include "puzzle/themes/ThemeConfig.h"
+#include "puzzle/tile/TilesConfig.h"
 #include "puzzle/tile/TileConfig.h"
 
 namespace PuzzleTest {
@@ -84,7 +95,18 @@ public:
     Scripts::Tile::TileConfig& Kind(const std::string& id);
     // Registers the loop, stages and fakes; the test binds its services, then calls Compose.
     void RegisterCore();
+    // Registers every puzzle config and binds the services in the core scene's order; with
+    // checkingFirst the stage check is installed before holder sorting.
+    void BindPuzzle(bool checkingFirst = false);
     void Compose() { container.CreateEagerServices(); }
+    template <class T>
+    T& Get() {
+        return container.Resolve<T>();
+    }
+    // A tile of kind id placed in holder index of the current stage (as a collection would).
+    Scripts::Tile::TileView& PutTile(int index, const std::string& id);
+    // Tile ids of the current holders, "." for an empty one.
+    std::string HolderIds();
     Scripts::Stages::IStagesService& Stages() { return container.Resolve<Scripts::Stages::IStagesService>(); }
     void Step(int frames = 1);
 
@@ -98,6 +120,18 @@ public:
     std::vector<std::unique_ptr<Scripts::Stages::StageConfig>> ownedStages;
     std::vector<std::unique_ptr<Scripts::Tile::TileConfig>> ownedKinds;
     Scripts::Themes::ThemeConfig theme;
+    Engine::Material platformMaterial;
+
+    Scripts::Platform::PlatformConfig platformConfig;
+    Scripts::Tile::TilesConfig tilesConfig;
+    Scripts::Collecting::CollectingConfig collectingConfig;
+    Scripts::Holder::HolderConfig holderConfig;
+    Scripts::HolderSorting::HolderSortingConfig sortingConfig;
+    Scripts::Matching::MatchingConfig matchingConfig;
+    Scripts::Checking::CheckingConfig checkingConfig;
+    Scripts::Goal::GoalConfig goalConfig;
+    Scripts::Score::ScoreConfig scoreConfig;
+    Scripts::Announcements::AnnouncementsConfig announcementsConfig;
 };
 
 }  // namespace PuzzleTest
