@@ -8,6 +8,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/tween/Tweens.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "ball_run/announcements/AnnouncementsService.h"
 #include "ball_run/score/ScoreService.h"
 #include "puzzle/checking/CheckingService.h"
@@ -112,6 +113,11 @@ void PuzzleWorld::RegisterCore() {
     container.RegisterInstance<Scripts::Environment::IEnvironmentService>(&environment);
     container.RegisterInstance<Scripts::Ball::IBallService>(ball.get());
     container.RegisterInstance<Scripts::Camera::ICameraService>(camera.get());
+    // As the composition root does: components created from now on get their services first.
+    world.SetInjector([this](Engine::Component& component) {
+        if (const auto* inject = Engine::TypeRegistry::Instance().FindInjector(typeid(component)))
+            (*inject)(component, container);
+    });
 }
 
 void PuzzleWorld::BindPuzzle(bool checkingFirst) {
