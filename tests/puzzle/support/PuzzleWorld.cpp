@@ -151,6 +151,38 @@ void PuzzleWorld::BindPuzzle(bool checkingFirst) {
     container.Bind<Goal::IGoalService, Goal::GoalService>(Engine::Creation::Eager);
 }
 
+void PuzzleWorld::BindShippedPuzzle() {
+    using namespace Scripts;
+    Engine::AssetDatabase& db = Data();
+    auto shipped = [&db](auto* member, const char* name) {
+        using T = std::remove_pointer_t<decltype(member)>;
+        T* asset = db.template Get<T>(name);
+        if (!asset)
+            throw std::runtime_error(std::string("no shipped config ") + name);
+        return asset;
+    };
+    container.RegisterInstance<Score::ScoreConfig>(shipped(&scoreConfig, "RingScore"));
+    container.Bind<Score::IScoreService, Score::ScoreService>(Engine::Creation::Eager);
+    container.RegisterInstance<Announcements::AnnouncementsConfig>(shipped(&announcementsConfig, "Announcements"));
+    container.Bind<Announcements::IAnnouncementsService, Announcements::AnnouncementsService>(Engine::Creation::Eager);
+    container.RegisterInstance<Platform::PlatformConfig>(shipped(&platformConfig, "RingPlatforms"));
+    container.Bind<Platform::IPlatformService, Platform::PlatformService>(Engine::Creation::Eager);
+    container.RegisterInstance<Tile::TilesConfig>(shipped(&tilesConfig, "FloatingTiles"));
+    container.Bind<Tile::ITileService, Tile::TileService>(Engine::Creation::Eager);
+    container.RegisterInstance<Collecting::CollectingConfig>(shipped(&collectingConfig, "TileReach"));
+    container.Bind<Collecting::ICollectingService, Collecting::CollectingService>(Engine::Creation::Eager);
+    container.RegisterInstance<Holder::HolderConfig>(shipped(&holderConfig, "HolderRow"));
+    container.Bind<Holder::IHolderService, Holder::HolderService>(Engine::Creation::Eager);
+    container.RegisterInstance<HolderSorting::HolderSortingConfig>(shipped(&sortingConfig, "HolderRegrouping"));
+    container.Bind<HolderSorting::IHolderSortingService, HolderSorting::HolderSortingService>(Engine::Creation::Eager);
+    container.RegisterInstance<Matching::MatchingConfig>(shipped(&matchingConfig, "TileMatching"));
+    container.Bind<Matching::IMatchingService, Matching::MatchingService>(Engine::Creation::Eager);
+    container.RegisterInstance<Checking::CheckingConfig>(shipped(&checkingConfig, "StageChecking"));
+    container.Bind<Checking::ICheckingService, Checking::CheckingService>(Engine::Creation::Eager);
+    container.RegisterInstance<Goal::GoalConfig>(shipped(&goalConfig, "StageGoals"));
+    container.Bind<Goal::IGoalService, Goal::GoalService>(Engine::Creation::Eager);
+}
+
 Scripts::Tile::TileView& PuzzleWorld::PutTile(int index, const std::string& id) {
     auto& holders = Get<Scripts::Holder::IHolderService>().Holders();
     Scripts::Tile::TileView* tile = tilesConfig.prefab.Instantiate({0, 0, 0}, Engine::Quaternion::Identity());

@@ -98,6 +98,8 @@ public:
     // Registers every puzzle config and binds the services in the core scene's order; with
     // checkingFirst the stage check is installed before holder sorting.
     void BindPuzzle(bool checkingFirst = false);
+    // The same with the shipped config assets (data/puzzle) in place of the defaults.
+    void BindShippedPuzzle();
     void Compose() { container.CreateEagerServices(); }
     template <class T>
     T& Get() {
