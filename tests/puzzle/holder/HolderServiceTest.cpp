@@ -69,8 +69,9 @@ TEST_F(HolderFixture, FramePiecesMarkTheEndsOfTheRow) {
         world.BindPuzzle();
         world.Compose();
         world.Step();
-        const Holder::PartView& part =
-            *world.Get<Holder::IHolderService>().Holders()[static_cast<std::size_t>(c.index)]->view->partCached;
+        const Holder::PartView& part = *world.Get<Holder::IHolderService>()
+                                            .Holders()[static_cast<std::size_t>(c.index)]
+                                            ->view->partCached;
         const std::string at = std::to_string(c.count) + "/" + std::to_string(c.index);
         EXPECT_EQ(part.leftPortal->activeSelf(), c.left) << at;
         EXPECT_EQ(part.topLeft->activeSelf(), c.left) << at;
@@ -78,7 +79,8 @@ TEST_F(HolderFixture, FramePiecesMarkTheEndsOfTheRow) {
         EXPECT_EQ(part.rightPortal->activeSelf(), c.right) << at;
         EXPECT_EQ(part.topRight->activeSelf(), c.right) << at;
         EXPECT_EQ(part.bottomRight->activeSelf(), c.right) << at;
-        EXPECT_TRUE(part.background->activeSelf() && part.top->activeSelf() && part.bottom->activeSelf()) << at;
+        EXPECT_TRUE(part.background->activeSelf() && part.top->activeSelf() && part.bottom->activeSelf())
+            << at;
         EXPECT_FALSE(part.left->activeSelf() || part.right->activeSelf()) << at;
     }
 }

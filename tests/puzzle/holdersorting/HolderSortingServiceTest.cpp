@@ -30,9 +30,10 @@ TEST(HolderSortingServiceTest, KindsStandTogetherInOrderOfFirstAppearanceThenThe
         w.Step();
         std::vector<Tile::TileView*> placed;
         for (std::size_t i = 0; i < before.size(); ++i)
-            placed.push_back(before[i] == '.' ? nullptr : &w.PutTile(static_cast<int>(i), std::string(1, before[i])));
-        auto& sorting = static_cast<HolderSorting::HolderSortingService&>(
-            w.Get<HolderSorting::IHolderSortingService>());
+            placed.push_back(before[i] == '.' ? nullptr
+                                              : &w.PutTile(static_cast<int>(i), std::string(1, before[i])));
+        auto& sorting =
+            static_cast<HolderSorting::HolderSortingService&>(w.Get<HolderSorting::IHolderSortingService>());
         sorting.UpdateSortedHolders();
         EXPECT_EQ(w.HolderIds(), c.after) << c.before;
         // Only tiles that changed holder jump, and each now sits in its holder.
@@ -64,7 +65,9 @@ TEST(HolderSortingServiceTest, TilesOfAKindKeepTheirOrder) {
     EXPECT_EQ(holders[0]->Tile(), &firstA);
     EXPECT_EQ(holders[1]->Tile(), &secondA);
     w.Step(60);
-    EXPECT_LT((secondA.transformCached->position() - holders[1]->view->transformCached->position()).Magnitude(), 1e-3f);
+    EXPECT_LT(
+        (secondA.transformCached->position() - holders[1]->view->transformCached->position()).Magnitude(),
+        1e-3f);
 }
 
 TEST(HolderSortingServiceTest, SortingAfterAPassClosesTheGaps) {

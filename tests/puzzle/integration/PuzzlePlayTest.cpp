@@ -42,9 +42,8 @@ public:
         w.RegisterCore();
         w.BindShippedPuzzle();
         w.Compose();
-        w.Get<Collecting::ICollectingService>().OnCollected().Add([this](Tile::TileView& t) {
-            log.push_back("collected " + t.GetId());
-        });
+        w.Get<Collecting::ICollectingService>().OnCollected().Add(
+            [this](Tile::TileView& t) { log.push_back("collected " + t.GetId()); });
         w.Get<Matching::IMatchingService>().OnGroupCleared().Add(
             [this](const std::string& id, const std::vector<int>&) { log.push_back("cleared " + id); });
         w.Get<Checking::ICheckingService>().OnBallKilled().Add([this] { log.push_back("ballKilled"); });

@@ -52,10 +52,10 @@ TEST_F(MatchingFixture, GroupsAreRunsOfEqualNeighboursInPlaceOrder) {
     // The walk goes from the highest x down, so the last index comes first.
     const Case cases[] = {
         {"AAAB", 3, "A:210"},
-        {"ABAA", 3, ""},                   // three A, not side by side
-        {"AAAA", 3, "A:3213210"},          // a longer run adds at every step
-        {"A.AA", 3, ""},                   // an empty holder breaks the run
-        {"AAABBB", 3, "B:543 A:210"},      // ids in the order the walk meets them
+        {"ABAA", 3, ""},               // three A, not side by side
+        {"AAAA", 3, "A:3213210"},      // a longer run adds at every step
+        {"A.AA", 3, ""},               // an empty holder breaks the run
+        {"AAABBB", 3, "B:543 A:210"},  // ids in the order the walk meets them
         {"AAAAAA", 3, "A:543543254321543210"},
         {"AAAA", 4, "A:3210"},
         {"BAAAB", 3, "A:321"},
@@ -128,7 +128,8 @@ TEST_F(MatchingFixture, GroupEndsSlideOntoItsMiddleWhichGetsTheEffect) {
         for (std::size_t i = 0; i < tiles.size(); ++i)
             EXPECT_NEAR(tiles[i]->transformCached->localPosition().x, c.localX[i], 1e-4f)
                 << "group of " << c.groupSize << ", entry " << i;
-        EXPECT_EQ(f.w.world.FindComponents<Matching::MatchingEffectView>().size(), static_cast<std::size_t>(c.effects));
+        EXPECT_EQ(f.w.world.FindComponents<Matching::MatchingEffectView>().size(),
+                  static_cast<std::size_t>(c.effects));
         f.w.Step(80);  // effects live destroyWait seconds
         EXPECT_TRUE(f.w.world.FindComponents<Matching::MatchingEffectView>().empty());
     }

@@ -2,15 +2,16 @@
 
 #include <stdexcept>
 
+#include "ball_run/announcements/AnnouncementsService.h"
+#include "ball_run/score/ScoreService.h"
 #include "ball_run/score/ScoreTypes.h"
 #include "frame/FrameTypes.h"
 #include "platform/assets/DataErrors.h"
 #include "platform/graphics/Camera.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/tween/Tweens.h"
-#include "platform/reflect/TypeRegistry.h"
-#include "ball_run/announcements/AnnouncementsService.h"
-#include "ball_run/score/ScoreService.h"
+#include "puzzle/PuzzleTypes.h"
 #include "puzzle/checking/CheckingService.h"
 #include "puzzle/collecting/CollectingService.h"
 #include "puzzle/goal/GoalService.h"
@@ -19,7 +20,6 @@
 #include "puzzle/matching/MatchingService.h"
 #include "puzzle/platform/PlatformService.h"
 #include "puzzle/tile/TileService.h"
-#include "puzzle/PuzzleTypes.h"
 #include "tools/ToolsTypes.h"
 
 namespace PuzzleTest {
@@ -125,7 +125,8 @@ void PuzzleWorld::BindPuzzle(bool checkingFirst) {
     container.RegisterInstance<Score::ScoreConfig>(&scoreConfig);
     container.Bind<Score::IScoreService, Score::ScoreService>(Engine::Creation::Eager);
     container.RegisterInstance<Announcements::AnnouncementsConfig>(&announcementsConfig);
-    container.Bind<Announcements::IAnnouncementsService, Announcements::AnnouncementsService>(Engine::Creation::Eager);
+    container.Bind<Announcements::IAnnouncementsService, Announcements::AnnouncementsService>(
+        Engine::Creation::Eager);
     container.RegisterInstance<Platform::PlatformConfig>(&platformConfig);
     container.Bind<Platform::IPlatformService, Platform::PlatformService>(Engine::Creation::Eager);
     container.RegisterInstance<Tile::TilesConfig>(&tilesConfig);
@@ -163,8 +164,10 @@ void PuzzleWorld::BindShippedPuzzle() {
     };
     container.RegisterInstance<Score::ScoreConfig>(shipped(&scoreConfig, "RingScore"));
     container.Bind<Score::IScoreService, Score::ScoreService>(Engine::Creation::Eager);
-    container.RegisterInstance<Announcements::AnnouncementsConfig>(shipped(&announcementsConfig, "Announcements"));
-    container.Bind<Announcements::IAnnouncementsService, Announcements::AnnouncementsService>(Engine::Creation::Eager);
+    container.RegisterInstance<Announcements::AnnouncementsConfig>(
+        shipped(&announcementsConfig, "Announcements"));
+    container.Bind<Announcements::IAnnouncementsService, Announcements::AnnouncementsService>(
+        Engine::Creation::Eager);
     container.RegisterInstance<Platform::PlatformConfig>(shipped(&platformConfig, "RingPlatforms"));
     container.Bind<Platform::IPlatformService, Platform::PlatformService>(Engine::Creation::Eager);
     container.RegisterInstance<Tile::TilesConfig>(shipped(&tilesConfig, "FloatingTiles"));
@@ -173,8 +176,10 @@ void PuzzleWorld::BindShippedPuzzle() {
     container.Bind<Collecting::ICollectingService, Collecting::CollectingService>(Engine::Creation::Eager);
     container.RegisterInstance<Holder::HolderConfig>(shipped(&holderConfig, "HolderRow"));
     container.Bind<Holder::IHolderService, Holder::HolderService>(Engine::Creation::Eager);
-    container.RegisterInstance<HolderSorting::HolderSortingConfig>(shipped(&sortingConfig, "HolderRegrouping"));
-    container.Bind<HolderSorting::IHolderSortingService, HolderSorting::HolderSortingService>(Engine::Creation::Eager);
+    container.RegisterInstance<HolderSorting::HolderSortingConfig>(
+        shipped(&sortingConfig, "HolderRegrouping"));
+    container.Bind<HolderSorting::IHolderSortingService, HolderSorting::HolderSortingService>(
+        Engine::Creation::Eager);
     container.RegisterInstance<Matching::MatchingConfig>(shipped(&matchingConfig, "TileMatching"));
     container.Bind<Matching::IMatchingService, Matching::MatchingService>(Engine::Creation::Eager);
     container.RegisterInstance<Checking::CheckingConfig>(shipped(&checkingConfig, "StageChecking"));

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ball_run/announcements/AnnouncementsConfig.h"
 #include "ball_run/ball/IBallService.h"
 #include "ball_run/camera/ICameraService.h"
 #include "ball_run/environment/IEnvironmentService.h"
+#include "ball_run/score/ScoreConfig.h"
 #include "frame/gameloop/PlayerLoop.h"
 #include "frame/stages/StagesService.h"
 #include "platform/assets/AssetDatabase.h"
@@ -15,8 +17,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/World.h"
-#include "ball_run/announcements/AnnouncementsConfig.h"
-#include "ball_run/score/ScoreConfig.h"
 #include "puzzle/checking/CheckingConfig.h"
 #include "puzzle/collecting/CollectingConfig.h"
 #include "puzzle/goal/GoalConfig.h"
@@ -26,8 +26,8 @@
 #include "puzzle/matching/MatchingConfig.h"
 #include "puzzle/platform/PlatformConfig.h"
 #include "puzzle/themes/ThemeConfig.h"
-#include "puzzle/tile/TilesConfig.h"
 #include "puzzle/tile/TileConfig.h"
+#include "puzzle/tile/TilesConfig.h"
 
 namespace PuzzleTest {
 
