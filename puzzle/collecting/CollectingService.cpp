@@ -19,11 +19,11 @@ void CollectingService::HandleCollecting() {
         return;
     const Engine::Vector3 ball = _ballService->Ball().transformCached->position();
     // Indexed walk: a handler of OnCollected must not be able to invalidate an iterator.
-    const std::vector<Tile::TileView*>& tiles = _tileService->AllTiles();
+    const std::vector<Engine::Handle<Tile::TileView>>& tiles = _tileService->AllTiles();
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         if (!_holderService->IsHolderAvailable())
             return;
-        Tile::TileView* tile = tiles[i];
+        Tile::TileView* tile = tiles[i].Get();
         if (!tile || tile->isCollected)
             continue;
         if ((tile->transformCached->position() - ball).SqrMagnitude() > _config->collectDistance)

@@ -25,9 +25,9 @@ float TileService::Duration() const {
 
 void TileService::SetupStageTiles(int, const Stages::StageConfig& stage) {
     if (Engine::World* world = Engine::World::Current())
-        for (TileView* tile : _allTiles)
-            if (tile)
-                world->Destroy(tile->gameObjectCached);
+        for (const Engine::Handle<TileView>& tile : _allTiles)
+            if (TileView* view = tile.Get())
+                world->Destroy(view->gameObjectCached);
     _allTiles.clear();
     for (std::size_t i = 0; i < stage.rings.size(); ++i) {
         const Platform::RingDefinition& def = stage.rings[i];
@@ -45,7 +45,7 @@ void TileService::SetupStageTiles(int, const Stages::StageConfig& stage) {
         if (!tile)
             continue;
         tile->Initialize(*_config, *def.tile);
-        _allTiles.push_back(tile);
+        _allTiles.emplace_back(tile);
     }
     _onSetupTiles.Raise();
 }

@@ -14,7 +14,7 @@ namespace Scripts::Tile {
 
 class TileService final : public ITileService {
 public:
-    const std::vector<TileView*>& AllTiles() const override { return _allTiles; }
+    const std::vector<Engine::Handle<TileView>>& AllTiles() const override { return _allTiles; }
     float Duration() const override;
     Engine::Event<>& OnSetupTiles() override { return _onSetupTiles; }
 
@@ -32,7 +32,7 @@ private:
     TilesConfig* _config = nullptr;
     Platform::PlatformConfig* _platformConfig = nullptr;
     Environment::IEnvironmentService* _environmentService = nullptr;
-    std::vector<TileView*> _allTiles;
+    std::vector<Engine::Handle<TileView>> _allTiles;
     Engine::Event<> _onSetupTiles;
 };
 

@@ -26,7 +26,7 @@ protected:
     }
     PuzzleWorld w;
     Collecting::ICollectingService* collecting = nullptr;
-    const std::vector<Tile::TileView*>* tiles = nullptr;
+    const std::vector<Engine::Handle<Tile::TileView>>* tiles = nullptr;
     std::vector<std::string> log;
 };
 

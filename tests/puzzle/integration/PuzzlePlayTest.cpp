@@ -84,7 +84,10 @@ public:
                 break;
             }
         const float ringZ = ring ? ring->ring->position().z : 1e9f;
-        for (const Tile::TileView* tile : container().Resolve<Tile::ITileService>().AllTiles()) {
+        for (const auto& handle : container().Resolve<Tile::ITileService>().AllTiles()) {
+            const Tile::TileView* tile = handle.Get();
+            if (!tile)
+                continue;
             const Engine::Vector3 p = tile->transformCached->position();
             if (!tile->isCollected && p.z >= z - 1.0f && p.z < ringZ)
                 return SlotAngleOf(p);

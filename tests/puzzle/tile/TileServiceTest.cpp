@@ -78,7 +78,7 @@ TEST_F(TileFixture, RespawnDestroysCollectedTilesToo) {
     stage.rings.push_back({{}, 0.0f, &w.Kind("A"), 9});
     Compose();
     w.Step();
-    Engine::Handle<Tile::TileView> old(tiles->AllTiles()[0]);
+    Engine::Handle<Tile::TileView> old = tiles->AllTiles()[0];
     old->isCollected = true;
     w.Stages().SpawnCurrentStage();
     w.Step();
