@@ -1,6 +1,7 @@
 #include "frame/GameTypes.h"
 
 #include "ball_run/BallRunTypes.h"
+#include "ball_run/score/ScoreTypes.h"
 #include "feedback/FeedbackTypes.h"
 #include "frame/FrameTypes.h"
 #include "localisation/tutorial/TutorialTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     Scripts::RegisterPuzzleTypes();
     Scripts::RegisterThemesTypes();
     Scripts::RegisterBallRunTypes();
+    Scripts::RegisterScoreTypes();
     Scripts::RegisterPublisherTypes();
     Scripts::RegisterFeedbackTypes();
     Scripts::RegisterToolsTypes();

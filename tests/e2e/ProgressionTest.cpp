@@ -72,16 +72,10 @@ TEST(Progression, BoughtItemsSurviveARestart) {
 }
 
 TEST(Progression, WonStagePaysGoldShownOnTheResultScreen) {
-    // Winning needs the stage checking of the tile puzzle; without it no stage can finish.
-    std::ifstream core(std::string(TILETUBE_DATA_DIR) + "/scenes/Core.json");
-    std::stringstream text;
-    text << core.rdbuf();
-    if (text.str().find("\"CheckingInstaller\"") == std::string::npos)
-        GTEST_SKIP() << "no stage checking in this build: a stage cannot be won";
-
     TempDir dir;
     const std::string input = dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
-    const auto run = RunGame(dir, {"--frames", "3600", "--input", input, "--autoplay", "--stages", "1"});
+    // The first shipped stage is won by rolling straight on.
+    const auto run = RunGame(dir, {"--frames", "3000", "--input", input});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const int finished = run.IndexOf("stageFinished", "success", true);
     ASSERT_GE(finished, 0) << "no stage was won";

@@ -1,0 +1,31 @@
+#include "puzzle/checking/CheckingFailTextView.h"
+
+namespace Scripts::Checking {
+
+void CheckingFailTextView::Construct(Stages::IStagesService& stagesService,
+                                     Holder::IHolderService& holderService) {
+    _stagesService = &stagesService;
+    _holderService = &holderService;
+}
+
+void CheckingFailTextView::Awake() {
+    _textMesh = GetComponent<Engine::Text>();
+    if (_stagesService)
+        _subscription =
+            _stagesService->OnStageFinished().Add([this](int id, bool success) { SetText(id, success); });
+}
+
+void CheckingFailTextView::OnDestroy() {
+    if (_stagesService && _subscription)
+        _stagesService->OnStageFinished().Remove(_subscription);
+    _subscription = 0;
+}
+
+void CheckingFailTextView::SetText(int, bool success) {
+    if (!_textMesh)
+        return;
+    const bool outOfSpace = !success && !_holderService->IsHolderAvailable();
+    _textMesh->SetText(outOfSpace ? "Out of space!" : "");
+}
+
+}  // namespace Scripts::Checking

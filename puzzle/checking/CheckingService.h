@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ball_run/ball/IBallService.h"
+#include "ball_run/environment/IEnvironmentService.h"
+#include "ball_run/score/IScoreService.h"
+#include "frame/gameloop/IPlayerLoop.h"
+#include "frame/stages/IStagesService.h"
+#include "puzzle/checking/CheckingConfig.h"
+#include "puzzle/checking/ICheckingService.h"
+#include "puzzle/collecting/ICollectingService.h"
+#include "puzzle/holder/IHolderService.h"
+#include "puzzle/matching/IMatchingService.h"
+#include "puzzle/platform/IPlatformService.h"
+#include "puzzle/tile/ITileService.h"
+
+namespace Scripts::Checking {
+
+class CheckingService final : public ICheckingService {
+public:
+    bool ShouldFail() const override;
+    Engine::Event<>& OnBallKilled() override { return _onBallKilled; }
+
+    // The tile and score services and the loop's other ticks are not used: they order this service.
+    void Construct(CheckingConfig& config, Collecting::ICollectingService& collectingService,
+                   Stages::IStagesService& stagesService, Tile::ITileService& tileService,
+                   Holder::IHolderService& holderService, Matching::IMatchingService& matchingService,
+                   Score::IScoreService& scoreService, Platform::IPlatformService& platformService,
+                   Ball::IBallService& ballService, Environment::IEnvironmentService& environmentService,
+                   GameLoop::IPlayerLoop& playerLoop);
+
+    // On every ring build: puts the marker beyond the last ring.
+    void SetViewPosition();
+    // Every frame while playing: win past the marker, loss on a platform hit.
+    void HandleCollision();
+    // After every collection: loss when the holders are full with nothing to clear.
+    void CheckStatus();
+
+    CheckingView* View() const { return _view; }
+
+private:
+    void Fail();
+
+    CheckingConfig* _config = nullptr;
+    Stages::IStagesService* _stagesService = nullptr;
+    Holder::IHolderService* _holderService = nullptr;
+    Matching::IMatchingService* _matchingService = nullptr;
+    Platform::IPlatformService* _platformService = nullptr;
+    Ball::IBallService* _ballService = nullptr;
+    CheckingView* _view = nullptr;
+    Engine::Event<> _onBallKilled;
+};
+
+}  // namespace Scripts::Checking

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "frame/gameloop/IPlayerLoop.h"
+#include "frame/stages/IStagesService.h"
+#include "puzzle/collecting/ICollectingService.h"
+#include "puzzle/holder/IHolderService.h"
+#include "puzzle/holdersorting/HolderSortingConfig.h"
+#include "puzzle/holdersorting/IHolderSortingService.h"
+#include "puzzle/matching/IMatchingService.h"
+
+namespace Scripts::HolderSorting {
+
+class HolderSortingService final : public IHolderSortingService {
+public:
+    // The loop is not used: it only orders this service after it.
+    void Construct(HolderSortingConfig& config, Holder::IHolderService& holderService,
+                   Collecting::ICollectingService& collectingService,
+                   Matching::IMatchingService& matchingService, Stages::IStagesService& stagesService,
+                   GameLoop::IPlayerLoop& playerLoop);
+
+    // Regroups the held tiles: kinds in order of first appearance, then the empty holders.
+    void UpdateSortedHolders();
+    const std::vector<Holder::TileHolder*>& SortedHolders() const { return _sortedHolders; }
+
+private:
+    HolderSortingConfig* _config = nullptr;
+    Holder::IHolderService* _holderService = nullptr;
+    std::vector<Holder::TileHolder*> _sortedHolders;
+    std::vector<Holder::TileHolder*> _groupKeys;  // first holder of each group, reused between sorts
+    std::vector<Tile::TileView*> _tiles;
+};
+
+}  // namespace Scripts::HolderSorting

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "puzzle/holder/TileHolder.h"
+
+namespace Scripts::Matching {
+
+// Groups that can be cleared, by tile id in the order the ids were first found.
+using MatchMap = std::vector<std::pair<std::string, std::vector<Holder::TileHolder*>>>;
+
+// Finds groups of equal neighbouring tiles in the holders and clears them.
+class IMatchingService {
+public:
+    virtual ~IMatchingService() = default;
+    // The groups that can be cleared now; of each list only the first group-size entries are cleared.
+    virtual MatchMap GetMatches() const = 0;
+    // Raised once per clearing pass, when the first tile of the pass has finished its animation.
+    virtual Engine::Event<>& OnFinished() = 0;
+    // Raised at the end of a clearing pass that found at least one group.
+    virtual Engine::Event<>& OnCollected() = 0;
+    // Raised for each group a pass clears: its tile id and the indices of its holders.
+    virtual Engine::Event<const std::string&, const std::vector<int>&>& OnGroupCleared() = 0;
+};
+
+}  // namespace Scripts::Matching

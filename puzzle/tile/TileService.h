@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "ball_run/environment/IEnvironmentService.h"
+#include "frame/gameloop/IPlayerLoop.h"
+#include "frame/stages/IStagesService.h"
+#include "puzzle/platform/IPlatformService.h"
+#include "puzzle/platform/PlatformConfig.h"
+#include "puzzle/tile/ITileService.h"
+#include "puzzle/tile/TilesConfig.h"
+
+namespace Scripts::Tile {
+
+class TileService final : public ITileService {
+public:
+    const std::vector<Engine::Handle<TileView>>& AllTiles() const override { return _allTiles; }
+    float Duration() const override;
+    Engine::Event<>& OnSetupTiles() override { return _onSetupTiles; }
+
+    // The ring service, loop and stage list are not used: they only order this service after them.
+    void Construct(TilesConfig& config, Platform::PlatformConfig& platformConfig,
+                   Platform::IPlatformService& platformService,
+                   Environment::IEnvironmentService& environmentService,
+                   Stages::IStagesService& stagesService, GameLoop::IPlayerLoop& playerLoop,
+                   Stages::StageList& stages);
+
+    // On every spawn: removes the old tiles and places one per ring that names a tile kind.
+    void SetupStageTiles(int id, const Stages::StageConfig& stage);
+
+private:
+    TilesConfig* _config = nullptr;
+    Platform::PlatformConfig* _platformConfig = nullptr;
+    Environment::IEnvironmentService* _environmentService = nullptr;
+    std::vector<Engine::Handle<TileView>> _allTiles;
+    Engine::Event<> _onSetupTiles;
+};
+
+}  // namespace Scripts::Tile

@@ -1,0 +1,156 @@
+// The puzzle services composed as the core scene composes them, with the shipped configs and
+// stages, played by a scripted ball: a stage is won and lost from start to end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/stages/StagesSet.h"
+#include "platform/math/Mathf.h"
+#include "puzzle/checking/ICheckingService.h"
+#include "puzzle/collecting/ICollectingService.h"
+#include "puzzle/matching/IMatchingService.h"
+#include "puzzle/platform/IPlatformService.h"
+#include "puzzle/tile/ITileService.h"
+#include "tests/puzzle/support/PuzzleWorld.h"
+
+using namespace Scripts;
+using PuzzleTest::PuzzleWorld;
+
+namespace {
+
+// Shipped ball: forward speed in world units per second.
+constexpr float kBallSpeed = 12.0f;
+// How fast the scripted player swings the ball around the wall, degrees per second.
+constexpr float kTurnSpeed = 360.0f;
+
+float Wrap180(float degrees) {
+    degrees = std::fmod(degrees + 540.0f, 360.0f) - 180.0f;
+    return degrees;
+}
+float SlotAngleOf(const Engine::Vector3& p) {
+    return std::atan2(p.x, p.y) * Engine::Mathf::Rad2Deg;
+}
+
+// The shipped catalogue played through the real puzzle services.
+class Play {
+public:
+    explicit Play(int stageId) {
+        auto* set = PuzzleTest::Data().Get<Stages::StagesSet>("ControlSet");
+        w.stages = set->stages;
+        w.prefs.SetInt("CurrentStage", stageId);
+        w.RegisterCore();
+        w.BindShippedPuzzle();
+        w.Compose();
+        w.Get<Collecting::ICollectingService>().OnCollected().Add(
+            [this](Tile::TileView& t) { log.push_back("collected " + t.GetId()); });
+        w.Get<Matching::IMatchingService>().OnGroupCleared().Add(
+            [this](const std::string& id, const std::vector<int>&) { log.push_back("cleared " + id); });
+        w.Get<Checking::ICheckingService>().OnBallKilled().Add([this] { log.push_back("ballKilled"); });
+        w.Stages().OnStageFinished().Add([this](int, bool success) {
+            log.push_back(success ? "won" : "lost");
+            finished = true;
+        });
+        w.Step();  // the stage spawns
+        w.Stages().StartCurrentStage();
+    }
+
+    // Plays until the stage ends (or the time runs out); steer picks the angle to head for.
+    void Run(bool steer, float seconds = 120.0f) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && !finished; ++frame) {
+            auto& stages = w.Stages();
+            if (stages.IsPlaying())
+                z += kBallSpeed / 60.0f;
+            if (steer) {
+                const float diff = Wrap180(Target() - angle);
+                const float step = kTurnSpeed / 60.0f;
+                angle += std::clamp(diff, -step, step);
+            }
+            const float a = angle * Engine::Mathf::Deg2Rad;
+            Engine::Vector3 p = w.environment.GetPositionOnEnvironment({std::sin(a), std::cos(a), 0.0f});
+            p.z = z;
+            w.ball->MoveTo(p);
+            w.Step();
+        }
+    }
+
+    // The next tile ahead if it comes before the next ring, else the widest way through that ring
+    // as it will stand when the ball gets there.
+    float Target() const {
+        const Platform::RingEntry* ring = nullptr;
+        for (const auto& entry : container().Resolve<Platform::IPlatformService>().RingsToData())
+            if (entry.ring->position().z >= z) {
+                ring = &entry;
+                break;
+            }
+        const float ringZ = ring ? ring->ring->position().z : 1e9f;
+        for (const auto& handle : container().Resolve<Tile::ITileService>().AllTiles()) {
+            const Tile::TileView* tile = handle.Get();
+            if (!tile)
+                continue;
+            const Engine::Vector3 p = tile->transformCached->position();
+            if (!tile->isCollected && p.z >= z - 1.0f && p.z < ringZ)
+                return SlotAngleOf(p);
+        }
+        if (!ring || ring->data.platforms.empty())
+            return angle;
+        const float t = (ringZ - z) / kBallSpeed;
+        const float spin = ring->data.isVisible ? ring->data.rotationSpeed * t : 0.0f;
+        float best = angle, bestScore = -1e9f;
+        for (int candidate = 0; candidate < 360; candidate += 2) {
+            float clearance = 180.0f;
+            for (const auto* piece : ring->data.platforms) {
+                // A roll about +z turns slot angles the other way round.
+                const float at = SlotAngleOf(piece->transformCached->position()) - spin;
+                clearance = std::min(clearance, std::abs(Wrap180(static_cast<float>(candidate) - at)));
+            }
+            const float score = std::min(clearance, 40.0f) - 0.05f * std::abs(Wrap180(candidate - angle));
+            if (score > bestScore) {
+                bestScore = score;
+                best = static_cast<float>(candidate);
+            }
+        }
+        return best;
+    }
+
+    Engine::Container& container() const { return const_cast<Engine::Container&>(w.container); }
+
+    PuzzleWorld w;
+    std::vector<std::string> log;
+    bool finished = false;
+    float z = 0.0f;
+    float angle = 180.0f;  // the ball starts at the bottom
+};
+
+TEST(PuzzlePlayTest, RollingStraightThroughTheFirstStageCollectsClearsAndWins) {
+    Play play(0);
+    play.Run(false);
+    EXPECT_EQ(play.log, (std::vector<std::string>{"collected berry", "collected berry", "collected berry",
+                                                  "cleared berry", "won"}));
+    EXPECT_EQ(play.w.ball->kills, 0);
+}
+
+TEST(PuzzlePlayTest, RollingStraightIntoThePlatformOfTheThirdStageLoses) {
+    Play play(2);
+    play.Run(false);
+    ASSERT_GE(play.log.size(), 2u);
+    EXPECT_EQ(play.log[play.log.size() - 2], "ballKilled");
+    EXPECT_EQ(play.log.back(), "lost");
+    EXPECT_EQ(play.w.ball->kills, 1);
+    EXPECT_FALSE(play.w.Stages().IsSuccessful());
+}
+
+TEST(PuzzlePlayTest, EveryShippedStageCanBeWonByAPlayerWhoSteers) {
+    const auto* set = PuzzleTest::Data().Get<Stages::StagesSet>("ControlSet");
+    ASSERT_GE(set->stages.size(), 10u);
+    for (std::size_t id = 0; id < set->stages.size(); ++id) {
+        Play play(static_cast<int>(id));
+        play.Run(true);
+        const auto cleared = std::count_if(play.log.begin(), play.log.end(),
+                                           [](const std::string& e) { return e.rfind("cleared", 0) == 0; });
+        EXPECT_EQ(play.log.empty() ? "" : play.log.back(), "won") << set->stages[id]->name();
+        EXPECT_GE(cleared, 1) << set->stages[id]->name();
+    }
+}
+
+}  // namespace
