@@ -6,6 +6,7 @@
 #include "ball_run/score/ScoreService.h"
 #include "ball_run/score/ScoreTypes.h"
 #include "frame/FrameTypes.h"
+#include "frame/GameTypes.h"
 #include "platform/assets/DataErrors.h"
 #include "platform/graphics/Camera.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -44,11 +45,7 @@ FakeCamera::FakeCamera() {
 Engine::AssetDatabase& Data() {
     static Engine::AssetDatabase* db = [] {
         // The same registrations as the game's, without linking the executable's sources.
-        Engine::RegisterPlatformTypes();
-        Scripts::RegisterFrameTypes();
-        Scripts::RegisterPuzzleTypes();
-        Scripts::RegisterScoreTypes();
-        Scripts::RegisterToolsTypes();
+        Scripts::RegisterGameTypes();
         auto* d = new Engine::AssetDatabase(TILETUBE_DATA_DIR);
         Engine::DataErrors errors;
         d->LoadAll(errors);
