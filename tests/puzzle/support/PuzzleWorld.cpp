@@ -8,6 +8,7 @@
 #include "frame/FrameTypes.h"
 #include "frame/GameTypes.h"
 #include "platform/assets/DataErrors.h"
+#include "platform/container/Installer.h"
 #include "platform/graphics/Camera.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/runtime/PlatformTypes.h"
@@ -110,6 +111,13 @@ void PuzzleWorld::RegisterCore() {
     container.RegisterInstance<Scripts::Environment::IEnvironmentService>(&environment);
     container.RegisterInstance<Scripts::Ball::IBallService>(ball.get());
     container.RegisterInstance<Scripts::Camera::ICameraService>(camera.get());
+    // Sound, haptics and the tutorial as shipped: the puzzle services are built after them.
+    for (const char* name : {"AudioInstaller", "HapticFeedbackInstaller", "TutorialInstaller"}) {
+        auto* installer = Data().Get<Engine::Installer>(name);
+        if (!installer)
+            throw std::runtime_error(std::string("no shipped installer ") + name);
+        installer->InstallBindings(container);
+    }
     // As the composition root does: components created from now on get their services first.
     world.SetInjector([this](Engine::Component& component) {
         if (const auto* inject = Engine::TypeRegistry::Instance().FindInjector(typeid(component)))
