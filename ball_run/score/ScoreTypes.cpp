@@ -3,6 +3,7 @@
 #include "ball_run/announcements/AnnouncementLabel.h"
 #include "ball_run/announcements/AnnouncementsInstaller.h"
 #include "ball_run/announcements/AnnouncementsSpawner.h"
+#include "ball_run/score/BallTutorialView.h"
 #include "ball_run/score/ScoreInstaller.h"
 #include "ball_run/score/ScoreView.h"
 #include "platform/container/Registration.h"
@@ -14,6 +15,7 @@ void RegisterScoreTypes() {
     RegisterAssetType<Score::ScoreConfig>("ScoreConfig");
     RegisterAssetType<Score::ScoreInstaller>("ScoreInstaller");
     RegisterComponentType<Score::ScoreView>("ScoreView");
+    RegisterComponentType<Score::BallTutorialView>("BallTutorialView");
     RegisterAssetType<Announcements::AnnouncementsConfig>("AnnouncementsConfig");
     RegisterAssetType<Announcements::AnnouncementsInstaller>("AnnouncementsInstaller");
     RegisterComponentType<Announcements::AnnouncementsSpawner>("AnnouncementsSpawner");

@@ -14,7 +14,9 @@ SoundClip SoundClip::Load(const Engine::SoundRef& ref) {
         return sound;
     sound.name = std::filesystem::path(ref.path).stem().string();
     const Engine::AssetDatabase* db = Engine::AssetDatabase::Current();
-    const std::string path = db ? db->PathOf(ref.path) : ref.path;
+    // Data names sounds relative to the data folder; an absolute path (tools, tests) stands as it is.
+    const bool absolute = std::filesystem::path(ref.path).is_absolute();
+    const std::string path = db && !absolute ? db->PathOf(ref.path) : ref.path;
     try {
         sound.clip = Engine::AudioClip::Load(path);
     } catch (const std::exception& e) {

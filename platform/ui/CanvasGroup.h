@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/FadeTarget.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace Engine {
@@ -10,7 +11,7 @@ class GameObject;
 // blocksRaycasts are ANDed with the groups above, up to and including the nearest group that sets
 // ignoreParentGroups. blocksRaycasts false makes the branch transparent to taps (they reach what
 // is behind); interactable false leaves it hittable but disables its buttons and text inputs.
-class CanvasGroup final : public UiBehaviour {
+class CanvasGroup final : public UiBehaviour, public IFadeTarget {
 public:
     float alpha = 1.0f;
     bool interactable = true;
@@ -25,8 +26,8 @@ public:
         v.Field("ignoreParentGroups", ignoreParentGroups);
     }
 
-    float GetAlpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value; }
+    float GetAlpha() const override { return alpha; }
+    void SetAlpha(float value) override { alpha = value; }
 
     // Whether the groups on object and its ancestors allow interaction right now (read from the
     // groups themselves, not the last layout pass, so a group changed this frame counts at once).

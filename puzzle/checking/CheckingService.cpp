@@ -7,8 +7,9 @@ namespace Scripts::Checking {
 void CheckingService::Construct(CheckingConfig& config, Collecting::ICollectingService& collectingService,
                                 Stages::IStagesService& stagesService, Tile::ITileService&,
                                 Holder::IHolderService& holderService,
-                                Matching::IMatchingService& matchingService, Score::IScoreService&,
-                                Platform::IPlatformService& platformService, Ball::IBallService& ballService,
+                                Matching::IMatchingService& matchingService, Tutorial::ITutorialService&,
+                                Score::IScoreService&, Platform::IPlatformService& platformService,
+                                Ball::IBallService& ballService,
                                 Environment::IEnvironmentService& environmentService,
                                 GameLoop::IPlayerLoop& playerLoop) {
     _config = &config;

@@ -5,6 +5,7 @@
 #include "ball_run/score/IScoreService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
+#include "localisation/tutorial/ITutorialService.h"
 #include "puzzle/checking/CheckingConfig.h"
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/collecting/ICollectingService.h"
@@ -24,9 +25,9 @@ public:
     void Construct(CheckingConfig& config, Collecting::ICollectingService& collectingService,
                    Stages::IStagesService& stagesService, Tile::ITileService& tileService,
                    Holder::IHolderService& holderService, Matching::IMatchingService& matchingService,
-                   Score::IScoreService& scoreService, Platform::IPlatformService& platformService,
-                   Ball::IBallService& ballService, Environment::IEnvironmentService& environmentService,
-                   GameLoop::IPlayerLoop& playerLoop);
+                   Tutorial::ITutorialService& tutorialService, Score::IScoreService& scoreService,
+                   Platform::IPlatformService& platformService, Ball::IBallService& ballService,
+                   Environment::IEnvironmentService& environmentService, GameLoop::IPlayerLoop& playerLoop);
 
     // On every ring build: puts the marker beyond the last ring.
     void SetViewPosition();

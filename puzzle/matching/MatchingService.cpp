@@ -1,5 +1,7 @@
 #include "puzzle/matching/MatchingService.h"
 
+#include "platform/haptics/HapticPattern.h"
+
 #include <algorithm>
 
 #include "platform/core/Time.h"
@@ -21,8 +23,11 @@ constexpr float kEffectTilt = 80.0f;
 
 void MatchingService::Construct(MatchingConfig& config, Collecting::ICollectingService& collectingService,
                                 Holder::IHolderService& holderService, Tile::ITileService& tileService,
-                                Stages::IStagesService&, GameLoop::IPlayerLoop& playerLoop) {
+                                Audio::ISfxService&, Tutorial::ITutorialService&, Stages::IStagesService&,
+                                HapticFeedback::IHapticFeedbackService& hapticFeedbackService,
+                                GameLoop::IPlayerLoop& playerLoop) {
     _config = &config;
+    _hapticFeedbackService = &hapticFeedbackService;
     _holderService = &holderService;
     _tileService = &tileService;
     if (Engine::World* world = Engine::World::Current())
@@ -95,6 +100,8 @@ void MatchingService::CollectHolders() {
     const std::vector<TileHolder*>& holders = _holderService->Holders();
     std::vector<int> indices;
     for (const auto& [id, list] : matches) {
+        if (_hapticFeedbackService)
+            _hapticFeedbackService->TriggerHaptics(Engine::HapticPattern::Success, true);
         indices.clear();
         for (std::size_t index = 0; index < count && index < list.size(); ++index) {
             TileHolder* h = list[index];

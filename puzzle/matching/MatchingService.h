@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "feedback/audio/ISfxService.h"
+#include "feedback/hapticfeedback/IHapticFeedbackService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
+#include "localisation/tutorial/ITutorialService.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 #include "puzzle/collecting/CollectingView.h"
@@ -25,10 +28,13 @@ public:
         return _onGroupCleared;
     }
 
-    // The stage service is not used: it only orders this service after it.
+    // The sound, tutorial and stage services are not used: they only order this service after them.
     void Construct(MatchingConfig& config, Collecting::ICollectingService& collectingService,
                    Holder::IHolderService& holderService, Tile::ITileService& tileService,
-                   Stages::IStagesService& stagesService, GameLoop::IPlayerLoop& playerLoop);
+                   Audio::ISfxService& sfxService, Tutorial::ITutorialService& tutorialService,
+                   Stages::IStagesService& stagesService,
+                   HapticFeedback::IHapticFeedbackService& hapticFeedbackService,
+                   GameLoop::IPlayerLoop& playerLoop);
 
     // On every collection: (re)starts the wait for the tile's jump to end.
     void WaitToCollectHolders(Tile::TileView& tile);
@@ -45,6 +51,7 @@ private:
     MatchingConfig* _config = nullptr;
     Holder::IHolderService* _holderService = nullptr;
     Tile::ITileService* _tileService = nullptr;
+    HapticFeedback::IHapticFeedbackService* _hapticFeedbackService = nullptr;
     Collecting::CollectingView* _view = nullptr;
     float _collectingTimer = 0.0f;
     bool _isWaitingToCollect = false;

@@ -9,9 +9,10 @@
 namespace Scripts::Tile {
 
 void TileService::Construct(TilesConfig& config, Platform::PlatformConfig& platformConfig,
-                            Platform::IPlatformService&, Environment::IEnvironmentService& environmentService,
-                            Stages::IStagesService& stagesService, GameLoop::IPlayerLoop&,
-                            Stages::StageList&) {
+                            Platform::IPlatformService&, HapticFeedback::IHapticFeedbackService&,
+                            Environment::IEnvironmentService& environmentService, Audio::ISfxService&,
+                            Tutorial::ITutorialService&, Stages::IStagesService& stagesService,
+                            GameLoop::IPlayerLoop&, Stages::StageList&) {
     _config = &config;
     _platformConfig = &platformConfig;
     _environmentService = &environmentService;

@@ -6,7 +6,9 @@
 #include "ball_run/score/ScoreService.h"
 #include "ball_run/score/ScoreTypes.h"
 #include "frame/FrameTypes.h"
+#include "frame/GameTypes.h"
 #include "platform/assets/DataErrors.h"
+#include "platform/container/Installer.h"
 #include "platform/graphics/Camera.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/runtime/PlatformTypes.h"
@@ -44,11 +46,7 @@ FakeCamera::FakeCamera() {
 Engine::AssetDatabase& Data() {
     static Engine::AssetDatabase* db = [] {
         // The same registrations as the game's, without linking the executable's sources.
-        Engine::RegisterPlatformTypes();
-        Scripts::RegisterFrameTypes();
-        Scripts::RegisterPuzzleTypes();
-        Scripts::RegisterScoreTypes();
-        Scripts::RegisterToolsTypes();
+        Scripts::RegisterGameTypes();
         auto* d = new Engine::AssetDatabase(TILETUBE_DATA_DIR);
         Engine::DataErrors errors;
         d->LoadAll(errors);
@@ -113,6 +111,13 @@ void PuzzleWorld::RegisterCore() {
     container.RegisterInstance<Scripts::Environment::IEnvironmentService>(&environment);
     container.RegisterInstance<Scripts::Ball::IBallService>(ball.get());
     container.RegisterInstance<Scripts::Camera::ICameraService>(camera.get());
+    // Sound, haptics and the tutorial as shipped: the puzzle services are built after them.
+    for (const char* name : {"AudioInstaller", "HapticFeedbackInstaller", "TutorialInstaller"}) {
+        auto* installer = Data().Get<Engine::Installer>(name);
+        if (!installer)
+            throw std::runtime_error(std::string("no shipped installer ") + name);
+        installer->InstallBindings(container);
+    }
     // As the composition root does: components created from now on get their services first.
     world.SetInjector([this](Engine::Component& component) {
         if (const auto* inject = Engine::TypeRegistry::Instance().FindInjector(typeid(component)))
