@@ -12,6 +12,9 @@ namespace Scripts::Audio {
 // The music switch of the settings window: a click flips it; the pictures show whether music is on.
 class MusicEnabledToggle final : public Engine::Component {
 public:
+    // Set in the scene: the button on this object and the image the button draws with.
+    Engine::Button* _button = nullptr;
+    Engine::Image* _buttonImage = nullptr;
     Engine::Image* image = nullptr;  // the icon that shows the state
     Engine::SpriteRef activeSprite;
     Engine::SpriteRef inactiveSprite;
@@ -38,8 +41,6 @@ protected:
 
 private:
     IMusicService* _musicService = nullptr;
-    Engine::Button* _button = nullptr;
-    Engine::Image* _buttonImage = nullptr;
     Engine::EventHandlerId _clickId = 0;
     Engine::EventHandlerId _changedId = 0;
 };

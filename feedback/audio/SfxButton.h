@@ -13,6 +13,8 @@ public:
     bool isPositive = true;
     bool isNegative = false;
     bool isPurchase = false;
+    // Set in the scene: the button on this object.
+    Engine::Button* _buttonCached = nullptr;
 
     template <class V>
     void Describe(V& v) {
@@ -31,7 +33,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Button* _buttonCached = nullptr;
     ISfxService* _sfxService = nullptr;
     Engine::EventHandlerId _clickId = 0;
 };

@@ -13,6 +13,9 @@ namespace Scripts::Audio {
 // on.
 class SfxEnabledToggle final : public Engine::Component {
 public:
+    // Set in the scene: the button on this object and the image the button draws with.
+    Engine::Button* _button = nullptr;
+    Engine::Image* _buttonImage = nullptr;
     Engine::Image* image = nullptr;  // the icon that shows the state
     Engine::SpriteRef activeSprite;
     Engine::SpriteRef inactiveSprite;
@@ -39,8 +42,6 @@ protected:
 
 private:
     ISfxService* _sfxService = nullptr;
-    Engine::Button* _button = nullptr;
-    Engine::Image* _buttonImage = nullptr;
     Engine::EventHandlerId _clickId = 0;
     Engine::EventHandlerId _changedId = 0;
 };
