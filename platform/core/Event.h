@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
 
     EventHandlerId Add(Handler handler) {
         const EventHandlerId id = ++_nextId;
-        _handlers.push_back({id, std::move(handler)});
+        _handlers.push_back({id, std::make_unique<Handler>(std::move(handler))});
         return id;
     }
 
@@ -42,11 +43,12 @@ public:
         ++_raiseDepth;
         const std::size_t count = _handlers.size();
         for (std::size_t i = 0; i < count; ++i) {
-            // Copy the handler: one that adds handlers may reallocate the list under us.
             if (_handlers[i].id == 0)
                 continue;
-            Handler handler = _handlers[i].handler;
-            handler(args...);
+            // Each handler lives in its own allocation: a handler that adds handlers may grow the
+            // list, but never moves the one running. Removed ones stay until the raise is over.
+            Handler* handler = _handlers[i].handler.get();
+            (*handler)(args...);
         }
         --_raiseDepth;
         if (_raiseDepth == 0)
@@ -73,7 +75,7 @@ public:
 private:
     struct Entry {
         EventHandlerId id;
-        Handler handler;
+        std::unique_ptr<Handler> handler;
     };
 
     void Compact() {

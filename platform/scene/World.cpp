@@ -111,7 +111,11 @@ bool World::IsLive(const Component* c) const {
 
 void World::RegisterComponent(Component& component) {
     component._sequence = _nextSequence++;
-    component._startFrame = NextFrameForRequests();
+    // Objects of a scene or template built from data during the frame's load step get their first
+    // frame at once (first-frame callbacks follow the loads); objects made by code during a frame,
+    // like those the services create while composing, wait for the next frame.
+    const bool fromData = component._gameObject && component._gameObject->_building;
+    component._startFrame = fromData && !_startsRan ? _time.frameCount : NextFrameForRequests();
     _pendingComponents.push_back(&component);
 }
 
@@ -268,6 +272,7 @@ void World::MergePendingComponents() {
 }
 
 void World::RunStarts() {
+    _startsRan = true;
     MergePendingComponents();
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -384,6 +389,7 @@ void World::Step(float unscaledDeltaTime) {
     }
     _routines.SetClock(_time.time, _time.unscaledTime, _time.frameCount);
     _stepping = true;
+    _startsRan = false;
 
     inputPhase.Raise();
     CompleteSceneWork();

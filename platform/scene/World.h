@@ -193,7 +193,9 @@ private:
     bool _componentsDirty = false;
     bool _deathsPending = false;
     std::vector<std::shared_ptr<void>> _keptAlive;
-    bool _stepping = false;  // inside Step(): what is asked for now happens from the next frame on
+    bool _stepping = false;
+    bool _startsRan = false;  // this frame's first-frame callbacks have run  // inside Step(): what is asked
+                              // for now happens from the next frame on
     World* _previous = nullptr;
 };
 

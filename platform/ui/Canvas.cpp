@@ -46,9 +46,11 @@ void Canvas::CollectRoots(const World& world, std::vector<Canvas*>& out) {
     for (Canvas* c : Registry())
         if (&c->gameObject().world() == &world && c->isActiveAndEnabled() && c->IsRoot())
             out.push_back(c);
-    // Registry order is enable order, so a stable sort keeps it among equal sorting orders.
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Registry order is enable order; an insertion sort keeps it among equal sorting orders and,
+    // unlike a stable sort, needs no scratch memory (this runs every frame for a handful of canvases).
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j)
+            std::swap(out[j - 1], out[j]);
 }
 
 Canvas::~Canvas() {

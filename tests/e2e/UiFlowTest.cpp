@@ -61,11 +61,11 @@ TEST(UiFlow, MainMenuOpensAtSpawnAndTheStartButtonStartsTheStage) {
 
 TEST(UiFlow, TheDeviceLanguageShowsOnTheFirstFrameOfTheScreens) {
     TempDir dir;
-    // The screens load on frame 3: stop right after it.
-    const auto run = RunGame(dir, {"--frames", "4", "--language", "de-de"});
+    // The screens load on frame 2: stop right after it.
+    const auto run = RunGame(dir, {"--frames", "3", "--language", "de-de"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_GE(run.IndexOf("sceneLoaded", "name", "UI"), 0);
-    EXPECT_EQ(run.trace[run.IndexOf("sceneLoaded", "name", "UI")]["f"], 3);
+    EXPECT_EQ(run.trace[run.IndexOf("sceneLoaded", "name", "UI")]["f"], 2);
     EXPECT_EQ(Label(run, kPlayLabel), "Spielen");
     EXPECT_EQ(Label(run, kStageLabel), "Level 1");
     EXPECT_EQ(Label(run, "PopUps/SettingsWindow/Panel/LanguageRow/CurrentLanguagePlate/CurrentLanguageLabel"),

@@ -1,5 +1,7 @@
 #include "tools/capture/CTRHandSwitch.h"
 
+#include <string>
+
 #include "platform/prefs/PlayerPrefs.h"
 #include "tools/DevToolsPrefsStrings.h"
 
@@ -16,7 +18,9 @@ void CTRHandSwitch::Update() {
 void CTRHandSwitch::Apply() {
     if (!hand)
         return;
-    const bool visible = Engine::PlayerPrefs::GetInt(DevToolsPrefsStrings::CAPTURE_HAND_VISIBLE, 0) == 1;
+    // Read every frame: keep the key as a string once, not a new one per frame.
+    static const std::string key = DevToolsPrefsStrings::CAPTURE_HAND_VISIBLE;
+    const bool visible = Engine::PlayerPrefs::GetInt(key, 0) == 1;
     if (hand->activeSelf() != visible)
         hand->SetActive(visible);
 }

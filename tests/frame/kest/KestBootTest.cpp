@@ -76,7 +76,7 @@ TEST_F(KestBootTest, CoreSceneLoadsOnlyOnceTheFlagsSettled) {
     const Case cases[] = {
         // Settled while the controller is created, before the loader subscribed: the loader still
         // requests the core scene on its first frame.
-        {0.0f, {"flags true@0", "loaded Boot@0", "loaded Core@2", "unloaded Boot", "loaded Extra@3"}},
+        {0.0f, {"flags true@0", "loaded Boot@0", "loaded Core@1", "unloaded Boot", "loaded Extra@2"}},
         {0.5f, {"loaded Boot@0", "flags true@30", "loaded Core@31", "unloaded Boot", "loaded Extra@32"}},
         // Never settled by the SDK: the time-out, 4 s after the controller was created.
         {-1.0f, {"loaded Boot@0", "flags false@240", "loaded Core@241", "unloaded Boot", "loaded Extra@242"}},

@@ -1,4 +1,5 @@
 #include "platform/container/Container.h"
+#include "platform/core/Event.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +109,44 @@ TEST(Container, ServicesThatNeedEachOtherFailClearly) {
     Container c;
     c.Bind<ILoop, Loop1>(Creation::Eager);
     EXPECT_THROW(c.CreateEagerServices(), ContainerError);
+}
+
+namespace {
+// Two services subscribing to one event: the one received is built first, so its handler runs first.
+std::vector<std::string> g_ticks;
+struct Ticker {
+    Engine::Event<> tick;
+};
+class IFirst {
+public:
+    virtual ~IFirst() = default;
+};
+class ISecond {
+public:
+    virtual ~ISecond() = default;
+};
+class First final : public IFirst {
+public:
+    void Construct(Ticker& t) {
+        t.tick.Add([] { g_ticks.push_back("first"); });
+    }
+};
+class Second final : public ISecond {
+public:
+    void Construct(Ticker& t, IFirst&) {
+        t.tick.Add([] { g_ticks.push_back("second"); });
+    }
+};
+}  // namespace
+
+TEST(Container, HandlersOfAReceivedServiceRunBeforeItsReceivers) {
+    g_ticks.clear();
+    Ticker ticker;
+    Container c;
+    c.RegisterInstance(&ticker);
+    c.Bind<ISecond, Second>(Creation::Eager);  // registered first, but needs First
+    c.Bind<IFirst, First>(Creation::OnFirstRequest);
+    c.CreateEagerServices();
+    ticker.tick.Raise();
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"first", "second"}));
 }

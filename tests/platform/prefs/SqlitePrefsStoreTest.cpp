@@ -1,9 +1,11 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -57,12 +59,13 @@ TEST_F(SqlitePrefsStoreTest, WritesSurviveAProcessThatDiesWithoutClosing) {
         store->SetInt("Gold_Amount", 120);
         store->SetString("UnlockedItems", "Ball1;Ball2;");
         store->SetInt("Gold_Amount", 95);
-        ::_exit(0);
+        ::raise(SIGKILL);  // as kill -9: nothing runs after the last write returned
+        ::_exit(1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
     SqlitePrefsStore store(path);
     EXPECT_EQ(store.GetInt("Gold_Amount"), 95);
