@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "frame/stages/StagesSet.h"
+#include "localisation/tutorial/ITutorialService.h"
+#include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/collecting/ICollectingService.h"
@@ -59,6 +61,9 @@ public:
     void Run(bool steer, float seconds = 120.0f) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && !finished; ++frame) {
             auto& stages = w.Stages();
+            // A tutorial step that freezes the game is read and dismissed, as a player taps it away.
+            if (Engine::Time::timeScale() == 0.0f)
+                container().Resolve<Tutorial::ITutorialService>().EndTutorial();
             if (stages.IsPlaying())
                 z += kBallSpeed / 60.0f;
             if (steer) {
