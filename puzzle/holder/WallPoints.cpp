@@ -66,7 +66,9 @@ std::size_t WallPoints::NearestByScan(float x, float y) const {
 std::size_t WallPoints::Nearest(float x, float y) const {
     if (!_circular)
         return NearestByScan(x, y);
-    const double length = std::hypot(static_cast<double>(x), static_cast<double>(y));
+    const double dx = x;
+    const double dy = y;
+    const double length = std::sqrt(dx * dx + dy * dy);  // exact enough in double; hypot is slower
     if (!(length > 0.0))
         return NearestByScan(x, y);
     const double angle = AngleDegrees(x, y);
