@@ -73,6 +73,11 @@ void HolderService::Construct(HolderConfig& config, Stages::IStagesService& stag
         const Vector3 d{std::sin(radians), std::cos(radians), 0.0f};
         _environmentPositions.emplace_back(environmentService.GetPositionOnEnvironment(d), d);
     }
+    std::vector<Vector3> keys;
+    keys.reserve(_environmentPositions.size());
+    for (const auto& [key, direction] : _environmentPositions)
+        keys.push_back(key);
+    _wallPoints.Assign(std::move(keys));
     stagesService.OnStageSpawned().Add(
         [this](int id, const Stages::StageConfig& stage) { SetupHolders(id, stage); });
     stagesService.OnStageFinished().Add([this](int id, bool success) { HideHolders(id, success); });
@@ -191,18 +196,8 @@ void HolderService::MoveSnakeHolder(std::size_t index, const Vector3& anchor, fl
                                   deltaTime * _config->minSnakeSpeed);
     const Vector3 l = SlerpVectors(current, anchor, follow);
     const float zTarget = anchor.z + static_cast<float>(index + 2) * _config->zDistance;
-    Vector3 wall;
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& [key, direction] : _environmentPositions) {
-        const float dx = l.x - key.x;
-        const float dy = l.y - key.y;
-        const float d = dx * dx + dy * dy;
-        // Less than or equal: among equally near points the later degree wins.
-        if (d <= best) {
-            best = d;
-            wall = key;
-        }
-    }
+    // Nearest in the xy plane, the later degree on ties, found without testing all 360 points.
+    const Vector3 wall = _wallPoints.Points()[_wallPoints.Nearest(l.x, l.y)];
     const float f = Engine::Mathf::Clamp01(deltaTime * _config->smoothingSpeed);
     const Vector3 p = current + (wall * kSnakeWallFraction - current) * f;
     t.SetPosition({p.x, p.y, zTarget});

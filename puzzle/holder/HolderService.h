@@ -10,6 +10,7 @@
 #include "frame/stages/IStagesService.h"
 #include "puzzle/holder/HolderConfig.h"
 #include "puzzle/holder/IHolderService.h"
+#include "puzzle/holder/WallPoints.h"
 #include "puzzle/tile/ITileService.h"
 
 namespace Scripts::Holder {
@@ -43,6 +44,8 @@ public:
     const std::vector<std::pair<Engine::Vector3, Engine::Vector3>>& EnvironmentPositions() const {
         return _environmentPositions;
     }
+    // The same wall points with the nearest-point search the snake uses.
+    const WallPoints& Wall() const { return _wallPoints; }
 
 private:
     void InitializeHolder();
@@ -57,6 +60,7 @@ private:
     std::vector<TileHolder*> _holders;
     HolderParentView* _parent = nullptr;
     std::vector<std::pair<Engine::Vector3, Engine::Vector3>> _environmentPositions;
+    WallPoints _wallPoints;
 };
 
 }  // namespace Scripts::Holder

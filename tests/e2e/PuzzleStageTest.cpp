@@ -1,0 +1,227 @@
+// The real executable, headless, plays small stages made for these tests (a copy of the shipped data
+// whose catalogue is replaced by the stages in fixtures/puzzle): a stage rolled straight through, one
+// with a platform on the floor, one with three different tiles on the floor and three holders, and one
+// with three equal tiles. Each is played to its end and then continued from the result screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TraceRun.h"
+
+namespace {
+
+using E2E::RunGame;
+using E2E::RunResult;
+using E2E::TempDir;
+
+// Catalogue order of the test stages; the index is the stage id played.
+enum StageId { kRollThrough = 0, kFloorPlatform = 1, kMixedTiles = 2, kThreeBerries = 3 };
+const char* const kStageNames[] = {"CheckRollThrough", "CheckFloorPlatform", "CheckMixedTiles",
+                                   "CheckThreeBerries"};
+// Frame of the start tap (released one frame later).
+constexpr int kStartTapFrame = 20;
+// Headless frames per second.
+constexpr int kFps = 60;
+
+class PuzzleStageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        namespace fs = std::filesystem;
+        dataDir = std::make_unique<TempDir>();
+        const std::string copy = dataDir->File("data");
+        fs::copy(TILETUBE_DATA_DIR, copy, fs::copy_options::recursive);
+        fs::create_directories(copy + "/stages/check");
+        std::string list;
+        for (const char* name : kStageNames) {
+            fs::copy_file(std::string(TILETUBE_TEST_DIR) + "/e2e/fixtures/puzzle/" + name + ".json",
+                          copy + "/stages/check/" + name + ".json");
+            list += std::string(list.empty() ? "" : ", ") + "\"" + name + "\"";
+        }
+        std::ofstream(copy + "/stages/ControlSet.json", std::ios::trunc)
+            << "{ \"$type\": \"StagesSet\", \"setId\": \"Control\", \"stages\": [" << list << "] }\n";
+    }
+    static void TearDownTestSuite() { dataDir.reset(); }
+
+    // Starts stage id and plays frames frames; extraInput adds lines to the input script.
+    static RunResult Play(const TempDir& dir, int id, int frames, const std::string& extraInput = "") {
+        const std::string input =
+            dir.Write("input.jsonl", "{\"f\": " + std::to_string(kStartTapFrame) +
+                                         ", \"tap\": \"StartGameButton\"}\n" + extraInput);
+        return RunGame(dir,
+                       {"--data", dataDir->File("data"), "--frames", std::to_string(frames), "--pref-int",
+                        "CurrentStage=" + std::to_string(id), "--input", input, "--haptics-supported"});
+    }
+
+    static std::unique_ptr<TempDir> dataDir;
+};
+std::unique_ptr<TempDir> PuzzleStageTest::dataDir;
+
+int Frame(const nlohmann::json& line) {
+    return line["f"].get<int>();
+}
+
+std::vector<std::string> AnalyticsNames(const RunResult& run) {
+    std::vector<std::string> names;
+    for (const auto& line : run.Events("analytics"))
+        names.push_back(line.value("name", ""));
+    return names;
+}
+
+// The one stageFinished line of a run (fails the test when there is not exactly one).
+nlohmann::json OnlyFinish(const RunResult& run) {
+    const auto finished = run.Events("stageFinished");
+    EXPECT_EQ(finished.size(), 1u);
+    return finished.empty() ? nlohmann::json() : finished[0];
+}
+
+// Plays stage id to its end, then taps Continue twice: 0.5 s after the result screen opened (ignored)
+// and 1.2 s after it (accepted). Returns the stage spawns that followed the finish.
+std::vector<nlohmann::json> ContinueAfterFinish(int id, int finishFrame,
+                                                RunResult (*play)(const TempDir&, int, int,
+                                                                  const std::string&)) {
+    const int early = finishFrame + kFps / 2 - 1;     // released 0.5 s after the finish
+    const int late = finishFrame + kFps * 6 / 5 - 1;  // released 1.2 s after it
+    TempDir dir;
+    const RunResult run = play(dir, id, late + 30,
+                               "{\"f\": " + std::to_string(early) +
+                                   ", \"tap\": \"ContinueButton\"}\n{\"f\": " + std::to_string(late) +
+                                   ", \"tap\": \"ContinueButton\"}\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto finished = run.Events("stageFinished");
+    EXPECT_EQ(finished.size(), 1u);
+    if (finished.empty())
+        return {};
+    EXPECT_EQ(Frame(finished[0]), finishFrame) << "the replay differs from the first run";
+    std::vector<nlohmann::json> after;
+    for (const auto& s : run.Events("stageSpawned"))
+        if (Frame(s) > finishFrame)
+            after.push_back(s);
+    for (const auto& s : after)
+        EXPECT_EQ(Frame(s), late + 1) << "spawned by the tap released at frame " << Frame(s);
+    return after;
+}
+
+TEST_F(PuzzleStageTest, RollingPastTheMarkerWinsWithOnePlusOnePerRingAndContinuesToTheNextStage) {
+    TempDir dir;
+    const RunResult run = Play(dir, kRollThrough, 600);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_GE(run.IndexOf("stageStarted"), 0);
+    const nlohmann::json finish = OnlyFinish(run);
+    ASSERT_FALSE(finish.is_null());
+    EXPECT_EQ(finish["id"], kRollThrough);
+    EXPECT_TRUE(finish["success"].get<bool>());
+    EXPECT_EQ(run.IndexOf("ballKilled"), -1);
+    EXPECT_TRUE(run.Events("collected").empty());
+
+    // Two rings, both shown long before the ball reaches them: one "+1" for each, before the finish.
+    const auto announcements = run.Events("announcement");
+    ASSERT_EQ(announcements.size(), 2u);
+    for (const auto& a : announcements) {
+        EXPECT_EQ(a["text"], "+1");
+        EXPECT_LT(Frame(a), Frame(finish));
+    }
+    // zSpeed 12: ring 0 (z 20) and ring 1 (z 40) are passed about 100 frames apart.
+    EXPECT_NEAR(Frame(announcements[1]) - Frame(announcements[0]), 100, 2);
+    // The marker stands at 60, reached about 5 s after the start.
+    EXPECT_NEAR(Frame(finish) - (kStartTapFrame + 1), 300, 3);
+
+    EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionCompleted"}));
+
+    const auto spawned = ContinueAfterFinish(kRollThrough, Frame(finish), &Play);
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0]["id"], 1);
+}
+
+TEST_F(PuzzleStageTest, APlatformOnTheFloorKillsTheBallAndContinueReplaysTheStage) {
+    TempDir dir;
+    const RunResult run = Play(dir, kFloorPlatform, 400);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json finish = OnlyFinish(run);
+    ASSERT_FALSE(finish.is_null());
+    EXPECT_FALSE(finish["success"].get<bool>());
+    const auto killed = run.Events("ballKilled");
+    ASSERT_EQ(killed.size(), 1u);
+    EXPECT_EQ(Frame(killed[0]), Frame(finish));
+    EXPECT_LT(run.IndexOf("ballKilled"), run.IndexOf("stageFinished"));
+    // The hit comes before the ring's z (20), within the reach of 1.5 units: about 1.5 s after the start.
+    EXPECT_NEAR(Frame(finish) - (kStartTapFrame + 1), 20 * kFps / 12, 10);
+    EXPECT_TRUE(run.Events("announcement").empty());
+    EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionFailed"}));
+
+    const auto spawned = ContinueAfterFinish(kFloorPlatform, Frame(finish), &Play);
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0]["id"], kFloorPlatform);
+}
+
+TEST_F(PuzzleStageTest, ThreeDifferentTilesInThreeHoldersLoseAtTheThirdAndContinueReplaysTheStage) {
+    TempDir dir;
+    const RunResult run = Play(dir, kMixedTiles, 600);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto collected = run.Events("collected");
+    ASSERT_EQ(collected.size(), 3u);
+    const char* kinds[] = {"berry", "leaf", "sky"};
+    for (std::size_t i = 0; i < collected.size(); ++i) {
+        EXPECT_EQ(collected[i]["tile"], kinds[i]);
+        EXPECT_EQ(collected[i]["holder"], static_cast<int>(i));
+    }
+    const nlohmann::json finish = OnlyFinish(run);
+    ASSERT_FALSE(finish.is_null());
+    EXPECT_FALSE(finish["success"].get<bool>());
+    // Lost in the frame the last holder filled, not by a platform and long before the marker.
+    EXPECT_EQ(Frame(finish), Frame(collected[2]));
+    ASSERT_EQ(run.Events("ballKilled").size(), 1u);
+    EXPECT_EQ(Frame(run.Events("ballKilled")[0]), Frame(finish));
+    EXPECT_TRUE(run.Events("cleared").empty());
+    // Rings 0 to 2 (z 20, 40, 60) were passed before the third tile (z 65) was reached; ring 3 was not.
+    EXPECT_EQ(run.Events("announcement").size(), 3u);
+    EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionFailed"}));
+
+    const auto spawned = ContinueAfterFinish(kMixedTiles, Frame(finish), &Play);
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0]["id"], kMixedTiles);
+}
+
+TEST_F(PuzzleStageTest, ThreeEqualTilesInThreeHoldersAreClearedAndTheStageIsThenWon) {
+    TempDir dir;
+    const RunResult run = Play(dir, kThreeBerries, 700);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto collected = run.Events("collected");
+    ASSERT_EQ(collected.size(), 3u);
+    for (std::size_t i = 0; i < collected.size(); ++i) {
+        EXPECT_EQ(collected[i]["tile"], "berry");
+        EXPECT_EQ(collected[i]["holder"], static_cast<int>(i));
+    }
+    // Every holder full, but with a group to clear: play goes on, and the pass clears all three
+    // once the last tile's jump (the tiles' Duration, 0.5 s) is over.
+    const auto cleared = run.Events("cleared");
+    ASSERT_EQ(cleared.size(), 1u);
+    EXPECT_EQ(cleared[0]["tile"], "berry");
+    std::vector<int> holders = cleared[0]["holders"].get<std::vector<int>>();
+    std::sort(holders.begin(), holders.end());
+    EXPECT_EQ(holders, (std::vector<int>{0, 1, 2}));
+    EXPECT_NEAR(Frame(cleared[0]) - Frame(collected[2]), kFps / 2, 2);
+
+    const nlohmann::json finish = OnlyFinish(run);
+    ASSERT_FALSE(finish.is_null());
+    EXPECT_TRUE(finish["success"].get<bool>());
+    EXPECT_GT(Frame(finish), Frame(cleared[0]));
+    EXPECT_EQ(run.IndexOf("ballKilled"), -1);
+    EXPECT_EQ(run.Events("announcement").size(), 4u);
+    // The clearing pass plays the Success pattern, forced, in the frame it clears.
+    bool clearHaptic = false;
+    for (const auto& h : run.Events("haptic"))
+        clearHaptic = clearHaptic || (Frame(h) == Frame(cleared[0]) && h["pattern"] == "Success");
+    EXPECT_TRUE(clearHaptic);
+    EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionCompleted"}));
+
+    const auto spawned = ContinueAfterFinish(kThreeBerries, Frame(finish), &Play);
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0]["id"], kThreeBerries + 1);
+}
+
+}  // namespace
