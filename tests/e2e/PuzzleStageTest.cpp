@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,18 @@ protected:
         }
         std::ofstream(copy + "/stages/ControlSet.json", std::ios::trunc)
             << "{ \"$type\": \"StagesSet\", \"setId\": \"Control\", \"stages\": [" << list << "] }\n";
+        // These runs are about the puzzle: no tutorial step freezes a test stage, and the stage-end
+        // advert continues at once, so the result screen takes taps as soon as it allows them.
+        std::ofstream(copy + "/tutorial/Tutorial.json", std::ios::trunc)
+            << "{ \"$type\": \"TutorialConfig\", \"states\": [] }\n";
+        const std::string sdkFile = copy + "/publisher/LocalSdkConfig.json";
+        std::ifstream sdkIn(sdkFile);
+        std::string sdk((std::istreambuf_iterator<char>(sdkIn)), std::istreambuf_iterator<char>());
+        sdkIn.close();
+        const std::string from = "\"interstitialDuration\": 2.0";
+        ASSERT_NE(sdk.find(from), std::string::npos) << sdk;
+        sdk.replace(sdk.find(from), from.size(), "\"interstitialDuration\": 0");
+        std::ofstream(sdkFile, std::ios::trunc) << sdk;
     }
     static void TearDownTestSuite() { dataDir.reset(); }
 
@@ -65,10 +78,14 @@ int Frame(const nlohmann::json& line) {
     return line["f"].get<int>();
 }
 
+// The mission events among the analytics of a run (rewarded-video events come and go with the result screen).
 std::vector<std::string> AnalyticsNames(const RunResult& run) {
     std::vector<std::string> names;
-    for (const auto& line : run.Events("analytics"))
-        names.push_back(line.value("name", ""));
+    for (const auto& line : run.Events("analytics")) {
+        const std::string name = line.value("name", "");
+        if (name.rfind("mission", 0) == 0)
+            names.push_back(name);
+    }
     return names;
 }
 
