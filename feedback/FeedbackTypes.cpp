@@ -1,7 +1,12 @@
 #include "feedback/FeedbackTypes.h"
 
 #include "feedback/audio/AudioInstaller.h"
+#include "feedback/audio/MusicEnabledToggle.h"
+#include "feedback/audio/SfxButton.h"
+#include "feedback/audio/SfxEnabledToggle.h"
+#include "feedback/hapticfeedback/HapticFeedbackButton.h"
 #include "feedback/hapticfeedback/HapticFeedbackInstaller.h"
+#include "feedback/hapticfeedback/ToggleHapticsButton.h"
 #include "platform/container/Registration.h"
 
 namespace Scripts {
@@ -13,6 +18,11 @@ void RegisterFeedbackTypes() {
     RegisterAssetType<Audio::AudioInstaller>("AudioInstaller");
     RegisterAssetType<HapticFeedback::HapticFeedbackConfig>("HapticFeedbackConfig");
     RegisterAssetType<HapticFeedback::HapticFeedbackInstaller>("HapticFeedbackInstaller");
+    RegisterComponentType<Audio::MusicEnabledToggle>("MusicEnabledToggle");
+    RegisterComponentType<Audio::SfxEnabledToggle>("SfxEnabledToggle");
+    RegisterComponentType<Audio::SfxButton>("SfxButton");
+    RegisterComponentType<HapticFeedback::HapticFeedbackButton>("HapticFeedbackButton");
+    RegisterComponentType<HapticFeedback::ToggleHapticsButton>("ToggleHapticsButton");
 }
 
 }  // namespace Scripts

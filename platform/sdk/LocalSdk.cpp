@@ -25,6 +25,7 @@ struct State {
     std::map<std::string, std::string> remoteValues;
     bool fetchComplete = false;
     bool rewardedReady = false;
+    float rewardedLoadAt = -1.0f;  // clock at which the configured video becomes available; < 0: none due
     float interstitialDuration = 0.0f;
     bool interstitialThrows = false;
     AdvertDisplay display;
@@ -76,7 +77,11 @@ void LocalSdk::Configure(const LocalSdkConfig* config) {
         s.interstitialDuration = 0.0f;
         s.interstitialThrows = false;
     }
-    SetRewardedReady(config && config->rewardedReady);
+    // A video that takes time to load is announced (ReadyEvent) when it has loaded, as a real SDK does.
+    const bool rewarded = config && config->rewardedReady;
+    const bool loadsLater = rewarded && config->rewardedReadyDelay > kEpsilon;
+    s.rewardedLoadAt = loadsLater ? config->rewardedReadyDelay : -1.0f;
+    SetRewardedReady(rewarded && !loadsLater);
     if (s.fetchDelay >= 0.0f && s.fetchDelay <= kEpsilon)
         CompleteFetch();
 }
@@ -92,6 +97,10 @@ void LocalSdk::Advance(double seconds) {
     s.clock += seconds;
     if (!s.fetchComplete && s.fetchDelay >= 0.0f && s.clock + kEpsilon >= s.fetchDelay)
         CompleteFetch();
+    if (s.rewardedLoadAt >= 0.0f && s.clock + kEpsilon >= s.rewardedLoadAt) {
+        s.rewardedLoadAt = -1.0f;
+        SetRewardedReady(true);
+    }
     if (s.display.interstitialShowing) {
         s.display.interstitialSecondsLeft -= static_cast<float>(seconds);
         if (s.display.interstitialSecondsLeft <= kEpsilon)

@@ -14,14 +14,16 @@ public:
     float remoteFetchDelay = -1.0f;  // seconds from set-up until the fetch completes; < 0: never
     std::map<std::string, std::string> remoteValues;  // feature id -> remote text, once the fetch completed
     bool rewardedReady = false;                       // a rewarded video is available
-    float interstitialDuration = 0.0f;                // seconds an interstitial stands; 0: continue at once
-    bool interstitialThrows = false;                  // every interstitial request throws
+    float rewardedReadyDelay = 0.0f;    // seconds from set-up until that video has loaded; 0: at set-up
+    float interstitialDuration = 0.0f;  // seconds an interstitial stands; 0: continue at once
+    bool interstitialThrows = false;    // every interstitial request throws
 
     template <class V>
     void Describe(V& v) {
         v.Field("remoteFetchDelay", remoteFetchDelay);
         v.Field("remoteValues", remoteValues);
         v.Field("rewardedReady", rewardedReady);
+        v.Field("rewardedReadyDelay", rewardedReadyDelay);
         v.Field("interstitialDuration", interstitialDuration);
         v.Field("interstitialThrows", interstitialThrows);
     }
@@ -29,6 +31,8 @@ public:
     void OnLoaded(const ErrorSink& error) override {
         if (interstitialDuration < 0.0f)
             error("interstitialDuration", "expected 0 or more seconds");
+        if (rewardedReadyDelay < 0.0f)
+            error("rewardedReadyDelay", "expected 0 or more seconds");
     }
 };
 

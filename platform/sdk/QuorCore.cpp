@@ -5,6 +5,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/World.h"
+#include "platform/sdk/AdvertOverlay.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/sdk/LocalSdkConfig.h"
 
@@ -44,6 +45,8 @@ void QuorCore::Setup() {
 
     // The SDK keeps real time: it runs on while the game's time scale is 0.
     if (World* world = World::Current()) {
+        // The SDK draws its own adverts, over the game.
+        AdvertOverlay::Create(*world);
         const int generation = ++g_generation;
         auto last = std::make_shared<double>(world->time().unscaledTime);
         world->inputPhase.Add([world, generation, last] {

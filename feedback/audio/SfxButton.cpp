@@ -1,0 +1,33 @@
+#include "feedback/audio/SfxButton.h"
+
+#include "feedback/audio/ISfxService.h"
+#include "platform/ui/Button.h"
+
+namespace Scripts::Audio {
+
+void SfxButton::Awake() {
+    // The scene names the button; one left unnamed is the button on this object.
+    if (!_buttonCached)
+        _buttonCached = GetComponent<Engine::Button>();
+    if (_buttonCached)
+        _clickId = _buttonCached->onClick.Add([this] { OnClick(); });
+}
+
+void SfxButton::OnDestroy() {
+    if (_buttonCached && _clickId != 0)
+        _buttonCached->onClick.Remove(_clickId);
+    _clickId = 0;
+}
+
+void SfxButton::OnClick() {
+    if (!_sfxService)
+        return;
+    if (isPositive)
+        _sfxService->PlayUiTapPositive();
+    else if (isNegative)
+        _sfxService->PlayUiTapNegative();
+    else if (isPurchase)
+        _sfxService->PlayUiTapPurchase();
+}
+
+}  // namespace Scripts::Audio

@@ -1,0 +1,34 @@
+#include "publisher/ads/RewardedVideoButton.h"
+
+#include "platform/sdk/QuorRewardedAds.h"
+#include "platform/ui/Button.h"
+#include "publisher/ads/RewardedLocationEvents.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::Ads {
+
+Engine::Event<RewardedVideoType, bool>& RewardedVideoButton::RewardedLocation() {
+    return RewardedLocationEvents::ButtonRewardedLocation();
+}
+
+void RewardedVideoButton::Awake() {
+    _button = GetComponent<Engine::Button>();
+    _parentWindow = GetComponentInParent<UI::Window>();
+    if (UI::Window* window = _parentWindow.Get())
+        _openedId = window->Opened.Add([this] { OnWindowOpened(); });
+}
+
+void RewardedVideoButton::OnDestroy() {
+    if (UI::Window* window = _parentWindow.Get())
+        window->Opened.Remove(_openedId);
+    _openedId = 0;
+}
+
+void RewardedVideoButton::OnWindowOpened() {
+    const bool ready = Engine::Quor::QuorRewardedAds::IsReady();
+    if (_button)
+        _button->interactable = ready;
+    RewardedLocation().Raise(adType, ready);
+}
+
+}  // namespace Scripts::Ads

@@ -1,0 +1,42 @@
+#include "publisher/ads/RewardedVideoCanvasGroup.h"
+
+#include "platform/sdk/QuorRewardedAds.h"
+#include "platform/ui/CanvasGroup.h"
+#include "publisher/ads/RewardedLocationEvents.h"
+#include "ui/ui/Window.h"
+
+namespace Scripts::Ads {
+
+using Engine::Quor::QuorRewardedAds;
+
+Engine::Event<RewardedVideoType, bool>& RewardedVideoCanvasGroup::RewardedLocation() {
+    return RewardedLocationEvents::CanvasGroupRewardedLocation();
+}
+
+void RewardedVideoCanvasGroup::Awake() {
+    _canvasGroup = GetComponent<Engine::CanvasGroup>();
+    _parentWindow = GetComponentInParent<UI::Window>();
+    if (UI::Window* window = _parentWindow.Get())
+        _openedId = window->Opened.Add([this] { OnWindowOpened(); });
+    _readyId = QuorRewardedAds::ReadyEvent.Add([this](bool isReady) { OnRewardedReady(isReady); });
+}
+
+void RewardedVideoCanvasGroup::OnDestroy() {
+    if (UI::Window* window = _parentWindow.Get())
+        window->Opened.Remove(_openedId);
+    QuorRewardedAds::ReadyEvent.Remove(_readyId);
+    _openedId = 0;
+    _readyId = 0;
+}
+
+void RewardedVideoCanvasGroup::OnWindowOpened() {
+    const bool ready = _rewardedIsReady;
+    if (_canvasGroup) {
+        _canvasGroup->interactable = ready;
+        _canvasGroup->blocksRaycasts = ready;
+        _canvasGroup->alpha = ready ? 1.0f : 0.0f;
+    }
+    RewardedLocation().Raise(adType, ready);
+}
+
+}  // namespace Scripts::Ads
