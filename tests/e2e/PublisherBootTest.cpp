@@ -7,17 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "TraceRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-fs::path FreshDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("tiletube_e2e_publisher_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 // Runs the game headless and returns its trace lines.
 std::vector<json> RunGame(const fs::path& dir, const std::string& extraArgs, int frames = 400) {
@@ -75,7 +70,8 @@ fs::path DataWithSdk(const fs::path& dir, const json& sdkConfig) {
 }  // namespace
 
 TEST(PublisherBoot, FlagsSettleFromTheFetchBeforeTheCoreSceneLoads) {
-    const fs::path dir = FreshDir("fetch");
+    const E2E::TempDir scratch;  // unique per run, removed at the end
+    const fs::path dir = scratch.path();
     const auto lines =
         RunGame(dir, "--prefs :memory: --data " +
                          DataWithSdk(dir, {{"$type", "LocalSdkConfig"}, {"remoteFetchDelay", 0.5}}).string());
@@ -91,7 +87,8 @@ TEST(PublisherBoot, FlagsSettleFromTheFetchBeforeTheCoreSceneLoads) {
 }
 
 TEST(PublisherBoot, NoFetchMeansTheCoreSceneWaitsForTheTimeOut) {
-    const fs::path dir = FreshDir("timeout");
+    const E2E::TempDir scratch;  // unique per run, removed at the end
+    const fs::path dir = scratch.path();
     const auto lines = RunGame(
         dir, "--prefs " + (dir / "prefs.db").string() + " --data " +
                  DataWithSdk(dir, {{"$type", "LocalSdkConfig"},
@@ -112,7 +109,8 @@ TEST(PublisherBoot, NoFetchMeansTheCoreSceneWaitsForTheTimeOut) {
 }
 
 TEST(PublisherBoot, StoredOverrideSettlesTheFlagsOnTheFirstFrameWithoutAskingTheSdk) {
-    const fs::path dir = FreshDir("override");
+    const E2E::TempDir scratch;  // unique per run, removed at the end
+    const fs::path dir = scratch.path();
     // The SDK would report at once and say the opposite of the override.
     const fs::path data =
         DataWithSdk(dir, {{"$type", "LocalSdkConfig"},
@@ -171,7 +169,8 @@ TEST(PublisherBoot, RemoteValuesSwitchFeaturesOnlyWhenTheyParse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = FreshDir(std::string("values_") + c.name);
+        const E2E::TempDir scratch;  // unique per run, removed at the end
+        const fs::path dir = scratch.path();
         const fs::path data = DataWithSdk(
             dir, {{"$type", "LocalSdkConfig"}, {"remoteFetchDelay", 0.5}, {"remoteValues", c.remoteValues}});
         const auto lines = RunGame(dir, "--prefs :memory: --data " + data.string());
@@ -182,6 +181,5 @@ TEST(PublisherBoot, RemoteValuesSwitchFeaturesOnlyWhenTheyParse) {
         EXPECT_EQ(VersionLabel(lines), c.label);
         for (const auto& [level, text] : c.logs)
             EXPECT_TRUE(HasLog(lines, level, text)) << level << ": " << text;
-        fs::remove_all(dir);
     }
 }
