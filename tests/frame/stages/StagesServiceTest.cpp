@@ -162,3 +162,43 @@ TEST_F(StagesFixture, InstallerPicksTheMatchingSetOrTheFirst) {
     installer.InstallBindings(k);
     EXPECT_FALSE(k.IsRegistered<StageList>());
 }
+
+namespace {
+// Builds empty scenes for a fixed build list.
+class FakeScenes final : public Engine::ISceneBuilder {
+public:
+    std::vector<std::string> names{"Boot", "Core", "Cave"};
+    int BuildIndexOf(const std::string& name) const override {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name)
+                return static_cast<int>(i);
+        return -1;
+    }
+    std::string NameAt(int i) const override {
+        return i >= 0 && i < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i)] : "";
+    }
+    void Build(Engine::World&, Engine::Scene&) override {}
+};
+}  // namespace
+
+TEST_F(StagesFixture, StageScenesLoadBesideTheGameAndAreUnloadedOnlyWhileLoaded) {
+    FakeScenes scenes;
+    world.SetSceneBuilder(&scenes);
+    std::vector<std::string> unloads;
+    world.sceneUnloaded.Add([&](Engine::Scene& s) { unloads.push_back(s.name()); });
+    Compose(3);
+    configs[0]->stageScene = "Cave";
+    configs[2]->stageScene = "Nowhere";  // not in the build: logged, the spawn goes on
+    Step();                              // spawns stage 0 and asks for its scene
+    Step();
+    ASSERT_NE(world.GetSceneByName("Cave"), nullptr);
+    EXPECT_EQ(world.ActiveScene(), world.GetSceneByName("Cave"));
+    service->SkipCurrentStage();  // stage 1 has no scene: the cave goes
+    Step(2);
+    EXPECT_EQ(world.GetSceneByName("Cave"), nullptr);
+    log.clear();
+    service->SkipCurrentStage();  // stage 2 names a scene that does not exist
+    Step(2);
+    EXPECT_EQ(unloads, (std::vector<std::string>{"Cave"}));  // never a second unload of the gone cave
+    EXPECT_EQ(log, (std::vector<std::string>{"skipped 1", "spawned 2 Stage2 saved=2"}));
+}
