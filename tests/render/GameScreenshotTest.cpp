@@ -12,6 +12,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/Image.h"
 #include "tests/render/GameProcess.h"
+#include "tests/render/XDisplay.h"
 
 namespace Engine::Testing {
 namespace {
@@ -144,7 +145,7 @@ class GameScreenshot : public testing::TestWithParam<ShotCase> {};
 // The game writes the picture of frame 60 of its main menu, windowed or drawn offscreen at --screen.
 TEST_P(GameScreenshot, ShowsTheTubeItsFarEndAndTheBall) {
     const ShotCase& c = GetParam();
-    if (!std::getenv("DISPLAY"))
+    if (!XDisplay::Shared().IsOpen())
         GTEST_SKIP() << "no X display (run under xvfb-run)";
     const std::string png =
         (std::filesystem::current_path() / (std::string("screenshot_") + c.name + ".png")).string();

@@ -81,7 +81,7 @@ protected:
         if (!display.IsOpen())
             GTEST_SKIP() << "no X display (run under xvfb-run)";
     }
-    XDisplay display;
+    XDisplay& display = XDisplay::Shared();
 };
 
 // Play by mouse: a click on the PLAY button starts the stage; closing the window then ends the game
@@ -150,7 +150,7 @@ class GameStopSignal : public testing::TestWithParam<StopCase> {};
 
 TEST_P(GameStopSignal, EndsWithStatusZeroAndTheExitLine) {
     const StopCase& c = GetParam();
-    if (std::find(c.args.begin(), c.args.end(), "--headless") == c.args.end() && !std::getenv("DISPLAY"))
+    if (std::find(c.args.begin(), c.args.end(), "--headless") == c.args.end() && !XDisplay::Shared().IsOpen())
         GTEST_SKIP() << "no X display (run under xvfb-run)";
     GameRun run;
     ASSERT_TRUE(run.Start(c.args));

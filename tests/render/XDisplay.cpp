@@ -15,6 +15,11 @@ Display* Get(void* display) {
 
 }  // namespace
 
+XDisplay& XDisplay::Shared() {
+    static XDisplay* display = new XDisplay();
+    return *display;
+}
+
 XDisplay::XDisplay() : _display(XOpenDisplay(nullptr)) {}
 
 XDisplay::~XDisplay() {

@@ -14,6 +14,10 @@ public:
         int height = 0;
     };
 
+    // The connection the test binary shares, opened on first use and never closed: Xvfb resets
+    // itself when its last client leaves, and a game started during that reset finds no display.
+    static XDisplay& Shared();
+
     XDisplay();
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
