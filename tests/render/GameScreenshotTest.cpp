@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/math/Color.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "tests/render/GameProcess.h"
 #include "tests/render/XDisplay.h"
 
@@ -30,7 +30,7 @@ const Color kTube{0.45f, 0.75f, 0.5f, 1.0f};
 const Color kBall{0.95f, 0.55f, 0.2f, 1.0f};
 const Color kFog{0.55f, 0.8f, 0.95f, 1.0f};
 
-Rgb At(const Image& image, float fx, float fy) {
+Rgb At(const Bitmap& image, float fx, float fy) {
     const int x = std::clamp(static_cast<int>(fx * image.width), 0, image.width - 1);
     const int y = std::clamp(static_cast<int>(fy * image.height), 0, image.height - 1);
     const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
@@ -57,7 +57,7 @@ bool Near(const Rgb& p, const Color& c, int tolerance) {
 
 // Pixels of a region, in screen fractions from the top-left, that satisfy pred.
 template <class Pred>
-int Count(const Image& image, float x0, float y0, float x1, float y1, Pred pred) {
+int Count(const Bitmap& image, float x0, float y0, float x1, float y1, Pred pred) {
     int n = 0;
     for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y)
         for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x)
@@ -66,12 +66,12 @@ int Count(const Image& image, float x0, float y0, float x1, float y1, Pred pred)
     return n;
 }
 
-int Area(const Image& image, float x0, float y0, float x1, float y1) {
+int Area(const Bitmap& image, float x0, float y0, float x1, float y1) {
     return static_cast<int>((x1 - x0) * image.width) * static_cast<int>((y1 - y0) * image.height);
 }
 
 // Everything that must hold for the main menu's picture; empty when it does, else what is wrong.
-std::string CheckMainMenu(const Image& image) {
+std::string CheckMainMenu(const Bitmap& image) {
     std::ostringstream problems;
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != std::size_t(image.width) * image.height * 4)
@@ -114,7 +114,7 @@ std::string CheckMainMenu(const Image& image) {
 
 // A frame that never drew the scene fails every check that matters.
 TEST(GameScreenshotCheck, RejectsAFrameOfOnlyTheClearColour) {
-    Image blank;
+    Bitmap blank;
     blank.width = 540;
     blank.height = 960;
     blank.pixels.assign(std::size_t(blank.width) * blank.height * 4, 255);
@@ -161,8 +161,8 @@ TEST_P(GameScreenshot, ShowsTheTubeItsFarEndAndTheBall) {
     std::filesystem::remove(options.outputPath);
     ASSERT_EQ(status, 0) << output;
 
-    Image image;
-    ASSERT_TRUE(Image::Load(png, image)) << png << "\n" << output;
+    Bitmap image;
+    ASSERT_TRUE(Bitmap::Load(png, image)) << png << "\n" << output;
     std::printf("screenshot: %s\n", png.c_str());
     EXPECT_EQ(image.width, c.width);
     EXPECT_EQ(image.height, c.height);

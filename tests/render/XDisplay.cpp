@@ -13,6 +13,12 @@ Display* Get(void* display) {
     return static_cast<Display*>(display);
 }
 
+// A window that went away between looking it up and using it is the test's failure to report, not a
+// reason to end the test binary (Xlib's default handler exits).
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 XDisplay& XDisplay::Shared() {
@@ -20,7 +26,9 @@ XDisplay& XDisplay::Shared() {
     return *display;
 }
 
-XDisplay::XDisplay() : _display(XOpenDisplay(nullptr)) {}
+XDisplay::XDisplay() : _display(XOpenDisplay(nullptr)) {
+    XSetErrorHandler(IgnoreXError);
+}
 
 XDisplay::~XDisplay() {
     if (_display)
