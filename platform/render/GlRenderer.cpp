@@ -13,7 +13,7 @@
 
 #include "platform/render/Font.h"
 #include "platform/render/GlHeaders.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ShaderSources.h"
@@ -241,9 +241,9 @@ struct GlRenderer::Impl {
         if (it != textures.end())
             return it->second;
         Texture texture;
-        Image image;
+        Bitmap image;
         const std::string full = dataDirectory + "/" + std::string(path);
-        if (Image::Load(full, image)) {
+        if (Bitmap::Load(full, image)) {
             // GL's first row is v = 0, the picture's bottom: upload rows bottom first.
             const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
             std::vector<unsigned char> flipped(image.pixels.size());
@@ -814,7 +814,7 @@ bool GlRenderer::SaveScreenshot(const std::string& path, int width, int height) 
     std::vector<unsigned char> rgba;
     if (!ReadPixels(width, height, rgba))
         return false;
-    return Image::WritePng(path, width, height, rgba.data(), true);
+    return Bitmap::WritePng(path, width, height, rgba.data(), true);
 }
 
 std::string GlRenderer::DriverDescription() const {

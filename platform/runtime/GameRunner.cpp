@@ -1,5 +1,6 @@
 #include "platform/runtime/GameRunner.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -68,6 +69,35 @@ std::string LabelsJson(World& world) {
     return out + "]";
 }
 
+// Set by SIGTERM or SIGINT; the frame loop reads it and ends like a closed window, so the trace
+// still gets its last line and the process exits 0.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+    gStopSignal = signal;
+}
+
+// Catches the stop signals for the length of one run and puts the old handlers back afterwards.
+class StopSignals final {
+public:
+    StopSignals() {
+        gStopSignal = 0;
+        _term = std::signal(SIGTERM, OnStopSignal);
+        _interrupt = std::signal(SIGINT, OnStopSignal);
+    }
+    ~StopSignals() {
+        std::signal(SIGTERM, _term == SIG_ERR ? SIG_DFL : _term);
+        std::signal(SIGINT, _interrupt == SIG_ERR ? SIG_DFL : _interrupt);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    bool Raised() const { return gStopSignal != 0; }
+
+private:
+    void (*_term)(int) = SIG_DFL;
+    void (*_interrupt)(int) = SIG_DFL;
+};
+
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "tiletube: %s\n", message.c_str());
     return status;
@@ -80,7 +110,8 @@ void GameRunner::SetUiHooks(UiHooks hooks) {
 }
 
 int GameRunner::Run(const EngineOptions& options) {
-    if (options.autoplay) return Fail(2, "--autoplay: the QA bot is not part of this build yet");
+    if (options.autoplay)
+        return Fail(2, "--autoplay: the QA bot is not part of this build yet");
     const std::string dataDir = options.dataDir.empty() ? std::string(TILETUBE_DATA_DIR) : options.dataDir;
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
@@ -200,9 +231,10 @@ int GameRunner::Run(const EngineOptions& options) {
     script.SetTapResolver(Hooks().resolveTap);
 
     int status = 0;
+    const StopSignals stopSignals;
     try {
         world.LoadSceneAsync(0);
-        while (true) {
+        while (!stopSignals.Raised()) {
             const int frame = world.time().frameCount;
             if (options.frames >= 0 && frame >= options.frames)
                 break;

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/render/Font.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderTarget.h"
@@ -154,7 +154,7 @@ TEST_F(RendererDemoScene, DrawsTheTubeBallPlatformsAndText) {
     Build();
     RenderOffscreen();
     const std::filesystem::path png = std::filesystem::current_path() / "render_demo.png";
-    ASSERT_TRUE(Image::WritePng(png.string(), kWidth, kHeight, pixels.data(), true));
+    ASSERT_TRUE(Bitmap::WritePng(png.string(), kWidth, kHeight, pixels.data(), true));
     std::printf("demo screenshot: %s\n", png.c_str());
 
     // Corners see past the tube's open end: nothing drawn there.
@@ -200,7 +200,7 @@ TEST_F(RendererDemoScene, InsideTheTubeTheWallSurroundsTheView) {
                                          {kDiameter, kDiameter, kLength});
     RenderOffscreen();
     const std::filesystem::path png = std::filesystem::current_path() / "render_inside.png";
-    ASSERT_TRUE(Image::WritePng(png.string(), kWidth, kHeight, pixels.data(), true));
+    ASSERT_TRUE(Bitmap::WritePng(png.string(), kWidth, kHeight, pixels.data(), true));
     std::printf("inside screenshot: %s\n", png.c_str());
     // Only the inner side of the tube exists, and from inside it is what fills the corners.
     for (auto [x, y] : {std::pair{2, 2}, std::pair{kWidth - 3, 2}, std::pair{2, 700}}) {
@@ -302,7 +302,7 @@ protected:
                                          static_cast<unsigned char>(middle ? 255 : 0), 0, 255});
             }
         }
-        ASSERT_TRUE(Image::WritePng((dir / "frame9.png").string(), 9, 9, rgba.data(), false));
+        ASSERT_TRUE(Bitmap::WritePng((dir / "frame9.png").string(), 9, 9, rgba.data(), false));
         renderer().SetDataDirectory(dir.string());
     }
     void TearDown() override { renderer().SetDataDirectory(TILETUBE_DATA_DIR); }
@@ -363,8 +363,8 @@ TEST_F(RendererTest, ScreenshotPngHasTheTopRowFirst) {
     const std::filesystem::path png = std::filesystem::temp_directory_path() / "tiletube_screenshot_test.png";
     ASSERT_TRUE(renderer().SaveScreenshot(png.string(), kWidth, kHeight));
     RenderTarget::BindDefault();
-    Image image;
-    ASSERT_TRUE(Image::Load(png.string(), image));
+    Bitmap image;
+    ASSERT_TRUE(Bitmap::Load(png.string(), image));
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
     // Row 0 of a PNG is the top of the screen: the red half.

@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-bool Image::Load(const std::string& path, Image& out) {
+bool Bitmap::Load(const std::string& path, Bitmap& out) {
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data)
@@ -19,7 +19,7 @@ bool Image::Load(const std::string& path, Image& out) {
     return true;
 }
 
-bool Image::WritePng(const std::string& path, int width, int height, const unsigned char* rgba,
+bool Bitmap::WritePng(const std::string& path, int width, int height, const unsigned char* rgba,
                      bool bottomRowFirst) {
     if (width <= 0 || height <= 0 || !rgba)
         return false;

@@ -5,14 +5,15 @@
 
 namespace Engine {
 
-// An RGBA8 picture on the CPU, first row at the top.
-struct Image {
+// An RGBA8 picture on the CPU, first row at the top. (Not "Image": that is the UI component, and two
+// classes of one name break the one-definition rule: the linker keeps only one destructor.)
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<unsigned char> pixels;  // width * height * 4 bytes
 
     // Reads a PNG (or any format stb_image knows); false when the file is missing or unreadable.
-    static bool Load(const std::string& path, Image& out);
+    static bool Load(const std::string& path, Bitmap& out);
     // Writes rgba (width * height * 4 bytes) as PNG. bottomRowFirst: rows come as GL reads them
     // back, so they are flipped on the way out.
     static bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba,

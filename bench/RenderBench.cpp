@@ -1,0 +1,154 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/GlHeaders.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/window/GameWindow.h"
+
+namespace {
+
+using namespace Engine;
+
+// A stage as the game lays it out: tube diameter, ring spacing and tube length in world units.
+constexpr float kTubeSize = 15.0f;
+constexpr float kRingSpacing = 12.0f;
+constexpr int kRings = 40;
+constexpr int kPlatformsPerRing = 10;
+constexpr int kTiles = 30;
+constexpr int kHolders = 100;
+constexpr float kTubeLength = kRings * kRingSpacing + 40.0f;
+
+// One hidden window and renderer for every benchmark of the run; null without a display.
+struct GlBench {
+    GameWindow window;
+    GlRenderer renderer;
+    bool ready = false;
+
+    static GlBench* Get() {
+        static GlBench* bench = [] {
+            auto* b = new GlBench();
+            WindowSettings settings;
+            settings.visible = false;
+            settings.vsync = false;
+            settings.targetFrameRate = 0;
+            b->ready = b->window.Open(settings) && b->renderer.Initialize();
+            return b;
+        }();
+        return bench->ready ? bench : nullptr;
+    }
+};
+
+struct StageScene {
+    Material tube, ball, platform, tile, holder;
+    RenderFrame frame;
+
+    StageScene() {
+        tube.color = {0.45f, 0.75f, 0.5f, 1.0f};
+        ball.color = {0.95f, 0.55f, 0.2f, 1.0f};
+        platform.color = {0.95f, 0.95f, 0.9f, 1.0f};
+        tile.color = {0.9f, 0.3f, 0.4f, 1.0f};
+        holder.color = {0.85f, 0.87f, 0.93f, 1.0f};
+        holder.lit = false;
+
+        // The main camera rides inside the tube, behind and above the ball.
+        frame.camera.position = {0.0f, -3.0f, -6.0f};
+        frame.camera.rotation = Quaternion::Euler(14.0f, 0.0f, 0.0f);
+        frame.camera.fieldOfView = 62.0f;
+        frame.camera.farClip = 250.0f;
+        frame.light.fog = true;
+        frame.light.fogColor = {0.55f, 0.8f, 0.95f, 1.0f};
+        frame.light.fogStart = 60.0f;
+        frame.light.fogEnd = 190.0f;
+
+        MeshLibrary& meshes = MeshLibrary::Shared();
+        frame.AddDraw(*meshes.Find("Tube"), tube,
+                      DrawItem::Trs({0.0f, 0.0f, kTubeLength * 0.5f - 20.0f}, Quaternion::Identity(),
+                                    {kTubeSize, kTubeSize, kTubeLength}));
+        frame.AddDraw(*meshes.Find("Sphere"), ball,
+                      DrawItem::Trs({0.0f, -6.9f, 6.0f}, Quaternion::Identity(), Vector3::One() * 1.2f));
+        const Mesh& piece = *meshes.Find("Platform");
+        for (int ring = 0; ring < kRings; ++ring) {
+            for (int slot = 0; slot < kPlatformsPerRing; ++slot) {
+                const float theta = 360.0f / kPlatformsPerRing * static_cast<float>(slot) + 7.0f * ring;
+                const float rad = theta * 0.017453292f;
+                const Vector3 wall{std::sin(rad) * kTubeSize * 0.5f, std::cos(rad) * kTubeSize * 0.5f,
+                                   kRingSpacing * static_cast<float>(ring + 1)};
+                frame.AddDraw(piece, platform,
+                              DrawItem::Trs(wall, Quaternion::Euler(0.0f, 0.0f, 180.0f - theta),
+                                            Vector3::One() * kTubeSize));
+            }
+        }
+        const Mesh& tileMesh = *meshes.Find("Tile");
+        for (int i = 0; i < kTiles; ++i) {
+            const float rad = static_cast<float>(i) * 0.9f;
+            frame.AddDraw(tileMesh, tile,
+                          DrawItem::Trs({std::sin(rad) * 5.0f, std::cos(rad) * 5.0f, 10.0f + 15.0f * i},
+                                        Quaternion::Euler(0.0f, 20.0f * i, 0.0f), Vector3::One() * 1.6f));
+        }
+        // Holders: a grid of frames low in the view, as the puzzle board shows them.
+        const Mesh& holderMesh = *meshes.Find("HolderFrame");
+        for (int i = 0; i < kHolders; ++i) {
+            const float x = -4.5f + static_cast<float>(i % 10);
+            const float y = -5.5f - 0.2f * static_cast<float>(i / 10);
+            frame.AddDraw(holderMesh, holder,
+                          DrawItem::Trs({x, y, 4.0f + 0.3f * static_cast<float>(i / 10)},
+                                        Quaternion::Euler(-60.0f, 0.0f, 0.0f), Vector3::One() * 0.8f));
+        }
+    }
+};
+
+// One frame of a full stage drawn offscreen at width x height. glFinish makes the measured time
+// the time the software renderer takes to finish the picture, not just to queue the commands.
+void BM_RenderStage(benchmark::State& state) {
+    GlBench* gl = GlBench::Get();
+    if (!gl) {
+        state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
+        return;
+    }
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    gl->window.MakeContextCurrent();
+    StageScene scene;
+    RenderTarget target;
+    if (!target.Create(width, height)) {
+        state.SkipWithError("the driver refused an offscreen image of that size");
+        return;
+    }
+    target.Bind();
+    for (int i = 0; i < 3; ++i) {  // warm up: shaders, mesh buffers and instance buffers reach their size
+        gl->renderer.Render(scene.frame, width, height);
+        glFinish();
+    }
+    double totalSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        gl->renderer.Render(scene.frame, width, height);
+        glFinish();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        totalSeconds += seconds;
+    }
+    const RenderStats& stats = gl->renderer.Stats();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["meshBatches"] = stats.meshBatches;
+    state.counters["instances"] = stats.instances;
+    state.counters["triangles"] = stats.triangles;
+    if (state.iterations() > 0)
+        state.counters["frameMs"] = totalSeconds * 1000.0 / static_cast<double>(state.iterations());
+    RenderTarget::BindDefault();
+}
+BENCHMARK(BM_RenderStage)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

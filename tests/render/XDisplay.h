@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+namespace Engine::Testing {
+
+// The X display the tests run on, used to drive another process's window from outside as a player
+// (or a window manager) would. Xlib's headers stay in the source: their macros clash with gtest.
+class XDisplay final {
+public:
+    using WindowId = unsigned long;  // an X window id; 0 for none
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    // The connection the test binary shares, opened on first use and never closed: Xvfb resets
+    // itself when its last client leaves, and a game started during that reset finds no display.
+    static XDisplay& Shared();
+
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+    bool IsOpen() const { return _display != nullptr; }
+
+    // The mapped top-level window whose _NET_WM_PID is pid; 0 when there is none (yet).
+    WindowId FindWindowOf(pid_t pid) const;
+    WindowId WaitForWindowOf(pid_t pid, double seconds) const;
+    Size WindowSize(WindowId window) const;
+
+    // Moves the real pointer onto the window at (x, y) from its top-left; the window gets the motion.
+    void MovePointer(WindowId window, int x, int y) const;
+    // Presses or releases the left button at (x, y) of the window.
+    void Button(WindowId window, int x, int y, bool press) const;
+    // What a window manager sends when the player clicks the window's close box.
+    void RequestClose(WindowId window) const;
+
+private:
+    void* _display = nullptr;
+};
+
+}  // namespace Engine::Testing
