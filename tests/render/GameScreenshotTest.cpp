@@ -77,9 +77,10 @@ std::string CheckMainMenu(const Bitmap& image) {
         image.pixels.size() != std::size_t(image.width) * image.height * 4)
         return "no picture";
 
-    // Inside the tube, its wall fills every corner of the view.
+    // Inside the tube, its wall fills every corner of the view (the bottom ones are taken just above
+    // the publisher's test banner strip, which covers the lowest 8% of the screen).
     const std::pair<float, float> corners[] = {
-        {0.005f, 0.005f}, {0.995f, 0.005f}, {0.005f, 0.995f}, {0.995f, 0.995f}};
+        {0.005f, 0.005f}, {0.995f, 0.005f}, {0.005f, 0.9f}, {0.995f, 0.9f}};
     for (auto [fx, fy] : corners) {
         const Rgb p = At(image, fx, fy);
         if (!ShadeOf(p, kTube, 0.06f, 60))
