@@ -24,27 +24,27 @@ void PutTag(std::vector<char>& out, const char* tag) {
 
 }  // namespace
 
-AudioClip MakeTone(const std::string& name, const ToneSpec& spec) {
-    const auto frames = static_cast<std::size_t>(std::max(0.0, std::round(spec.seconds * spec.sampleRate)));
-    const double amplitude = std::clamp(spec.amplitude, 0.0, 1.0) * 32767.0;
-    const double fadeFrames = std::max(0.0, spec.fadeSeconds * spec.sampleRate);
-    const double sweep = spec.seconds > 0.0 ? (spec.endHz - spec.startHz) / spec.seconds : 0.0;
+AudioClip MakeTone(const std::string& name, const ToneSpec& tone) {
+    const auto frames = static_cast<std::size_t>(std::max(0.0, std::round(tone.seconds * tone.sampleRate)));
+    const double amplitude = std::clamp(tone.amplitude, 0.0, 1.0) * 32767.0;
+    const double fadeFrames = std::max(0.0, tone.fadeSeconds * tone.sampleRate);
+    const double sweep = tone.seconds > 0.0 ? (tone.endHz - tone.startHz) / tone.seconds : 0.0;
     std::vector<std::int16_t> samples;
-    samples.reserve(frames * static_cast<std::size_t>(std::max(spec.channels, 1)));
+    samples.reserve(frames * static_cast<std::size_t>(std::max(tone.channels, 1)));
     for (std::size_t i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / spec.sampleRate;
+        const double t = static_cast<double>(i) / tone.sampleRate;
         // Phase is the integral of the linearly changing frequency.
-        const double phase = 2.0 * std::numbers::pi * (spec.startHz * t + 0.5 * sweep * t * t);
+        const double phase = 2.0 * std::numbers::pi * (tone.startHz * t + 0.5 * sweep * t * t);
         double gain = 1.0;
         if (fadeFrames > 0.0) {
             const double fromEnd = static_cast<double>(frames - 1 - i);
             gain = std::min({1.0, static_cast<double>(i) / fadeFrames, fromEnd / fadeFrames});
         }
         const auto value = static_cast<std::int16_t>(std::lround(amplitude * gain * std::sin(phase)));
-        for (int c = 0; c < spec.channels; ++c)
+        for (int c = 0; c < tone.channels; ++c)
             samples.push_back(value);
     }
-    return AudioClip(name, spec.channels, spec.sampleRate, std::move(samples));
+    return AudioClip(name, tone.channels, tone.sampleRate, std::move(samples));
 }
 
 void WriteWavFile(const std::filesystem::path& path, const AudioClip& clip, int bitsPerSample) {

@@ -20,7 +20,7 @@ struct ToneSpec {
 };
 
 // The tone as a clip with the given name.
-AudioClip MakeTone(const std::string& name, const ToneSpec& spec);
+AudioClip MakeTone(const std::string& name, const ToneSpec& tone);
 
 // Writes a clip as a PCM WAV file with 8 or 16 bits per sample, creating parent folders.
 // Throws std::runtime_error naming the file when it cannot be written, std::invalid_argument for

@@ -34,10 +34,10 @@ fs::path SoundsDir() {
             {"Buy", 0.1},  {"Win", 0.3},  {"Lose", 0.3},
         };
         for (const auto& [name, seconds] : sounds) {
-            Engine::ToneSpec spec;
-            spec.seconds = seconds;
-            spec.sampleRate = 8000;
-            Engine::WriteWavFile(d / (std::string(name) + ".wav"), Engine::MakeTone(name, spec));
+            Engine::ToneSpec tone;
+            tone.seconds = seconds;
+            tone.sampleRate = 8000;
+            Engine::WriteWavFile(d / (std::string(name) + ".wav"), Engine::MakeTone(name, tone));
         }
         return d;
     }();

@@ -72,12 +72,12 @@ TEST_F(AudioClipTest, WrittenWavLoadsBackWithSameFormatAndSamples) {
     const Case cases[] = {{1, 44100, 16, 0}, {2, 22050, 16, 0}, {1, 8000, 8, 128}, {2, 11025, 8, 128}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.channels) + "ch " + std::to_string(c.bits) + "bit");
-        ToneSpec spec;
-        spec.channels = c.channels;
-        spec.sampleRate = c.rate;
-        spec.seconds = 0.3;
-        spec.amplitude = 0.8;
-        const AudioClip tone = MakeTone("tone", spec);
+        ToneSpec shape;
+        shape.channels = c.channels;
+        shape.sampleRate = c.rate;
+        shape.seconds = 0.3;
+        shape.amplitude = 0.8;
+        const AudioClip tone = MakeTone("tone", shape);
         const auto path =
             _dir / ("Tap_" + std::to_string(c.channels) + "_" + std::to_string(c.bits) + ".wav");
         WriteWavFile(path, tone, c.bits);

@@ -20,11 +20,11 @@ using Engine::AudioDeviceMode;
 using Engine::AudioSource;
 
 std::shared_ptr<const AudioClip> Tone(const std::string& name, double seconds, double hz = 440.0) {
-    Engine::ToneSpec spec;
-    spec.startHz = spec.endHz = hz;
-    spec.seconds = seconds;
-    spec.amplitude = 0.8;
-    return std::make_shared<const AudioClip>(Engine::MakeTone(name, spec));
+    Engine::ToneSpec tone;
+    tone.startHz = tone.endHz = hz;
+    tone.seconds = seconds;
+    tone.amplitude = 0.8;
+    return std::make_shared<const AudioClip>(Engine::MakeTone(name, tone));
 }
 
 int Peak(const std::vector<std::int16_t>& samples) {
