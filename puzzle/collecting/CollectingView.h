@@ -1,28 +1,10 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/scene/CachedView.h"
 
 namespace Scripts::Collecting {
 
 // A bare component; matching puts one on its own object to host its clearing routines.
-class CollectingView final : public Engine::Component {
-public:
-    Engine::Transform* transformCached = nullptr;
-    Engine::GameObject* gameObjectCached = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("transformCached", transformCached);
-        v.Field("gameObjectCached", gameObjectCached);
-    }
-
-protected:
-    void Awake() override {
-        if (!transformCached)
-            transformCached = &transform();
-        if (!gameObjectCached)
-            gameObjectCached = &gameObject();
-    }
-};
+class CollectingView final : public Engine::CachedView {};
 
 }  // namespace Scripts::Collecting

@@ -1,30 +1,24 @@
 #pragma once
 
 #include "platform/graphics/ParticleSystem.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/CachedView.h"
 
 namespace Scripts::Matching {
 
 // The burst shown on the middle tile of a cleared group.
-class MatchingEffectView final : public Engine::Component {
+class MatchingEffectView final : public Engine::CachedView {
 public:
-    Engine::Transform* transformCached = nullptr;
-    Engine::GameObject* gameObjectCached = nullptr;
     Engine::ParticleSystem* particleCached = nullptr;
 
     template <class V>
     void Describe(V& v) {
-        v.Field("transformCached", transformCached);
-        v.Field("gameObjectCached", gameObjectCached);
+        CachedView::Describe(v);
         v.Field("particleCached", particleCached);
     }
 
 protected:
     void Awake() override {
-        if (!transformCached)
-            transformCached = &transform();
-        if (!gameObjectCached)
-            gameObjectCached = &gameObject();
+        CachedView::Awake();
         if (!particleCached)
             particleCached = GetComponent<Engine::ParticleSystem>();
     }

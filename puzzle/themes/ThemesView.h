@@ -1,20 +1,10 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/scene/CachedView.h"
 
 namespace Scripts::Themes {
 
 // A bare anchor for themed scene content, with its own transform and object stored by the template.
-class ThemesView final : public Engine::Component {
-public:
-    Engine::Transform* transformCached = nullptr;
-    Engine::GameObject* gameObjectCached = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("transformCached", transformCached);
-        v.Field("gameObjectCached", gameObjectCached);
-    }
-};
+class ThemesView final : public Engine::CachedView {};
 
 }  // namespace Scripts::Themes
