@@ -1,49 +1,27 @@
 #pragma once
 
+#include "feedback/audio/AudioSwitchToggle.h"
 #include "feedback/audio/ISfxService.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/Event.h"
-#include "platform/scene/Component.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 
 namespace Scripts::Audio {
 
-// The sound-effects switch of the settings window: a click flips it; the pictures show whether effects are
-// on.
-class SfxEnabledToggle final : public Engine::Component {
+// The sound effects switch of the settings window.
+class SfxEnabledToggle final : public AudioSwitchToggle {
 public:
-    // Set in the scene: the button on this object and the image the button draws with.
-    Engine::Button* _button = nullptr;
-    Engine::Image* _buttonImage = nullptr;
-    Engine::Image* image = nullptr;  // the icon that shows the state
-    Engine::SpriteRef activeSprite;
-    Engine::SpriteRef inactiveSprite;
-    Engine::SpriteRef activeButtonSprite;
-    Engine::SpriteRef inactiveButtonSprite;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("_button", _button);
-        v.Field("_buttonImage", _buttonImage);
-        v.Field("image", image);
-        v.Field("activeSprite", activeSprite);
-        v.Field("inactiveSprite", inactiveSprite);
-        v.Field("activeButtonSprite", activeButtonSprite);
-        v.Field("inactiveButtonSprite", inactiveButtonSprite);
+    void Construct(ISfxService& sfxService) {
+        _sfxService = &sfxService;
+        Connect();
     }
 
-    // Hooks the click and the service's change event and shows the stored state at once.
-    void Construct(ISfxService& sfxService);
-    void RefreshSprite();
-
 protected:
-    void OnDestroy() override;
+    bool IsOn() const override { return _sfxService && _sfxService->IsSfxEnabled(); }
+    void Flip() override { _sfxService->ToggleSfxEnabled(); }
+    Engine::Event<>* Changed() override {
+        return _sfxService ? &_sfxService->OnSfxEnabledChanged() : nullptr;
+    }
 
 private:
     ISfxService* _sfxService = nullptr;
-    Engine::EventHandlerId _clickId = 0;
-    Engine::EventHandlerId _changedId = 0;
 };
 
 }  // namespace Scripts::Audio
