@@ -1,6 +1,9 @@
 #include "tools/ToolsTypes.h"
 
+#include <memory>
+
 #include "platform/container/Registration.h"
+#include "platform/runtime/GameRunner.h"
 #include "tools/capture/CTRHandConfig.h"
 #include "tools/capture/CTRHandSwitch.h"
 #include "tools/capture/CTRHandView.h"
@@ -13,6 +16,7 @@
 #include "tools/inspector/ScriptableInspectorOpener.h"
 #include "tools/inspector/ScriptableInspectorPager.h"
 #include "tools/inspector/ScriptableInspectorWindow.h"
+#include "tools/qabot/QaBot.h"
 #include "tools/trace/TraceInstaller.h"
 
 namespace Scripts {
@@ -34,6 +38,12 @@ void RegisterToolsTypes() {
     RegisterAssetType<Tools::CTRHandConfig>("CTRHandConfig");
     RegisterComponentType<Tools::CTRHandView>("CTRHandView");
     RegisterComponentType<Tools::CTRHandSwitch>("CTRHandSwitch");
+
+    // --autoplay: a fresh bot for every run.
+    GameRunner::SetAutoplay([](int stagesLimit) -> GameRunner::AutoplayStep {
+        auto bot = std::make_shared<Tools::QaBot>(stagesLimit);
+        return [bot](World& world) { return bot->Step(world); };
+    });
 }
 
 }  // namespace Scripts

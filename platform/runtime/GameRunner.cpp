@@ -35,6 +35,11 @@ GameRunner::UiHooks& Hooks() {
     return hooks;
 }
 
+GameRunner::AutoplayFactory& Autoplay() {
+    static GameRunner::AutoplayFactory factory;
+    return factory;
+}
+
 std::string PrefsJson(const IPrefsStore& store) {
     std::string out = "{";
     bool first = true;
@@ -109,9 +114,16 @@ void GameRunner::SetUiHooks(UiHooks hooks) {
     Hooks() = std::move(hooks);
 }
 
+void GameRunner::SetAutoplay(AutoplayFactory factory) {
+    Autoplay() = std::move(factory);
+}
+
 int GameRunner::Run(const EngineOptions& options) {
-    if (options.autoplay)
-        return Fail(2, "--autoplay: the QA bot is not part of this build yet");
+    // The bot and a script would both move the one pointer, so a run takes one or the other.
+    if (options.autoplay && !options.inputPath.empty())
+        return Fail(2, "--autoplay and --input cannot be combined: the QA bot plays with the pointer itself");
+    if (options.autoplay && !Autoplay())
+        return Fail(2, "--autoplay: this build has no QA bot");
     const std::string dataDir = options.dataDir.empty() ? std::string(TILETUBE_DATA_DIR) : options.dataDir;
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
@@ -229,6 +241,9 @@ int GameRunner::Run(const EngineOptions& options) {
     IFrameBackend* frameBackend = backend.get();
     world.renderPhase.Add([frameBackend, &world] { frameBackend->Render(world); });
     script.SetTapResolver(Hooks().resolveTap);
+    GameRunner::AutoplayStep autoplay;
+    if (options.autoplay)
+        autoplay = Autoplay()(options.stages);
 
     int status = 0;
     const StopSignals stopSignals;
@@ -243,8 +258,14 @@ int GameRunner::Run(const EngineOptions& options) {
             float dt = 0.0f;
             if (!backend->BeginFrame(dt))
                 break;
-            if (!options.inputPath.empty() || !backend->HasPointer())
+            if (autoplay) {
+                if (!backend->HasPointer())
+                    Input::BeginFrame();
+                if (!autoplay(world))
+                    break;
+            } else if (!options.inputPath.empty() || !backend->HasPointer()) {
                 script.Apply(frame);
+            }
             Trace::SetClock(frame, world.time().unscaledTime + (frame > 0 ? dt : 0.0));
             world.Step(dt);
             if (audio)

@@ -26,6 +26,13 @@ public:
     };
     static void SetUiHooks(UiHooks hooks);
 
+    // The QA bot behind --autoplay. The factory is called once per run with the --stages limit (-1:
+    // none); the step it returns runs every frame before the world steps, sets Input's pointer, and
+    // returns false to end the run normally.
+    using AutoplayStep = std::function<bool(World&)>;
+    using AutoplayFactory = std::function<AutoplayStep(int stagesLimit)>;
+    static void SetAutoplay(AutoplayFactory factory);
+
     int Run(const EngineOptions& options);
 };
 
