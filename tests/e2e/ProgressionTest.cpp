@@ -84,3 +84,20 @@ TEST(Progression, WonStagePaysGoldShownOnTheResultScreen) {
     EXPECT_EQ(gold.front(), 100);  // stageSuccessGold on a fresh install
     EXPECT_EQ(Label(run, "UI/StageFinishedWindow/Panel/RewardsArea/EarnedGold/Amount"), "+100");
 }
+
+TEST(Progression, EveryStageTheBotWinsPaysItsGold) {
+    TempDir dir;
+    // The second stage needs steering and a tutorial tapped away: the QA bot plays both.
+    const auto run = RunGame(dir, {"--frames", "6000", "--autoplay", "--stages", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto finished = run.Events("stageFinished");
+    ASSERT_EQ(finished.size(), 2u);
+    std::vector<nlohmann::json> expected;
+    int gold = 0;
+    for (const auto& f : finished)
+        if (f["success"] == true)
+            expected.push_back(gold += 100);
+    ASSERT_FALSE(expected.empty()) << "no stage was won";
+    EXPECT_EQ(Writes(run, "Gold_Amount"), expected);
+    EXPECT_EQ(run.trace.back()["prefs"]["Gold_Amount"], gold);
+}
