@@ -5,9 +5,11 @@ The tip of the index finger is the hot spot: the scene sets the pivot there (0.3
 Run: python3 tools/capture/make_hand_picture.py data/tools/CaptureHand.png
 """
 import math
-import struct
+import os
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+from pngwrite import encode_rgba  # noqa: E402
 
 WIDTH, HEIGHT = 128, 160  # pixels
 SKIN = (250, 214, 178)
@@ -59,20 +61,11 @@ def pixel(x, y):
     return (r, g, b, int(round(255 * coverage)))
 
 
-def png(width, height, rows):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8-bit RGBA
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "data/tools/CaptureHand.png"
     rows = [[pixel(x, y) for x in range(WIDTH)] for y in range(HEIGHT)]
     with open(out, "wb") as f:
-        f.write(png(WIDTH, HEIGHT, rows))
+        f.write(encode_rgba(WIDTH, HEIGHT, rows))
 
 
 if __name__ == "__main__":
