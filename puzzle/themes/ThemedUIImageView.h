@@ -1,35 +1,14 @@
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/scene/Component.h"
-
-namespace Engine {
-class Image;
-}
-namespace Scripts::Stages {
-class IStagesService;
-class StageConfig;
-}  // namespace Scripts::Stages
+#include "platform/ui/Image.h"
+#include "puzzle/themes/ThemedGraphicView.h"
 
 namespace Scripts::Themes {
 
 // Tints a UI image with the current stage theme's UI colour, now and at every spawn.
-class ThemedUIImageView final : public Engine::Component {
-public:
-    template <class V>
-    void Describe(V&) {}
-    void Construct(Stages::IStagesService& stagesService) { _stagesService = &stagesService; }
-
-    void SetTextColor(int id, const Stages::StageConfig& stage);
-
+class ThemedUIImageView final : public ThemedGraphicView {
 protected:
-    void OnDestroy() override;
-    void Awake() override;
-
-private:
-    Engine::Image* _image = nullptr;
-    Stages::IStagesService* _stagesService = nullptr;
-    Engine::Connections _connections;
+    Engine::Graphic* FindGraphic() override { return GetComponent<Engine::Image>(); }
 };
 
 }  // namespace Scripts::Themes

@@ -1,35 +1,14 @@
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/scene/Component.h"
-
-namespace Engine {
-class Text;
-}
-namespace Scripts::Stages {
-class IStagesService;
-class StageConfig;
-}  // namespace Scripts::Stages
+#include "platform/ui/Text.h"
+#include "puzzle/themes/ThemedGraphicView.h"
 
 namespace Scripts::Themes {
 
-// Tints a UI text with the current stage theme's UI colour, now and at every spawn.
-class ThemedUITextView final : public Engine::Component {
-public:
-    template <class V>
-    void Describe(V&) {}
-    void Construct(Stages::IStagesService& stagesService) { _stagesService = &stagesService; }
-
-    void SetTextColor(int id, const Stages::StageConfig& stage);
-
+// Tints a UI text label with the current stage theme's UI colour, now and at every spawn.
+class ThemedUITextView final : public ThemedGraphicView {
 protected:
-    void OnDestroy() override;
-    void Awake() override;
-
-private:
-    Engine::Text* _textMesh = nullptr;
-    Stages::IStagesService* _stagesService = nullptr;
-    Engine::Connections _connections;
+    Engine::Graphic* FindGraphic() override { return GetComponent<Engine::Text>(); }
 };
 
 }  // namespace Scripts::Themes

@@ -1,26 +1,26 @@
-#include "puzzle/themes/ThemedUITextView.h"
+#include "puzzle/themes/ThemedGraphicView.h"
 
 #include "frame/stages/IStagesService.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Graphic.h"
 #include "puzzle/themes/ThemeConfig.h"
 
 namespace Scripts::Themes {
 
-void ThemedUITextView::Awake() {
-    _textMesh = GetComponent<Engine::Text>();
+void ThemedGraphicView::Awake() {
+    _graphic = FindGraphic();
     SetTextColor(_stagesService->CurrentStageId(), _stagesService->CurrentStage());
     _connections.Add(_stagesService->OnStageSpawned(),
                      [this](int id, const Stages::StageConfig& stage) { SetTextColor(id, stage); });
 }
 
-void ThemedUITextView::SetTextColor(int, const Stages::StageConfig& stage) {
+void ThemedGraphicView::SetTextColor(int, const Stages::StageConfig& stage) {
     // A stage without a theme keeps the colour the scene gave.
-    if (_textMesh && stage.theme)
-        _textMesh->SetColor(stage.theme->uiColor);
+    if (_graphic && stage.theme)
+        _graphic->SetColor(stage.theme->uiColor);
 }
 
 // At shutdown the services are freed before the scene objects: let go of them while they exist.
-void ThemedUITextView::OnDestroy() {
+void ThemedGraphicView::OnDestroy() {
     _connections.Clear();
 }
 
