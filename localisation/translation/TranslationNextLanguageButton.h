@@ -1,33 +1,14 @@
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/scene/Component.h"
-
-namespace Engine {
-class Button;
-}
+#include "localisation/translation/ITranslationService.h"
+#include "localisation/translation/TranslationLanguageButton.h"
 
 namespace Scripts::Translation {
 
-class ITranslationService;
-
 // Steps to the table's next language on every click.
-class TranslationNextLanguageButton final : public Engine::Component {
+class TranslationNextLanguageButton final : public TranslationLanguageButton {
 public:
-    template <class V>
-    void Describe(V&) {}
-    void Construct(ITranslationService& translationService) { _translationService = &translationService; }
-
-    void OnButtonClicked();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    ITranslationService* _translationService = nullptr;
-    Engine::Button* _buttonCached = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    void OnButtonClicked() override { _translationService->ChangeLanguageToNext(); }
 };
 
 }  // namespace Scripts::Translation

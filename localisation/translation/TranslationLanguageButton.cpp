@@ -1,23 +1,18 @@
-#include "localisation/translation/TranslationNextLanguageButton.h"
+#include "localisation/translation/TranslationLanguageButton.h"
 
-#include "localisation/translation/ITranslationService.h"
 #include "platform/ui/Button.h"
 
 namespace Scripts::Translation {
 
-void TranslationNextLanguageButton::Awake() {
+void TranslationLanguageButton::Awake() {
     _buttonCached = GetComponent<Engine::Button>();
     if (_buttonCached)
         _clickId = _buttonCached->onClick.Add([this] { OnButtonClicked(); });
 }
 
-void TranslationNextLanguageButton::OnDestroy() {
+void TranslationLanguageButton::OnDestroy() {
     if (_buttonCached)
         _buttonCached->onClick.Remove(_clickId);
-}
-
-void TranslationNextLanguageButton::OnButtonClicked() {
-    _translationService->ChangeLanguageToNext();
 }
 
 }  // namespace Scripts::Translation
