@@ -19,6 +19,9 @@ import wave
 RATE = 22050  # samples per second
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds")
 PEAK = 0.85  # every file is normalised to this fraction of full scale
+# Saturation of each theme: near 0 leaves it clean, larger squeezes its peaks harder and makes it
+# denser. The calm menu theme stays light; the gameplay theme, whose drums peak high, is driven.
+DRIVE = {"ThemeMainMenu": 1.0, "ThemeGameplay": 2.6}
 TAU = 2 * math.pi
 LOOPS = ("ThemeMainMenu", "ThemeGameplay")
 
@@ -191,7 +194,7 @@ def gameplay_theme():
         t0 = b * 4 * beat
         section = b // 4
         for k in range(4):
-            track.add(t0 + k * beat, kick())
+            track.add(t0 + k * beat, kick(0.45))
             if k % 2 == 1:
                 track.add(t0 + k * beat, noise(0.2, amp=0.35, decay=0.06, smoothing=0.3, seed=b * 8 + k))
         for k in range(8):
@@ -203,7 +206,7 @@ def gameplay_theme():
             pattern = (0, 1, 2, 1, 0, 2, 1, 2) if section % 2 else (0, 2, 1, 2, 0, 1, 2, 1)
             for k, step in enumerate(pattern):
                 note = chord[step] + (12 if section == 3 and k % 2 else 0)
-                track.add(t0 + k * beat / 2, tone(midi(note + 12), beat / 2 * 1.4, amp=0.1, decay=0.12, harmonics=lead))
+                track.add(t0 + k * beat / 2, tone(midi(note + 12), beat / 2 * 1.4, amp=0.16, decay=0.12, harmonics=lead))
         if section >= 2:
             track.add(t0, pad([midi(n) for n in chord], 4 * beat + 0.25, amp=0.05))
     return track
@@ -212,11 +215,15 @@ def gameplay_theme():
 # ---- files ---------------------------------------------------------------------------------------
 
 
-def finish(samples, loop):
+def finish(samples, loop, drive=0.0):
     """Removes the DC offset and normalises the peak. A loop loses its mean (a constant shift keeps
     the seam intact); an effect goes through a DC-blocking high-pass, which keeps it starting and
     ending at rest."""
     if loop:
+        # A gentle saturation lifts the music's body against its drum peaks; it has no memory, so
+        # the seam stays as smooth as it was.
+        peak = max(abs(s) for s in samples) or 1.0
+        samples = [math.tanh(drive * s / peak) for s in samples]
         mean = sum(samples) / len(samples)
         samples = [s - mean for s in samples]
     else:
@@ -286,7 +293,7 @@ def main(argv):
     tracks["ThemeMainMenu"] = menu_theme()
     tracks["ThemeGameplay"] = gameplay_theme()
     for name, track in tracks.items():
-        write_wav(os.path.join(OUT, name + ".wav"), finish(track.samples, name in LOOPS))
+        write_wav(os.path.join(OUT, name + ".wav"), finish(track.samples, name in LOOPS, DRIVE.get(name, 0.0)))
     return check()
 
 
