@@ -4,6 +4,8 @@
 #include "feedback/audio/MusicEnabledToggle.h"
 #include "feedback/audio/SfxButton.h"
 #include "feedback/audio/SfxEnabledToggle.h"
+#include "feedback/camerashake/CameraShakeView.h"
+#include "feedback/camerashake/PlayFeedbackInstaller.h"
 #include "feedback/hapticfeedback/HapticFeedbackButton.h"
 #include "feedback/hapticfeedback/HapticFeedbackInstaller.h"
 #include "feedback/hapticfeedback/ToggleHapticsButton.h"
@@ -16,11 +18,13 @@ void RegisterFeedbackTypes() {
     RegisterAssetType<Audio::MusicConfig>("MusicConfig");
     RegisterAssetType<Audio::SfxConfig>("SfxConfig");
     RegisterAssetType<Audio::AudioInstaller>("AudioInstaller");
+    RegisterAssetType<CameraShake::PlayFeedbackInstaller>("PlayFeedbackInstaller");
     RegisterAssetType<HapticFeedback::HapticFeedbackConfig>("HapticFeedbackConfig");
     RegisterAssetType<HapticFeedback::HapticFeedbackInstaller>("HapticFeedbackInstaller");
     RegisterComponentType<Audio::MusicEnabledToggle>("MusicEnabledToggle");
     RegisterComponentType<Audio::SfxEnabledToggle>("SfxEnabledToggle");
     RegisterComponentType<Audio::SfxButton>("SfxButton");
+    RegisterComponentType<CameraShake::CameraShakeView>("CameraShakeView");
     RegisterComponentType<HapticFeedback::HapticFeedbackButton>("HapticFeedbackButton");
     RegisterComponentType<HapticFeedback::ToggleHapticsButton>("ToggleHapticsButton");
 }

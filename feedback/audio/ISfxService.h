@@ -4,7 +4,7 @@
 
 namespace Scripts::Audio {
 
-// One-shot effects: interface taps and the stage-end stings; a persistent on/off switch.
+// One-shot effects: interface taps, play sounds and the stage-end stings; a persistent on/off switch.
 class ISfxService {
 public:
     virtual ~ISfxService() = default;
@@ -17,6 +17,12 @@ public:
     virtual void PlayUiTapPositive() = 0;
     virtual void PlayUiTapNegative() = 0;
     virtual void PlayUiTapPurchase() = 0;
+    // Plays a play sound: a tile collected, a group cleared, a ring passed, the ball crashed
+    // (silently while effects are off).
+    virtual void PlayTileCollected() = 0;
+    virtual void PlayGroupCleared() = 0;
+    virtual void PlayRingPassed() = 0;
+    virtual void PlayBallCrashed() = 0;
 };
 
 }  // namespace Scripts::Audio

@@ -12,6 +12,11 @@ public:
     Engine::SoundRef tapPurchase;
     Engine::SoundRef stageSuccess;
     Engine::SoundRef stageFailure;
+    // Play sounds: a tile entering a holder, a group cleared, a ring passed, the ball crashing.
+    Engine::SoundRef tileCollected;
+    Engine::SoundRef groupCleared;
+    Engine::SoundRef ringPassed;
+    Engine::SoundRef ballCrashed;
 
     template <class V>
     void Describe(V& v) {
@@ -20,6 +25,10 @@ public:
         v.Field("tapPurchase", tapPurchase);
         v.Field("stageSuccess", stageSuccess);
         v.Field("stageFailure", stageFailure);
+        v.Field("tileCollected", tileCollected);
+        v.Field("groupCleared", groupCleared);
+        v.Field("ringPassed", ringPassed);
+        v.Field("ballCrashed", ballCrashed);
     }
 };
 

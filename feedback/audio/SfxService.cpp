@@ -17,6 +17,10 @@ void SfxService::Construct(SfxConfig& config, Stages::IStagesService& stagesServ
     _tapPurchase = SoundClip::Load(_config->tapPurchase);
     _stageSuccess = SoundClip::Load(_config->stageSuccess);
     _stageFailure = SoundClip::Load(_config->stageFailure);
+    _tileCollected = SoundClip::Load(_config->tileCollected);
+    _groupCleared = SoundClip::Load(_config->groupCleared);
+    _ringPassed = SoundClip::Load(_config->ringPassed);
+    _ballCrashed = SoundClip::Load(_config->ballCrashed);
 
     Engine::GameObject* object = Engine::World::Current()->CreateObject("AudioSfxSource");
     _source = object->AddComponent<AudioSourceComponent>();
@@ -31,7 +35,8 @@ void SfxService::OnStageFinished(int, bool success) {
 }
 
 void SfxService::PlayOneShot(const SoundClip& sound) {
-    if (!_source)
+    // A config that names no sound for an occasion stays silent there.
+    if (!_source || sound.name.empty())
         return;
     // Plays while effects are off too, on the muted source.
     _source->PlayOneShot(sound.clip);

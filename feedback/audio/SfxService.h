@@ -17,6 +17,10 @@ public:
     void PlayUiTapPositive() override { PlayOneShot(_tapPositive); }
     void PlayUiTapNegative() override { PlayOneShot(_tapNegative); }
     void PlayUiTapPurchase() override { PlayOneShot(_tapPurchase); }
+    void PlayTileCollected() override { PlayOneShot(_tileCollected); }
+    void PlayGroupCleared() override { PlayOneShot(_groupCleared); }
+    void PlayRingPassed() override { PlayOneShot(_ringPassed); }
+    void PlayBallCrashed() override { PlayOneShot(_ballCrashed); }
 
     void Construct(SfxConfig& config, Stages::IStagesService& stagesService);
 
@@ -35,6 +39,10 @@ private:
     SoundClip _tapPurchase;
     SoundClip _stageSuccess;
     SoundClip _stageFailure;
+    SoundClip _tileCollected;
+    SoundClip _groupCleared;
+    SoundClip _ringPassed;
+    SoundClip _ballCrashed;
     bool _isSfxEnabled = true;
 };
 

@@ -9,6 +9,9 @@ void GoalView::Initialize(const GoalDefinition& definition) {
     count = 0;
     if (tileImage && def.tile && def.tile->material)
         tileImage->color = def.tile->material->color;
+    // The icon shows the kind's face as well, so goals differ in shape and not only in colour.
+    if (tileImage && def.tile && def.tile->material && !def.tile->material->texture.empty())
+        tileImage->sprite.path = def.tile->material->texture;
     UpdateText();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/CachedView.h"
+#include "puzzle/tile/TileView.h"
 
 namespace Scripts::Matching {
 
-// The burst shown on the middle tile of a cleared group.
+// The burst shown on the middle tile of a cleared group. Its own particles take the colour of the
+// tile it is spawned on (the effect is the tile's child), so a clear bursts in the kind's colour.
 class MatchingEffectView final : public Engine::CachedView {
 public:
     Engine::ParticleSystem* particleCached = nullptr;
@@ -21,6 +24,11 @@ protected:
         CachedView::Awake();
         if (!particleCached)
             particleCached = GetComponent<Engine::ParticleSystem>();
+        const auto* tile = GetComponentInParent<Tile::TileView>();
+        if (particleCached && tile && tile->rendererCached && tile->rendererCached->sharedMaterial()) {
+            particleCached->startColor = tile->rendererCached->sharedMaterial()->color;
+            particleCached->useMaterialColor = false;
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 #include "puzzle/themes/ThemesTypes.h"
 
+#include "frame/stages/IStagesService.h"
 #include "platform/container/Registration.h"
+#include "puzzle/themes/ThemedFogView.h"
 #include "puzzle/themes/ThemesInstaller.h"
 #include "puzzle/themes/ThemesView.h"
 
@@ -11,6 +13,7 @@ void RegisterThemesTypes() {
     RegisterAssetType<Themes::ThemesConfig>("ThemesConfig");
     RegisterAssetType<Themes::ThemesInstaller>("ThemesInstaller");
     RegisterComponentType<Themes::ThemesView>("ThemesView");
+    RegisterComponentType<Themes::ThemedFogView>("ThemedFogView");
 }
 
 }  // namespace Scripts

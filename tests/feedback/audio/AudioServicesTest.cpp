@@ -30,8 +30,8 @@ fs::path SoundsDir() {
     static const fs::path dir = [] {
         const fs::path d = fs::temp_directory_path() / "tiletube_audio_services";
         const std::pair<const char*, double> sounds[] = {
-            {"Menu", 3.0}, {"Play", 3.0}, {"Pos", 0.1},  {"Neg", 0.1},
-            {"Buy", 0.1},  {"Win", 0.3},  {"Lose", 0.3},
+            {"Menu", 3.0}, {"Play", 3.0}, {"Pos", 0.1},   {"Neg", 0.1},  {"Buy", 0.1},   {"Win", 0.3},
+            {"Lose", 0.3}, {"Got", 0.1},  {"Clear", 0.1}, {"Ring", 0.1}, {"Crash", 0.1},
         };
         for (const auto& [name, seconds] : sounds) {
             Engine::ToneSpec tone;
@@ -60,6 +60,10 @@ protected:
         sfxConfig.tapPurchase = Sound("Buy");
         sfxConfig.stageSuccess = Sound("Win");
         sfxConfig.stageFailure = Sound("Lose");
+        sfxConfig.tileCollected = Sound("Got");
+        sfxConfig.groupCleared = Sound("Clear");
+        sfxConfig.ringPassed = Sound("Ring");
+        sfxConfig.ballCrashed = Sound("Crash");
     }
     void TearDown() override {
         world.Clear();
@@ -196,12 +200,29 @@ TEST_F(AudioServicesTest, EffectsPlayTheirClipsAlsoWhileMuted) {
     stages.FinishStageSuccess(0);
     stages.FinishStageFailure(0);
     stages.SkipCurrentStage();
+    sfx->PlayTileCollected();
+    sfx->PlayGroupCleared();
+    sfx->PlayRingPassed();
+    sfx->PlayBallCrashed();
     EXPECT_TRUE(source.Mute());
     EXPECT_TRUE(source.IsPlaying());  // sounding, silently
-    EXPECT_EQ(
-        trace.Take("sfx"),
-        (std::vector<json>{
-            {{"clip", "Pos"}}, {{"clip", "Neg"}}, {{"clip", "Buy"}}, {{"clip", "Win"}}, {{"clip", "Lose"}}}));
+    EXPECT_EQ(trace.Take("sfx"), (std::vector<json>{{{"clip", "Pos"}},
+                                                    {{"clip", "Neg"}},
+                                                    {{"clip", "Buy"}},
+                                                    {{"clip", "Win"}},
+                                                    {{"clip", "Lose"}},
+                                                    {{"clip", "Got"}},
+                                                    {{"clip", "Clear"}},
+                                                    {{"clip", "Ring"}},
+                                                    {{"clip", "Crash"}}}));
+}
+
+TEST_F(AudioServicesTest, AnOccasionWithoutASoundStaysSilent) {
+    sfxConfig.ringPassed = {};
+    Build();
+    sfx->PlayRingPassed();
+    sfx->PlayTileCollected();
+    EXPECT_EQ(trace.Take("sfx"), (std::vector<json>{{{"clip", "Got"}}}));
 }
 
 TEST_F(AudioServicesTest, WithoutASoundDeviceTheServicesKeepTheirState) {

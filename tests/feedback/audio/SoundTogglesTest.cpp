@@ -151,6 +151,10 @@ public:
     void PlayUiTapPositive() override { played.push_back("positive"); }
     void PlayUiTapNegative() override { played.push_back("negative"); }
     void PlayUiTapPurchase() override { played.push_back("purchase"); }
+    void PlayTileCollected() override { played.push_back("collected"); }
+    void PlayGroupCleared() override { played.push_back("cleared"); }
+    void PlayRingPassed() override { played.push_back("ring"); }
+    void PlayBallCrashed() override { played.push_back("crashed"); }
     Engine::Event<> changed;
     std::vector<std::string> played;
 };

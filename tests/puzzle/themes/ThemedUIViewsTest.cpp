@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/graphics/Light.h"
 #include "platform/ui/Text.h"
 #include "puzzle/themes/ThemeConfig.h"
+#include "puzzle/themes/ThemedFogView.h"
 #include "puzzle/themes/ThemedUIImageView.h"
 #include "puzzle/themes/ThemedUITextView.h"
 #include "tests/ui/FakeStagesService.h"
@@ -47,6 +49,22 @@ TEST_F(ThemedUIViewsTest, TakeTheCurrentThemeAtOnceAndFollowEverySpawn) {
     EXPECT_EQ(image->color, Engine::Color::White());
     EXPECT_EQ(text->color, Engine::Color::White());
     EXPECT_EQ(stages.spawned.HandlerCount(), 2u);
+}
+
+TEST_F(ThemedUIViewsTest, FogTakesTheThemeBackgroundAndAThemelessStageKeepsIt) {
+    meadow.cameraColor = {0.1f, 0.2f, 0.3f, 1.0f};
+    lava.cameraColor = {0.4f, 0.1f, 0.05f, 1.0f};
+    stages.configs.emplace_back();  // a stage without a theme
+    Engine::GameObject* o = Make("Light");
+    world.BeginBuild(*o);
+    auto* light = o->AddComponent<Engine::Light>();
+    o->AddComponent<Themes::ThemedFogView>();
+    world.EndBuild(*o);
+    EXPECT_EQ(light->fogColor, meadow.cameraColor);
+    stages.Spawn(1, 1);
+    EXPECT_EQ(light->fogColor, lava.cameraColor);
+    stages.Spawn(2, 2);
+    EXPECT_EQ(light->fogColor, lava.cameraColor);
 }
 
 TEST(ThemeConfig, UiColourDefaultsToWhite) {

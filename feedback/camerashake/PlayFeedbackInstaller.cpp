@@ -1,0 +1,20 @@
+#include "feedback/camerashake/PlayFeedbackInstaller.h"
+
+#include "ball_run/camera/ICameraService.h"
+#include "ball_run/score/IScoreService.h"
+#include "feedback/audio/GameplaySfxService.h"
+#include "feedback/audio/ISfxService.h"
+#include "feedback/camerashake/CameraShakeService.h"
+#include "platform/container/Container.h"
+#include "puzzle/checking/ICheckingService.h"
+#include "puzzle/collecting/ICollectingService.h"
+#include "puzzle/matching/IMatchingService.h"
+
+namespace Scripts::CameraShake {
+
+void PlayFeedbackInstaller::InstallBindings(Engine::Container& container) {
+    container.Bind<Audio::IGameplaySfxService, Audio::GameplaySfxService>(Engine::Creation::Eager);
+    container.Bind<ICameraShakeService, CameraShakeService>(Engine::Creation::Eager);
+}
+
+}  // namespace Scripts::CameraShake
