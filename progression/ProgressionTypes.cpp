@@ -1,6 +1,7 @@
 #include "progression/ProgressionTypes.h"
 
 #include "frame/stages/IStagesService.h"
+#include "localisation/translation/ITranslationService.h"
 #include "platform/container/Registration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "TraceRun.h"
 
@@ -28,6 +31,13 @@ const char* const kStageNames[] = {"CheckRollThrough", "CheckFloorPlatform", "Ch
 constexpr int kStartTapFrame = 20;
 // Headless frames per second.
 constexpr int kFps = 60;
+
+// Frames a loss stays on the crash before the stage finishes (the shipped checking data's failWait).
+int FailWaitFrames() {
+    std::ifstream in(std::string(TILETUBE_DATA_DIR) + "/puzzle/StageChecking.json");
+    const nlohmann::json checking = nlohmann::json::parse(in);
+    return static_cast<int>(std::lround(checking.value("failWait", 0.0) * kFps));
+}
 
 class PuzzleStageTest : public ::testing::Test {
 protected:
@@ -163,10 +173,12 @@ TEST_F(PuzzleStageTest, APlatformOnTheFloorKillsTheBallAndContinueReplaysTheStag
     EXPECT_FALSE(finish["success"].get<bool>());
     const auto killed = run.Events("ballKilled");
     ASSERT_EQ(killed.size(), 1u);
-    EXPECT_EQ(Frame(killed[0]), Frame(finish));
+    // The crash stays on screen for the fail wait before the stage finishes.
+    ASSERT_GT(FailWaitFrames(), 0);
+    EXPECT_NEAR(Frame(finish) - Frame(killed[0]), FailWaitFrames(), 1);
     EXPECT_LT(run.IndexOf("ballKilled"), run.IndexOf("stageFinished"));
     // The hit comes before the ring's z (20), within the reach of 1.5 units: about 1.5 s after the start.
-    EXPECT_NEAR(Frame(finish) - (kStartTapFrame + 1), 20 * kFps / 12, 10);
+    EXPECT_NEAR(Frame(killed[0]) - (kStartTapFrame + 1), 20 * kFps / 12, 10);
     EXPECT_TRUE(run.Events("announcement").empty());
     EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionFailed"}));
 
@@ -189,10 +201,11 @@ TEST_F(PuzzleStageTest, ThreeDifferentTilesInThreeHoldersLoseAtTheThirdAndContin
     const nlohmann::json finish = OnlyFinish(run);
     ASSERT_FALSE(finish.is_null());
     EXPECT_FALSE(finish["success"].get<bool>());
-    // Lost in the frame the last holder filled, not by a platform and long before the marker.
-    EXPECT_EQ(Frame(finish), Frame(collected[2]));
+    // Lost in the frame the last holder filled, not by a platform and long before the marker; the
+    // stage finishes after the fail wait.
     ASSERT_EQ(run.Events("ballKilled").size(), 1u);
-    EXPECT_EQ(Frame(run.Events("ballKilled")[0]), Frame(finish));
+    EXPECT_EQ(Frame(run.Events("ballKilled")[0]), Frame(collected[2]));
+    EXPECT_NEAR(Frame(finish) - Frame(collected[2]), FailWaitFrames(), 1);
     EXPECT_TRUE(run.Events("cleared").empty());
     // Rings 0 to 2 (z 20, 40, 60) were passed before the third tile (z 65) was reached; ring 3 was not.
     EXPECT_EQ(run.Events("announcement").size(), 3u);
