@@ -81,6 +81,11 @@ protected:
     }
 
     static std::unique_ptr<TempDir> dataDir;
+
+public:
+    static RunResult PlayForSnapshot(const TempDir& dir, int id, int frames, const std::string& extraInput) {
+        return Play(dir, id, frames, extraInput);
+    }
 };
 std::unique_ptr<TempDir> PuzzleStageTest::dataDir;
 
@@ -104,6 +109,33 @@ nlohmann::json OnlyFinish(const RunResult& run) {
     const auto finished = run.Events("stageFinished");
     EXPECT_EQ(finished.size(), 1u);
     return finished.empty() ? nlohmann::json() : finished[0];
+}
+
+// What the player sees of the result screen on frame `at` of a replay of stage id: whether the
+// panel, its stars and the celebration are seen, and the fail text shown (empty: none seen).
+struct ResultView {
+    bool panel = false;
+    bool stars = false;
+    bool celebration = false;
+    std::string failText;
+};
+ResultView SeeResult(int id, int frames, int at) {
+    TempDir dir;
+    const RunResult run = PuzzleStageTest::PlayForSnapshot(
+        dir, id, frames, "{\"f\": " + std::to_string(at) + ", \"snapshot\": \"result\"}\n");
+    ResultView view;
+    for (const auto& line : run.Events("snapshot")) {
+        for (const auto& o : line["objects"]) {
+            const std::string path = o["path"];
+            view.panel = view.panel || path == "UI/StageFinishedWindow/Panel";
+            view.stars = view.stars || path.rfind("UI/StageFinishedWindow/Panel/Stars/", 0) == 0;
+            view.celebration = view.celebration || path.find("/Celebration") != std::string::npos;
+        }
+        for (const auto& l : line["labels"])
+            if (l["path"] == "UI/StageFinishedWindow/Panel/FailReason")
+                view.failText = l["text"];
+    }
+    return view;
 }
 
 // Plays stage id to its end, then taps Continue twice: 0.5 s after the result screen opened (ignored)
@@ -156,6 +188,11 @@ TEST_F(PuzzleStageTest, RollingPastTheMarkerWinsWithOnePlusOnePerRingAndContinue
     EXPECT_NEAR(Frame(announcements[1]) - Frame(announcements[0]), 100, 2);
     // The marker stands at 60, reached about 5 s after the start.
     EXPECT_NEAR(Frame(finish) - (kStartTapFrame + 1), 300, 3);
+    const ResultView won = SeeResult(kRollThrough, Frame(finish) + 45, Frame(finish) + 40);
+    EXPECT_TRUE(won.panel);
+    EXPECT_TRUE(won.stars);
+    EXPECT_TRUE(won.celebration);
+    EXPECT_EQ(won.failText, "");
 
     EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionCompleted"}));
 
@@ -179,6 +216,13 @@ TEST_F(PuzzleStageTest, APlatformOnTheFloorKillsTheBallAndContinueReplaysTheStag
     EXPECT_LT(run.IndexOf("ballKilled"), run.IndexOf("stageFinished"));
     // The hit comes before the ring's z (20), within the reach of 1.5 units: about 1.5 s after the start.
     EXPECT_NEAR(Frame(killed[0]) - (kStartTapFrame + 1), 20 * kFps / 12, 10);
+    // The crash stays in view: no result panel until the stage finishes.
+    EXPECT_FALSE(SeeResult(kFloorPlatform, Frame(finish), Frame(finish) - 2).panel);
+    const ResultView lost = SeeResult(kFloorPlatform, Frame(finish) + 45, Frame(finish) + 40);
+    EXPECT_TRUE(lost.panel);
+    EXPECT_FALSE(lost.stars);
+    EXPECT_FALSE(lost.celebration);
+    EXPECT_EQ(lost.failText, "");  // a platform hit is not a lack of space
     EXPECT_TRUE(run.Events("announcement").empty());
     EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionFailed"}));
 
@@ -206,6 +250,10 @@ TEST_F(PuzzleStageTest, ThreeDifferentTilesInThreeHoldersLoseAtTheThirdAndContin
     ASSERT_EQ(run.Events("ballKilled").size(), 1u);
     EXPECT_EQ(Frame(run.Events("ballKilled")[0]), Frame(collected[2]));
     EXPECT_NEAR(Frame(finish) - Frame(collected[2]), FailWaitFrames(), 1);
+    const ResultView full = SeeResult(kMixedTiles, Frame(finish) + 45, Frame(finish) + 40);
+    EXPECT_TRUE(full.panel);
+    EXPECT_FALSE(full.stars);
+    EXPECT_EQ(full.failText, "Out of space!");
     EXPECT_TRUE(run.Events("cleared").empty());
     // Rings 0 to 2 (z 20, 40, 60) were passed before the third tile (z 65) was reached; ring 3 was not.
     EXPECT_EQ(run.Events("announcement").size(), 3u);
