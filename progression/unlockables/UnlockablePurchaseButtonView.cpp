@@ -2,16 +2,21 @@
 
 #include <string>
 
+#include "localisation/translation/ITranslationService.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/gold/IGoldService.h"
+#include "progression/unlockables/AllItemsOwned.h"
 #include "progression/unlockables/IUnlockablesService.h"
 
 namespace Scripts::Unlockables {
 
 void UnlockablePurchaseButtonView::Construct(IUnlockablesService& unlockablesService,
-                                             Gold::IGoldService& goldService) {
+                                             Gold::IGoldService& goldService,
+                                             Translation::ITranslationService& translationService) {
     _unlockablesService = &unlockablesService;
+    _translationService = &translationService;
     _goldService = &goldService;
     _buttonCached = GetComponent<Engine::Button>();
     _costLabel = GetComponentInChildren<Engine::Text>(true);
@@ -26,11 +31,15 @@ void UnlockablePurchaseButtonView::Construct(IUnlockablesService& unlockablesSer
 void UnlockablePurchaseButtonView::RefreshButton() {
     if (!_unlockablesService)
         return;
+    const bool allOwned = AllItemsOwned(*_unlockablesService, type);
     const int price = _unlockablesService->GetItemPrice(type);
     if (_costLabel)
-        _costLabel->SetText(std::to_string(price));
+        _costLabel->SetText(allOwned ? _translationService->GetTranslatedString(kAllOwnedCode)
+                                     : std::to_string(price));
+    if (coinIcon)
+        coinIcon->SetActive(!allOwned);
     if (_buttonCached)
-        _buttonCached->interactable = _goldService->HasGold(price);
+        _buttonCached->interactable = !allOwned && _goldService->HasGold(price);
 }
 
 void UnlockablePurchaseButtonView::DispatchPurchaseRequest() {

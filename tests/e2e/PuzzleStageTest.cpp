@@ -201,6 +201,61 @@ TEST_F(PuzzleStageTest, RollingPastTheMarkerWinsWithOnePlusOnePerRingAndContinue
     EXPECT_EQ(spawned[0]["id"], 1);
 }
 
+// Gold_Amount as written, in order.
+std::vector<int> GoldWrites(const RunResult& run) {
+    std::vector<int> writes;
+    for (const auto& line : run.Events("pref"))
+        if (line["key"] == "Gold_Amount")
+            writes.push_back(line["value"].get<int>());
+    return writes;
+}
+
+TEST_F(PuzzleStageTest, TheRewardedVideoDoublesTheStagesGoldOnceWhenWatchedToTheEnd) {
+    TempDir first;
+    const RunResult won = Play(first, kRollThrough, 400);
+    ASSERT_EQ(won.exitCode, 0) << won.output;
+    const int finish = Frame(OnlyFinish(won));
+    const std::vector<int> paid = GoldWrites(won);
+    ASSERT_EQ(paid.size(), 1u);
+    const int earned = paid[0];
+    ASSERT_GT(earned, 0);
+
+    // Tap "x2" once the result screen shows, look while the video plays and after it, tap again.
+    const int tap = finish + 50;
+    const int during = tap + 60;
+    const int after = tap + 3 * kFps + 30;
+    TempDir dir;
+    const RunResult run =
+        Play(dir, kRollThrough, after + 60,
+             "{\"f\": " + std::to_string(tap) + ", \"tap\": \"RewardedVideoButton\"}\n" +
+                 "{\"f\": " + std::to_string(during) + ", \"snapshot\": \"during\"}\n" +
+                 "{\"f\": " + std::to_string(after) + ", \"snapshot\": \"after\"}\n" +
+                 "{\"f\": " + std::to_string(after + 10) + ", \"tap\": \"RewardedVideoButton\"}\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(GoldWrites(run), (std::vector<int>{earned, 2 * earned}));
+    std::vector<std::string> rewarded;
+    for (const auto& line : run.Events("analytics")) {
+        const std::string name = line["name"];
+        if (name == "rvImpression" || name == "rvWatched") {
+            rewarded.push_back(name);
+            EXPECT_EQ(line["params"].dump().find("MultiplyGold") != std::string::npos, true) << line.dump();
+        }
+    }
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"rvImpression", "rvWatched"}));
+    bool videoSeen = false, labelDoubled = false;
+    for (const auto& s : run.Events("snapshot")) {
+        for (const auto& o : s["objects"])
+            if (s["name"] == "during" && o["path"] == "QuorAdvertOverlay/Interstitial")
+                videoSeen = true;
+        for (const auto& l : s["labels"])
+            if (s["name"] == "after" &&
+                l["path"] == "UI/StageFinishedWindow/Panel/RewardsArea/EarnedGold/Amount")
+                labelDoubled = l["text"] == "+" + std::to_string(2 * earned);
+    }
+    EXPECT_TRUE(videoSeen) << "the rewarded video was not on screen while it played";
+    EXPECT_TRUE(labelDoubled);
+}
+
 TEST_F(PuzzleStageTest, APlatformOnTheFloorKillsTheBallAndContinueReplaysTheStage) {
     TempDir dir;
     const RunResult run = Play(dir, kFloorPlatform, 400);

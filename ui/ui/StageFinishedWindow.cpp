@@ -17,8 +17,9 @@ void StageFinishedWindow::Construct(Stages::IStagesService& stagesService) {
 }
 
 void StageFinishedWindow::OnStageFinished(int, bool success) {
-    if (stars)
-        stars->SetActive(success);
+    for (Engine::GameObject* winOnly : {stars, sunburst})
+        if (winOnly)
+            winOnly->SetActive(success);
     _targetWindow->Open();
 }
 

@@ -13,14 +13,16 @@ namespace Scripts::UI {
 class Window;
 
 // The result screen: opens when a stage ends, won or lost, and closes at the next spawn. Its stars
-// show on a win only.
+// and sunburst show on a win only.
 class StageFinishedWindow final : public Engine::Component {
 public:
     Engine::GameObject* stars = nullptr;
+    Engine::GameObject* sunburst = nullptr;
 
     template <class V>
     void Describe(V& v) {
         v.Field("stars", stars);
+        v.Field("sunburst", sunburst);
     }
     void Construct(Stages::IStagesService& stagesService);
 

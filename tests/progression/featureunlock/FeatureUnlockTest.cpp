@@ -11,7 +11,6 @@
 #include "progression/featureunlock/FeatureUnlockService.h"
 #include "progression/featureunlock/FeatureUnlockWidgetView.h"
 #include "progression/featureunlock/FeatureUnlockWindow.h"
-#include "tests/localisation/FakeTranslationService.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "ui/ui/Window.h"
 
@@ -38,7 +37,6 @@ protected:
     void ComposeWithWindow() {
         Compose();
         container->RegisterInstance<Scripts::FeatureUnlock::FeaturesUnlockConfig>(&config);
-        container->RegisterInstance<Scripts::Translation::ITranslationService>(&translation);
         container->Bind<Scripts::FeatureUnlock::IFeatureUnlockService,
                         Scripts::FeatureUnlock::FeatureUnlockService>(Engine::Creation::OnFirstRequest);
         container->Resolve<Scripts::FeatureUnlock::IFeatureUnlockService>();
@@ -60,7 +58,6 @@ protected:
     }
 
     Scripts::FeatureUnlock::FeaturesUnlockConfig config;
-    Scripts::LocalisationTest::FakeTranslationService translation;
     std::vector<std::unique_ptr<FeatureUnlockConfig>> features;
     Scripts::UI::Window* window = nullptr;
     Engine::Text* label = nullptr;
