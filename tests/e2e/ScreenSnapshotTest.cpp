@@ -274,6 +274,42 @@ TEST(ScreenSnapshot, TheHudShowsProgressGoalsAndRingLabelsAsTheBallRolls) {
         EXPECT_EQ(counts[i], counts[i - 1] - 1);
 }
 
+TEST(ScreenSnapshot, FeatureFlagsRemoveTheShopAndTheTutorial) {
+    struct Case {
+        const char* override;
+        bool shop;
+        bool tutorial;
+    } cases[] = {{"1;1", true, true}, {"1;0", false, true}, {"0;1", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.override);
+        TempDir dir;
+        // Stage 2 shows the tutorial window 1 s after its start (German, to see its texts translated).
+        const std::string input = dir.Write("input.jsonl",
+                                            "{\"f\": 40, \"snapshot\": \"menu\"}\n"
+                                            "{\"f\": 50, \"tap\": \"StartGameButton\"}\n"
+                                            "{\"f\": 150, \"snapshot\": \"play\"}\n");
+        const auto run =
+            RunGame(dir, {"--frames", "155", "--input", input, "--language", "de-de", "--pref-int",
+                          "CurrentStage=1", "--pref-str", std::string("overrideTestGroup=") + c.override});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const json* menu = Snapshot(run, "menu");
+        const json* play = Snapshot(run, "play");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(AnythingSeenUnder(*menu, "UI/MainMenuWindow/ShopOpenButton"), c.shop);
+        const json* title = LabelAt(*play, "PopUps/TutorialWindow/Panel/Title");
+        EXPECT_EQ(title != nullptr, c.tutorial);
+        if (title) {
+            EXPECT_EQ((*title)["text"], "Sammle Steine");
+        }
+        // Without its window the tutorial step does not freeze the stage.
+        bool frozen = false;
+        for (const auto& line : run.Events("timeScale"))
+            frozen = frozen || line["value"] == 0.0;
+        EXPECT_EQ(frozen, c.tutorial);
+    }
+}
+
 // The translation table's texts in one language (column), each also split at digits so a label
 // such as "Level 4" matches the text "Level".
 std::set<std::string> TableTexts(const std::string& language) {
