@@ -2,6 +2,7 @@
 
 #include "ball_run/ball/IBallService.h"
 #include "ball_run/playercontrol/IPlayerControlService.h"
+#include "feedback/audio/IMusicService.h"
 #include "frame/stages/IStagesService.h"
 #include "frame/stages/SkipStageButton.h"
 #include "frame/stages/StageFinishedParticleSystem.h"

@@ -1,5 +1,6 @@
 #include "ui/ui/PausePlayWhileOpen.h"
 
+#include "feedback/audio/IMusicService.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/core/Time.h"
 #include "ui/ui/Window.h"
@@ -16,8 +17,10 @@ float& PausePlayWhileOpen::SavedTimeScale() {
     return scale;
 }
 
-void PausePlayWhileOpen::Construct(Stages::IStagesService& stagesService) {
+void PausePlayWhileOpen::Construct(Stages::IStagesService& stagesService,
+                                   Audio::IMusicService& musicService) {
     _stagesService = &stagesService;
+    _musicService = &musicService;
 }
 
 void PausePlayWhileOpen::Awake() {
@@ -43,6 +46,8 @@ void PausePlayWhileOpen::OnOpened() {
     if (PausedCount()++ == 0) {
         SavedTimeScale() = Engine::Time::timeScale();
         Engine::Time::SetTimeScale(0.0f);
+        if (_musicService)
+            _musicService->SetMusicPaused(true);
     }
 }
 
@@ -50,8 +55,11 @@ void PausePlayWhileOpen::OnClosed() {
     if (!_pausing)
         return;
     _pausing = false;
-    if (--PausedCount() == 0)
+    if (--PausedCount() == 0) {
         Engine::Time::SetTimeScale(SavedTimeScale());
+        if (_musicService)
+            _musicService->SetMusicPaused(false);
+    }
 }
 
 }  // namespace Scripts::UI
