@@ -373,7 +373,7 @@ std::string WithoutNumbers(const std::string& text) {
 }
 
 TEST(ScreenSnapshot, EveryTextSeenOnTheMainScreensIsInThePlayersLanguage) {
-    // The menu, the settings, the shop and the feature window; the game's HUD and result screen.
+    // The menu, the settings, the shop and the feature window; the game's HUD and its result screen.
     const std::string menus =
         "{\"f\": 40, \"snapshot\": \"feature\"}\n"
         "{\"f\": 50, \"key\": 27}\n"
@@ -385,17 +385,22 @@ TEST(ScreenSnapshot, EveryTextSeenOnTheMainScreensIsInThePlayersLanguage) {
         "{\"f\": 210, \"snapshot\": \"shop\"}\n"
         "{\"f\": 220, \"key\": 27}\n"
         "{\"f\": 250, \"tap\": \"StartGameButton\"}\n"
-        "{\"f\": 320, \"snapshot\": \"play\"}\n";
+        "{\"f\": 320, \"snapshot\": \"play\"}\n"
+        "{\"f\": 900, \"snapshot\": \"result\"}\n";
     for (const char* language : {"en-us", "de-de", "ru-ru", "fr-fr"}) {
         SCOPED_TRACE(language);
         const std::set<std::string> texts = TableTexts(language);
         ASSERT_FALSE(texts.empty());
         TempDir dir;
         const std::string input = dir.Write("input.jsonl", menus);
-        const auto run = RunGame(dir, {"--frames", "325", "--input", input, "--language", language,
+        const auto run = RunGame(dir, {"--frames", "905", "--input", input, "--language", language,
                                        "--pref-int", "CurrentStage=4"});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         int labels = 0;
+        const json* result = Snapshot(run, "result");
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(AnythingSeenUnder(*result, kResultWindow))
+            << "the stage had not ended by the last snapshot";
         for (const auto& s : run.Events("snapshot")) {
             for (const auto& label : s["labels"]) {
                 const std::string path = label["path"];
