@@ -5,6 +5,7 @@
 #include "localisation/translation/ITranslationService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/gold/IGoldService.h"
 #include "progression/unlockables/AllItemsOwned.h"
@@ -36,8 +37,12 @@ void UnlockablePurchaseButtonView::RefreshButton() {
     if (_costLabel)
         _costLabel->SetText(allOwned ? _translationService->GetTranslatedString(kAllOwnedCode)
                                      : std::to_string(price));
-    if (coinIcon)
+    if (coinIcon && coinIcon->activeSelf() == allOwned) {
         coinIcon->SetActive(!allOwned);
+        // The text moves over the coin's place and back, so it stays centred in the button.
+        if (auto* rect = _costLabel ? _costLabel->GetComponent<Engine::RectTransform>() : nullptr)
+            rect->anchoredPosition.x += allOwned ? -coinShift : coinShift;
+    }
     if (_buttonCached)
         _buttonCached->interactable = !allOwned && _goldService->HasGold(price);
 }

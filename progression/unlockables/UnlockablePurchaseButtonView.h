@@ -25,13 +25,16 @@ class IUnlockablesService;
 class UnlockablePurchaseButtonView final : public Engine::Component {
 public:
     EUnlockableType type = EUnlockableType::None;
-    // The coin beside the price, hidden when nothing is left to buy.
+    // The coin beside the price, hidden when nothing is left to buy, and how far the text sits off
+    // centre to make room for it (reference pixels).
     Engine::GameObject* coinIcon = nullptr;
+    float coinShift = 0.0f;
 
     template <class V>
     void Describe(V& v) {
         v.Field("type", type);
         v.Field("coinIcon", coinIcon);
+        v.Field("coinShift", coinShift);
     }
 
     // Translation code of the text shown once everything is owned.
