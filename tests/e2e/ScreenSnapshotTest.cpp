@@ -105,7 +105,7 @@ TEST(ScreenSnapshot, ABadSnapshotLineIsRefusedWithItsLine) {
     EXPECT_NE(run.output.find("line 1.snapshot"), std::string::npos) << run.output;
 }
 
-TEST(ScreenSnapshot, NoResultPanelFlashesAtLaunch) {
+TEST(ScreenSnapshot, NoResultPanelHudOrPopUpFlashesAtLaunch) {
     TempDir dir;
     const std::string input = dir.Write("input.jsonl", SnapshotsEvery(0, 45, 1));
     const auto run = RunGame(dir, {"--frames", "46", "--input", input});
@@ -113,7 +113,8 @@ TEST(ScreenSnapshot, NoResultPanelFlashesAtLaunch) {
     int seen = 0;
     for (const auto& line : run.Events("snapshot")) {
         ++seen;
-        EXPECT_FALSE(AnythingSeenUnder(line, kResultWindow)) << "result screen seen on frame " << line["f"];
+        for (const char* closed : {kResultWindow, "UI/GameplayWindow", "PopUps"})
+            EXPECT_FALSE(AnythingSeenUnder(line, closed)) << closed << " seen on frame " << line["f"];
     }
     EXPECT_EQ(seen, 46);
     const json* last = Snapshot(run, "s45");
