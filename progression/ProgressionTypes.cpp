@@ -1,6 +1,7 @@
 #include "progression/ProgressionTypes.h"
 
 #include "frame/stages/IStagesService.h"
+#include "localisation/translation/ITranslationService.h"
 #include "platform/container/Registration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,6 +17,7 @@
 #include "progression/gold/EarnedGoldAmountLabelView.h"
 #include "progression/gold/GoldInstaller.h"
 #include "progression/gold/IGoldService.h"
+#include "progression/gold/RewardedGoldMultiplier.h"
 #include "progression/unlockables/IUnlockablesService.h"
 #include "progression/unlockables/SelectedUnlockableTrailView.h"
 #include "progression/unlockables/UnlockablePurchaseButtonView.h"
@@ -26,6 +28,7 @@
 #include "progression/unlockables/UnlockableWidgetsLayoutView.h"
 #include "progression/unlockables/UnlockablesInstaller.h"
 #include "progression/unlockables/UnlockablesShopOpenButton.h"
+#include "publisher/ads/IAdsService.h"
 #include "ui/ui/Window.h"
 
 namespace Scripts {
@@ -36,6 +39,7 @@ void RegisterProgressionTypes() {
     RegisterAssetType<Gold::GoldInstaller>("GoldInstaller");
     RegisterComponentType<Gold::CurrentGoldAmountLabelView>("CurrentGoldAmountLabelView");
     RegisterComponentType<Gold::EarnedGoldAmountLabelView>("EarnedGoldAmountLabelView");
+    RegisterComponentType<Gold::RewardedGoldMultiplier>("RewardedGoldMultiplier");
 
     RegisterAssetType<Unlockables::UnlockableConfig>("UnlockableConfig");
     RegisterAssetType<Unlockables::UnlockablesConfig>("UnlockablesConfig");

@@ -1,6 +1,8 @@
 #include "ui/UiScreenTypes.h"
 
+#include "ball_run/ball/IBallService.h"
 #include "ball_run/playercontrol/IPlayerControlService.h"
+#include "feedback/audio/IMusicService.h"
 #include "frame/stages/IStagesService.h"
 #include "frame/stages/SkipStageButton.h"
 #include "frame/stages/StageFinishedParticleSystem.h"
@@ -24,6 +26,7 @@
 #include "ui/ui/MainMenuWindow.h"
 #include "ui/ui/NextStageLabel.h"
 #include "ui/ui/NextStageLabelBackground.h"
+#include "ui/ui/PausePlayWhileOpen.h"
 #include "ui/ui/PhysicalButton.h"
 #include "ui/ui/QuitGameButton.h"
 #include "ui/ui/QuitGameWindow.h"
@@ -33,6 +36,7 @@
 #include "ui/ui/SettingsWindow.h"
 #include "ui/ui/StageFinishedWindow.h"
 #include "ui/ui/StageProgressBar.h"
+#include "ui/ui/StageProgressTracker.h"
 #include "ui/ui/StageResultLabel.h"
 #include "ui/ui/StartGameButton.h"
 #include "ui/ui/Window.h"
@@ -46,6 +50,8 @@ void RegisterUiScreenTypes() {
     using namespace Engine;
     // Windows and screens.
     RegisterComponentType<UI::Window>("Window");
+    RegisterComponentType<UI::PausePlayWhileOpen>("PausePlayWhileOpen");
+    RegisterComponentType<UI::StageProgressTracker>("StageProgressTracker");
     RegisterComponentType<UI::WindowCloseButton>("WindowCloseButton");
     RegisterComponentType<UI::WindowPopUpAnimation>("WindowPopUpAnimation");
     RegisterComponentType<UI::MainMenuWindow>("MainMenuWindow");

@@ -40,6 +40,11 @@ void AudioSourceComponent::SetMute(bool muted) {
         _source->SetMute(muted);
 }
 
+void AudioSourceComponent::SetPaused(bool paused) {
+    if (_source)
+        _source->SetPaused(paused);
+}
+
 void AudioSourceComponent::Play() {
     if (!_clip)
         return;

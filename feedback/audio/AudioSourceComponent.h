@@ -21,6 +21,8 @@ public:
     bool Loop() const { return _loop; }
     // Silences or restores the clip and every one-shot without stopping them.
     void SetMute(bool muted);
+    // Holds the theme where it is, or lets it go on from there.
+    void SetPaused(bool paused);
     bool Mute() const { return _muted; }
     // Plays the clip from its start.
     void Play();

@@ -62,4 +62,9 @@ void MusicService::RefreshAudioSource() {
     Engine::TraceLine("mute").Str("source", "music").Bool("muted", muted);
 }
 
+void MusicService::SetMusicPaused(bool paused) {
+    if (AudioSourceComponent* source = _source.Get())
+        source->SetPaused(paused);
+}
+
 }  // namespace Scripts::Audio

@@ -14,6 +14,7 @@ public:
     Engine::Event<>& OnMusicEnabledChanged() override { return _onMusicEnabledChanged; }
     bool IsMusicEnabled() const override { return _isMusicEnabled; }
     void ToggleMusicEnabled() override;
+    void SetMusicPaused(bool paused) override;
 
     void Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService);
 

@@ -16,6 +16,8 @@ public:
     virtual Engine::Event<int>& OnStageStarted() = 0;
     // Progress of the stage; raised with 0 on every spawn.
     virtual Engine::Event<float>& OnStageProgressChanged() = 0;
+    // Tells the listeners how far play has come (0 at the start, 1 at the finish).
+    virtual void ReportStageProgress(float progress) { OnStageProgressChanged().Raise(progress); }
     // The stage was won (true) or lost; at most once per spawned stage, with the finished stage's id.
     virtual Engine::Event<int, bool>& OnStageFinished() = 0;
     // The stage with this id was skipped; the next one is spawned right after.

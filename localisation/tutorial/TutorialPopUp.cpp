@@ -1,19 +1,22 @@
 #include "localisation/tutorial/TutorialPopUp.h"
 
+#include "localisation/translation/ITranslationService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "platform/ui/Text.h"
 #include "ui/ui/Window.h"
 
 namespace Scripts::Tutorial {
 
-void TutorialPopUp::Construct(ITutorialService& tutorialService) {
+void TutorialPopUp::Construct(ITutorialService& tutorialService,
+                              Translation::ITranslationService& translationService) {
+    _translationService = &translationService;
     _windowCached = GetComponent<UI::Window>();
     tutorialService.RegisterPopUp(*this);
 }
 
 void TutorialPopUp::Show(const std::string& text) {
     if (_label)
-        _label->SetText(text);
+        _label->SetText(_translationService ? _translationService->GetTranslatedString(text) : text);
     if (_windowCached)
         _windowCached->Open();
 }

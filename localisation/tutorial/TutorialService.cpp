@@ -17,10 +17,12 @@ void TutorialService::Construct(TutorialConfig& config, Stages::IStagesService& 
 
 void TutorialService::RegisterPopUp(TutorialPopUp& popUp) {
     _popUp = Engine::Handle<TutorialPopUp>(&popUp);
+    _viewsRegistered = true;
 }
 
 void TutorialService::RegisterWindow(TutorialWindow& window) {
     _window = Engine::Handle<TutorialWindow>(&window);
+    _viewsRegistered = true;
 }
 
 void TutorialService::CheckTutorialForLevel(int stageId) {
@@ -52,13 +54,21 @@ void TutorialService::ShowTutorial() {
     if (!_currentTutorial)
         return;
     const TutorialStateConfig& step = *_currentTutorial;
+    bool shown = false;
     if (step.showWindow)
-        if (TutorialWindow* window = _window.Get())
+        if (TutorialWindow* window = _window.Get()) {
             window->Show(step.windowTitle, step.windowBody, step.windowImage);
+            shown = true;
+        }
     if (step.showPopUp)
-        if (TutorialPopUp* popUp = _popUp.Get())
+        if (TutorialPopUp* popUp = _popUp.Get()) {
             popUp->Show(step.popUpText);
-    if (step.pauseGame)
+            shown = true;
+        }
+    // Views that were placed and are gone (switched off by the tutorial feature flag) leave nothing
+    // that could end the pause.
+    const bool viewsGone = _viewsRegistered && !shown && (step.showWindow || step.showPopUp);
+    if (step.pauseGame && !viewsGone)
         Engine::Time::SetTimeScale(0.0f);
 }
 

@@ -32,6 +32,7 @@ private:
     // Weak: the window and pop-up are scene objects and may be destroyed before the service.
     Engine::Handle<TutorialPopUp> _popUp;
     Engine::Handle<TutorialWindow> _window;
+    bool _viewsRegistered = false;
     const TutorialStateConfig* _currentTutorial = nullptr;
     int _currentTutorialIndex = 0;
     bool _tutorialPending = false;

@@ -1,5 +1,6 @@
 #include "localisation/tutorial/TutorialTypes.h"
 
+#include "localisation/translation/ITranslationService.h"
 #include "localisation/tutorial/FinishTutorialButton.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "localisation/tutorial/TutorialInstaller.h"

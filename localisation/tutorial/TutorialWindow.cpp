@@ -1,5 +1,6 @@
 #include "localisation/tutorial/TutorialWindow.h"
 
+#include "localisation/translation/ITranslationService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -7,16 +8,18 @@
 
 namespace Scripts::Tutorial {
 
-void TutorialWindow::Construct(ITutorialService& tutorialService) {
+void TutorialWindow::Construct(ITutorialService& tutorialService,
+                               Translation::ITranslationService& translationService) {
+    _translationService = &translationService;
     _windowCached = GetComponent<UI::Window>();
     tutorialService.RegisterWindow(*this);
 }
 
 void TutorialWindow::Show(const std::string& title, const std::string& body, const Engine::SpriteRef& icon) {
     if (_title)
-        _title->SetText(title);
+        _title->SetText(_translationService ? _translationService->GetTranslatedString(title) : title);
     if (_body)
-        _body->SetText(body);
+        _body->SetText(_translationService ? _translationService->GetTranslatedString(body) : body);
     if (_icon)
         _icon->sprite = icon;
     if (_windowCached)

@@ -16,8 +16,14 @@ class Window;
 namespace Scripts::Tutorial {
 
 class ITutorialService;
+}
+namespace Scripts::Translation {
+class ITranslationService;
+}
+namespace Scripts::Tutorial {
 
-// The tutorial's window: a title, a body text and a picture.
+// The tutorial's window: a title, a body text and a picture. Titles and bodies are translation
+// codes, shown in the player's language.
 class TutorialWindow final : public Engine::Component {
 public:
     Engine::Text* _title = nullptr;
@@ -31,7 +37,7 @@ public:
         v.Field("_icon", _icon);
     }
 
-    void Construct(ITutorialService& tutorialService);
+    void Construct(ITutorialService& tutorialService, Translation::ITranslationService& translationService);
     // Sets both labels and the picture, then opens the window.
     void Show(const std::string& title, const std::string& body, const Engine::SpriteRef& icon);
     // Closes the window when it is open.
@@ -39,6 +45,7 @@ public:
 
 private:
     UI::Window* _windowCached = nullptr;
+    Translation::ITranslationService* _translationService = nullptr;
 };
 
 }  // namespace Scripts::Tutorial

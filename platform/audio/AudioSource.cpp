@@ -122,6 +122,23 @@ void AudioSource::Stop() {
         alSourceStop(voice);
 }
 
+void AudioSource::SetPaused(bool paused) {
+    if (paused == _paused)
+        return;
+    if (paused) {
+        if (!IsClipPlaying())
+            return;
+        alSourcePause(_source);
+        _paused = true;
+        return;
+    }
+    _paused = false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(_source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED)
+        alSourcePlay(_source);
+}
+
 bool AudioSource::IsClipPlaying() const {
     return IsSounding(_source);
 }

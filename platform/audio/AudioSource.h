@@ -45,6 +45,9 @@ public:
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip);
     // Stops the clip and every one-shot.
     void Stop();
+    // Holds the playing clip where it is (one-shots play out), or lets a held clip go on from there.
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
 
     // True while the clip or any one-shot is sounding, muted or not.
     bool IsPlaying() const;
@@ -64,6 +67,7 @@ private:
     std::shared_ptr<const AudioClip> _clip;
     bool _loop = false;
     bool _muted = false;
+    bool _paused = false;
     float _volume = 1.0f;
 };
 

@@ -75,8 +75,15 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
             }
             e.kind = Kind::Tap;
             e.target = j["tap"].get<std::string>();
+        } else if (j.contains("snapshot")) {
+            if (!j["snapshot"].is_string() || j["snapshot"].get<std::string>().empty()) {
+                errors.Add(path, where + ".snapshot", "expected the snapshot's name");
+                continue;
+            }
+            e.kind = Kind::Snapshot;
+            e.target = j["snapshot"].get<std::string>();
         } else {
-            errors.Add(path, where, "expected \"pointer\", \"key\" or \"tap\"");
+            errors.Add(path, where, "expected \"pointer\", \"key\", \"tap\" or \"snapshot\"");
             continue;
         }
         _events.push_back(std::move(e));
@@ -90,6 +97,7 @@ int ScriptedInput::LastFrame() const {
 
 void ScriptedInput::Apply(int frame) {
     Input::BeginFrame();
+    _snapshots.clear();
     if (_pendingTapUpFrame >= 0 && frame >= _pendingTapUpFrame) {
         _held = false;
         _pendingTapUpFrame = -1;
@@ -113,6 +121,9 @@ void ScriptedInput::Apply(int frame) {
                 break;
             case Kind::Key:
                 Input::PressKey(e.key);
+                break;
+            case Kind::Snapshot:
+                _snapshots.push_back(e.target);
                 break;
             case Kind::Tap: {
                 std::optional<Vector2> at = _resolveTap ? _resolveTap(e.target) : std::nullopt;

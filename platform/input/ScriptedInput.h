@@ -11,7 +11,7 @@
 namespace Engine {
 
 // Plays a scripted input file: one JSON object per line, in frame order (pointer down/move/up in
-// screen pixels, key presses, taps on UI objects by name).
+// screen pixels, key presses, taps on UI objects by name, snapshots of what is seen).
 class ScriptedInput final {
 public:
     // Finds the screen centre of the first active UI object named (or typed) NAME.
@@ -25,9 +25,11 @@ public:
     // True once every event has been played.
     bool Finished() const { return _next >= _events.size() && _pendingTapUpFrame < 0; }
     int LastFrame() const;
+    // Names of the snapshots asked for on the frame last applied (written once the frame is drawn).
+    const std::vector<std::string>& snapshots() const { return _snapshots; }
 
 private:
-    enum class Kind { Down, Move, Up, Key, Tap };
+    enum class Kind { Down, Move, Up, Key, Tap, Snapshot };
     struct Event {
         int frame;
         Kind kind;
@@ -37,6 +39,7 @@ private:
         std::string target;
     };
     std::vector<Event> _events;
+    std::vector<std::string> _snapshots;
     std::size_t _next = 0;
     bool _held = false;
     float _x = 0;

@@ -274,6 +274,9 @@ int GameRunner::Run(const EngineOptions& options) {
                 if (!backend->WriteScreenshot(options.screenshotPath.c_str()))
                     Log::Error("Could not write the screenshot " + options.screenshotPath);
             }
+            if (Hooks().writeSnapshot)
+                for (const std::string& name : script.snapshots())
+                    Hooks().writeSnapshot(world, name);
             backend->EndFrame();
             if (application->IsQuitRequested())
                 break;

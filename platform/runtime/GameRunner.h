@@ -19,10 +19,13 @@ class World;
 class GameRunner final {
 public:
     using LabelList = std::vector<std::pair<std::string, std::string>>;
-    // UI hooks: where a scripted tap lands, and every active text label (for the trace's last line).
+    // UI hooks: where a scripted tap lands, every active text label (for the trace's last line), and
+    // the snapshot of what is seen.
     struct UiHooks {
         std::function<std::optional<Vector2>(const std::string&)> resolveTap;
         std::function<void(World&, LabelList&)> collectLabels;
+        // Writes the `snapshot` trace line of what is seen on the frame just drawn.
+        std::function<void(World&, const std::string&)> writeSnapshot;
     };
     static void SetUiHooks(UiHooks hooks);
 

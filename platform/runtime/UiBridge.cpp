@@ -5,6 +5,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/runtime/GameRunner.h"
+#include "platform/runtime/SnapshotTrace.h"
 #include "platform/scene/World.h"
 #include "platform/ui/ITextMeasurer.h"
 #include "platform/ui/Text.h"
@@ -104,6 +105,7 @@ void InstallUiBridge() {
         return object ? UiQueries::GetScreenCenter(*object) : std::nullopt;
     };
     hooks.collectLabels = CollectLabels;
+    hooks.writeSnapshot = WriteSnapshot;
     GameRunner::SetUiHooks(std::move(hooks));
 }
 

@@ -28,6 +28,7 @@ struct State {
     float rewardedLoadAt = -1.0f;  // clock at which the configured video becomes available; < 0: none due
     float interstitialDuration = 0.0f;
     bool interstitialThrows = false;
+    float rewardedDuration = 0.0f;
     AdvertDisplay display;
     std::vector<std::function<void()>> pendingContinues;
     std::filesystem::path analyticsFile;
@@ -71,7 +72,9 @@ void LocalSdk::Configure(const LocalSdkConfig* config) {
         s.remoteValues = config->remoteValues;
         s.interstitialDuration = config->interstitialDuration;
         s.interstitialThrows = config->interstitialThrows;
+        s.rewardedDuration = config->rewardedDuration;
     } else {
+        s.rewardedDuration = 0.0f;
         s.fetchDelay = -1.0f;
         s.remoteValues.clear();
         s.interstitialDuration = 0.0f;
@@ -201,6 +204,29 @@ bool LocalSdk::ShowInterstitial(const std::string& location, std::function<void(
     s.display.interstitialDuration = s.interstitialDuration;
     s.display.interstitialSecondsLeft = s.interstitialDuration;
     s.pendingContinues.push_back(std::move(onContinue));
+    QuorCore::PauseGameMusicEvent.Raise(true);
+    return true;
+}
+
+bool LocalSdk::ShowRewarded(const std::string& location, std::function<void(bool completed)> onFinished) {
+    State& s = S();
+    TraceLine("rewarded").Str("location", location);
+    if (!s.rewardedReady || s.display.interstitialShowing)
+        return false;
+    // The local SDK always has the next video loaded: it stays ready.
+    auto finished = [onFinished = std::move(onFinished)] {
+        if (onFinished)
+            onFinished(true);
+    };
+    if (s.rewardedDuration <= 0.0f) {
+        finished();
+        return true;
+    }
+    s.display.interstitialShowing = true;
+    s.display.interstitialLocation = location;
+    s.display.interstitialDuration = s.rewardedDuration;
+    s.display.interstitialSecondsLeft = s.rewardedDuration;
+    s.pendingContinues.push_back(std::move(finished));
     QuorCore::PauseGameMusicEvent.Raise(true);
     return true;
 }

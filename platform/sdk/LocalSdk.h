@@ -59,6 +59,8 @@ public:
     static std::string GetStringValue(const std::string& key);
     static bool ShowInterstitial(const std::string& location, std::function<void()> onContinue);
     static bool IsRewardedReady();
+    // Plays the rewarded video for the configured duration, drawn like an interstitial.
+    static bool ShowRewarded(const std::string& location, std::function<void(bool completed)> onFinished);
     static bool ShowBanner();
 };
 

@@ -16,6 +16,7 @@ public:
     bool rewardedReady = false;                       // a rewarded video is available
     float rewardedReadyDelay = 0.0f;    // seconds from set-up until that video has loaded; 0: at set-up
     float interstitialDuration = 0.0f;  // seconds an interstitial stands; 0: continue at once
+    float rewardedDuration = 0.0f;      // seconds a rewarded video plays; 0: watched at once
     bool interstitialThrows = false;    // every interstitial request throws
 
     template <class V>
@@ -26,11 +27,14 @@ public:
         v.Field("rewardedReadyDelay", rewardedReadyDelay);
         v.Field("interstitialDuration", interstitialDuration);
         v.Field("interstitialThrows", interstitialThrows);
+        v.Field("rewardedDuration", rewardedDuration);
     }
 
     void OnLoaded(const ErrorSink& error) override {
         if (interstitialDuration < 0.0f)
             error("interstitialDuration", "expected 0 or more seconds");
+        if (rewardedDuration < 0.0f)
+            error("rewardedDuration", "expected 0 or more seconds");
         if (rewardedReadyDelay < 0.0f)
             error("rewardedReadyDelay", "expected 0 or more seconds");
     }

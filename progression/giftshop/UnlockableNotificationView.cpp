@@ -4,6 +4,7 @@
 
 #include "platform/core/Time.h"
 #include "progression/gold/IGoldService.h"
+#include "progression/unlockables/AllItemsOwned.h"
 #include "progression/unlockables/IUnlockablesService.h"
 
 namespace Scripts::GiftShop {
@@ -22,7 +23,9 @@ void UnlockableNotificationView::Construct(Unlockables::IUnlockablesService& ser
 void UnlockableNotificationView::RefreshNotification() {
     if (!_unlockablesService)
         return;
-    _isVisible = _goldService->HasGold(_unlockablesService->GetItemPrice(type));
+    // Nothing left to buy: the badge rests.
+    _isVisible = !Unlockables::AllItemsOwned(*_unlockablesService, type) &&
+                 _goldService->HasGold(_unlockablesService->GetItemPrice(type));
     _transformCached->SetLocalScale(_isVisible ? Engine::Vector3(1, 1, 1) : Engine::Vector3(0, 0, 0));
 }
 

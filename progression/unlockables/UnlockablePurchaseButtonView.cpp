@@ -2,16 +2,22 @@
 
 #include <string>
 
+#include "localisation/translation/ITranslationService.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/gold/IGoldService.h"
+#include "progression/unlockables/AllItemsOwned.h"
 #include "progression/unlockables/IUnlockablesService.h"
 
 namespace Scripts::Unlockables {
 
 void UnlockablePurchaseButtonView::Construct(IUnlockablesService& unlockablesService,
-                                             Gold::IGoldService& goldService) {
+                                             Gold::IGoldService& goldService,
+                                             Translation::ITranslationService& translationService) {
     _unlockablesService = &unlockablesService;
+    _translationService = &translationService;
     _goldService = &goldService;
     _buttonCached = GetComponent<Engine::Button>();
     _costLabel = GetComponentInChildren<Engine::Text>(true);
@@ -26,11 +32,19 @@ void UnlockablePurchaseButtonView::Construct(IUnlockablesService& unlockablesSer
 void UnlockablePurchaseButtonView::RefreshButton() {
     if (!_unlockablesService)
         return;
+    const bool allOwned = AllItemsOwned(*_unlockablesService, type);
     const int price = _unlockablesService->GetItemPrice(type);
     if (_costLabel)
-        _costLabel->SetText(std::to_string(price));
+        _costLabel->SetText(allOwned ? _translationService->GetTranslatedString(kAllOwnedCode)
+                                     : std::to_string(price));
+    if (coinIcon && coinIcon->activeSelf() == allOwned) {
+        coinIcon->SetActive(!allOwned);
+        // The text moves over the coin's place and back, so it stays centred in the button.
+        if (auto* rect = _costLabel ? _costLabel->GetComponent<Engine::RectTransform>() : nullptr)
+            rect->anchoredPosition.x += allOwned ? -coinShift : coinShift;
+    }
     if (_buttonCached)
-        _buttonCached->interactable = _goldService->HasGold(price);
+        _buttonCached->interactable = !allOwned && _goldService->HasGold(price);
 }
 
 void UnlockablePurchaseButtonView::DispatchPurchaseRequest() {

@@ -36,4 +36,24 @@ void AdsService::OnInterFinished() {
     _onInterstitialCompleted.Raise(AdLocations::INTER_STAGE_FINISHED);
 }
 
+bool AdsService::ShowRewardedVideo(RewardedVideoType type) {
+    // A video that ends at once calls back inside Show: the impression still comes first.
+    _rewardedImpressed = false;
+    auto impress = [this, type] {
+        if (!_rewardedImpressed) {
+            _rewardedImpressed = true;
+            _onRewardedVideoImpression.Raise(type);
+        }
+    };
+    const bool shown = Engine::Quor::QuorRewardedAds::Show("Rewarded_" + RewardedVideoTypeName(type),
+                                                           [this, type, impress](bool completed) {
+                                                               impress();
+                                                               if (completed)
+                                                                   _onRewardedVideoCompleted.Raise(type);
+                                                           });
+    if (shown)
+        impress();
+    return shown;
+}
+
 }  // namespace Scripts::Ads

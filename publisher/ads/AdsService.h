@@ -18,6 +18,7 @@ public:
         return _onRewardedVideoCompleted;
     }
     bool IsRewardedVideoReady() const override;
+    bool ShowRewardedVideo(RewardedVideoType type) override;
 
     void Construct(Stages::IStagesService& stagesService);
 
@@ -32,6 +33,7 @@ private:
     Engine::Event<RewardedVideoType> _onRewardedVideoImpression;
     Engine::Event<RewardedVideoType> _onRewardedVideoCompleted;
     Stages::IStagesService* _stagesService = nullptr;
+    bool _rewardedImpressed = false;
 };
 
 }  // namespace Scripts::Ads

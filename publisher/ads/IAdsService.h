@@ -22,6 +22,9 @@ public:
     virtual Engine::Event<RewardedVideoType>& OnRewardedVideoCompleted() = 0;
     // Whether the SDK could show a rewarded video now.
     virtual bool IsRewardedVideoReady() const = 0;
+    // Shows a rewarded video of this type: OnRewardedVideoImpression when it shows,
+    // OnRewardedVideoCompleted once it was watched. False when none could be shown.
+    virtual bool ShowRewardedVideo(RewardedVideoType type) = 0;
 };
 
 }  // namespace Scripts::Ads

@@ -19,6 +19,8 @@ void RewardedVideoCanvasGroup::Awake() {
     if (UI::Window* window = _parentWindow.Get())
         _openedId = window->Opened.Add([this] { OnWindowOpened(); });
     _readyId = QuorRewardedAds::ReadyEvent.Add([this](bool isReady) { OnRewardedReady(isReady); });
+    // A video the SDK announced before this group existed is ready all the same.
+    _rewardedIsReady = QuorRewardedAds::IsReady();
 }
 
 void RewardedVideoCanvasGroup::OnDestroy() {

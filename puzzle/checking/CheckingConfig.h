@@ -14,6 +14,7 @@ public:
     float xyScalar = 0.99f;          // marker's x and y scale as a fraction of the tube's diameter
     float zScale = 0.4f;             // marker's z scale
     float collisionDistance = 1.0f;  // squared world units between platform and ball pivots that hit
+    float failWait = 0.0f;           // seconds a loss stays on the crash before the stage finishes
     // Kept for the designers' inspector; nothing reads them.
     float tutorialWait = 1.0f;
     float winWait = 1.0f;
@@ -25,6 +26,7 @@ public:
         v.Field("xyScalar", xyScalar);
         v.Field("zScale", zScale);
         v.Field("collisionDistance", collisionDistance);
+        v.Field("failWait", failWait);
         v.Field("tutorialWait", tutorialWait);
         v.Field("winWait", winWait);
     }

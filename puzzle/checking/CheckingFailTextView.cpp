@@ -3,8 +3,10 @@
 namespace Scripts::Checking {
 
 void CheckingFailTextView::Construct(Stages::IStagesService& stagesService,
-                                     Holder::IHolderService& holderService) {
+                                     Holder::IHolderService& holderService,
+                                     Translation::ITranslationService& translationService) {
     _stagesService = &stagesService;
+    _translationService = &translationService;
     _holderService = &holderService;
 }
 
@@ -25,7 +27,7 @@ void CheckingFailTextView::SetText(int, bool success) {
     if (!_textMesh)
         return;
     const bool outOfSpace = !success && !_holderService->IsHolderAvailable();
-    _textMesh->SetText(outOfSpace ? "Out of space!" : "");
+    _textMesh->SetText(outOfSpace ? _translationService->GetTranslatedString(kOutOfSpaceCode) : "");
 }
 
 }  // namespace Scripts::Checking

@@ -72,7 +72,8 @@ void CheckingService::CheckStatus() {
 void CheckingService::Fail() {
     _ballService->KillBall();
     _onBallKilled.Raise();
-    _stagesService->FinishStageFailure(0.0f);
+    // The player sees what ended the run before the result screen covers it.
+    _stagesService->FinishStageFailure(_config->failWait);
 }
 
 }  // namespace Scripts::Checking

@@ -49,7 +49,7 @@ bool HasLogStarting(const std::vector<json>& lines, const std::string& prefix) {
 }
 
 // The settings window's version label: the version, then each flag as 1 or 0 in list order
-// (shipped: TutorialEnabled, on by default; GiftShopEnabled, off by default).
+// (shipped: TutorialEnabled and GiftShopEnabled, both on by default).
 std::string VersionLabel(const std::vector<json>& lines) {
     if (lines.empty() || lines.back()["e"] != "exit")
         return "<no exit line>";
@@ -105,7 +105,7 @@ TEST(PublisherBoot, NoFetchMeansTheCoreSceneWaitsForTheTimeOut) {
     EXPECT_TRUE(HasLog(lines, "info", "RemoteConfig: OnRemoteConfigTimeout"));
     EXPECT_TRUE(HasLog(lines, "info", "RemoteConfig: Remote Configuration applied on timeout!"));
     // Remote values of a fetch that never ended are not read: the defaults stand.
-    EXPECT_EQ(VersionLabel(lines), "v.1.0.0 - 1.0");
+    EXPECT_EQ(VersionLabel(lines), "v.1.0.0 - 1.1");
 }
 
 TEST(PublisherBoot, StoredOverrideSettlesTheFlagsOnTheFirstFrameWithoutAskingTheSdk) {
@@ -154,18 +154,18 @@ TEST(PublisherBoot, RemoteValuesSwitchFeaturesOnlyWhenTheyParse) {
           {"info", "Returning remote bool value : GiftShopEnabled , True"}}},
         {"unparsable",
          {{"TutorialEnabled", "yes"}, {"GiftShopEnabled", "yes"}},
-         "v.1.0.0 - 1.0",
+         "v.1.0.0 - 1.1",
          {{"warning",
            "Can't parse firebase value yes for key TutorialEnabled, returning default value (True)"},
           {"info", "SetDefaultConfig:: Exit: Key = TutorialEnabled Value =True"},
           {"warning",
-           "Can't parse firebase value yes for key GiftShopEnabled, returning default value (False)"},
-          {"info", "SetDefaultConfig:: Exit: Key = GiftShopEnabled Value =False"}}},
+           "Can't parse firebase value yes for key GiftShopEnabled, returning default value (True)"},
+          {"info", "SetDefaultConfig:: Exit: Key = GiftShopEnabled Value =True"}}},
         {"missing",
          json::object(),
-         "v.1.0.0 - 1.0",
+         "v.1.0.0 - 1.1",
          {{"warning", "Can't find firebase value for key TutorialEnabled, returning default value (True)"},
-          {"warning", "Can't find firebase value for key GiftShopEnabled, returning default value (False)"}}},
+          {"warning", "Can't find firebase value for key GiftShopEnabled, returning default value (True)"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -137,14 +137,14 @@ TEST(PublisherFlow, AFinishedStageReportsItsMissionRequestsTheAdvertAndPaysGold)
 
 TEST(PublisherFlow, SkippingAfterTwoLossesReportsACompletedMissionWithoutAdvertOrGold) {
     TempDir dir;
-    // Stage id 2 is lost about 90 frames after its start; continue ignores taps for its first second
-    // and the shipped test advert stands two seconds.
+    // Stage id 2 is lost about 90 frames after its start and finishes 1.2 s after the crash; continue
+    // ignores taps for its first second and the shipped test advert stands two seconds.
     const std::string input = dir.Write("input.jsonl",
                                         "{\"f\": 30, \"tap\": \"StartGameButton\"}\n"
-                                        "{\"f\": 300, \"tap\": \"ContinueButton\"}\n"
-                                        "{\"f\": 340, \"tap\": \"StartGameButton\"}\n"
-                                        "{\"f\": 600, \"tap\": \"SkipStageButton\"}\n");
-    const auto run = RunGame(dir, {"--frames", "640", "--input", input, "--pref-int", "CurrentStage=2"},
+                                        "{\"f\": 380, \"tap\": \"ContinueButton\"}\n"
+                                        "{\"f\": 420, \"tap\": \"StartGameButton\"}\n"
+                                        "{\"f\": 760, \"tap\": \"SkipStageButton\"}\n");
+    const auto run = RunGame(dir, {"--frames", "800", "--input", input, "--pref-int", "CurrentStage=2"},
                              dir.File("prefs.sqlite"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.Events("stageFinished").size(), 2u);

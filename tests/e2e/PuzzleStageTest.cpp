@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "TraceRun.h"
 
@@ -28,6 +31,13 @@ const char* const kStageNames[] = {"CheckRollThrough", "CheckFloorPlatform", "Ch
 constexpr int kStartTapFrame = 20;
 // Headless frames per second.
 constexpr int kFps = 60;
+
+// Frames a loss stays on the crash before the stage finishes (the shipped checking data's failWait).
+int FailWaitFrames() {
+    std::ifstream in(std::string(TILETUBE_DATA_DIR) + "/puzzle/StageChecking.json");
+    const nlohmann::json checking = nlohmann::json::parse(in);
+    return static_cast<int>(std::lround(checking.value("failWait", 0.0) * kFps));
+}
 
 class PuzzleStageTest : public ::testing::Test {
 protected:
@@ -71,6 +81,11 @@ protected:
     }
 
     static std::unique_ptr<TempDir> dataDir;
+
+public:
+    static RunResult PlayForSnapshot(const TempDir& dir, int id, int frames, const std::string& extraInput) {
+        return Play(dir, id, frames, extraInput);
+    }
 };
 std::unique_ptr<TempDir> PuzzleStageTest::dataDir;
 
@@ -94,6 +109,33 @@ nlohmann::json OnlyFinish(const RunResult& run) {
     const auto finished = run.Events("stageFinished");
     EXPECT_EQ(finished.size(), 1u);
     return finished.empty() ? nlohmann::json() : finished[0];
+}
+
+// What the player sees of the result screen on frame `at` of a replay of stage id: whether the
+// panel, its stars and the celebration are seen, and the fail text shown (empty: none seen).
+struct ResultView {
+    bool panel = false;
+    bool stars = false;
+    bool celebration = false;
+    std::string failText;
+};
+ResultView SeeResult(int id, int frames, int at) {
+    TempDir dir;
+    const RunResult run = PuzzleStageTest::PlayForSnapshot(
+        dir, id, frames, "{\"f\": " + std::to_string(at) + ", \"snapshot\": \"result\"}\n");
+    ResultView view;
+    for (const auto& line : run.Events("snapshot")) {
+        for (const auto& o : line["objects"]) {
+            const std::string path = o["path"];
+            view.panel = view.panel || path == "UI/StageFinishedWindow/Panel";
+            view.stars = view.stars || path.rfind("UI/StageFinishedWindow/Panel/Stars/", 0) == 0;
+            view.celebration = view.celebration || path.find("/Celebration") != std::string::npos;
+        }
+        for (const auto& l : line["labels"])
+            if (l["path"] == "UI/StageFinishedWindow/Panel/FailReason")
+                view.failText = l["text"];
+    }
+    return view;
 }
 
 // Plays stage id to its end, then taps Continue twice: 0.5 s after the result screen opened (ignored)
@@ -146,12 +188,72 @@ TEST_F(PuzzleStageTest, RollingPastTheMarkerWinsWithOnePlusOnePerRingAndContinue
     EXPECT_NEAR(Frame(announcements[1]) - Frame(announcements[0]), 100, 2);
     // The marker stands at 60, reached about 5 s after the start.
     EXPECT_NEAR(Frame(finish) - (kStartTapFrame + 1), 300, 3);
+    const ResultView won = SeeResult(kRollThrough, Frame(finish) + 45, Frame(finish) + 40);
+    EXPECT_TRUE(won.panel);
+    EXPECT_TRUE(won.stars);
+    EXPECT_TRUE(won.celebration);
+    EXPECT_EQ(won.failText, "");
 
     EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionCompleted"}));
 
     const auto spawned = ContinueAfterFinish(kRollThrough, Frame(finish), &Play);
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0]["id"], 1);
+}
+
+// Gold_Amount as written, in order.
+std::vector<int> GoldWrites(const RunResult& run) {
+    std::vector<int> writes;
+    for (const auto& line : run.Events("pref"))
+        if (line["key"] == "Gold_Amount")
+            writes.push_back(line["value"].get<int>());
+    return writes;
+}
+
+TEST_F(PuzzleStageTest, TheRewardedVideoDoublesTheStagesGoldOnceWhenWatchedToTheEnd) {
+    TempDir first;
+    const RunResult won = Play(first, kRollThrough, 400);
+    ASSERT_EQ(won.exitCode, 0) << won.output;
+    const int finish = Frame(OnlyFinish(won));
+    const std::vector<int> paid = GoldWrites(won);
+    ASSERT_EQ(paid.size(), 1u);
+    const int earned = paid[0];
+    ASSERT_GT(earned, 0);
+
+    // Tap "x2" once the result screen shows, look while the video plays and after it, tap again.
+    const int tap = finish + 50;
+    const int during = tap + 60;
+    const int after = tap + 3 * kFps + 30;
+    TempDir dir;
+    const RunResult run =
+        Play(dir, kRollThrough, after + 60,
+             "{\"f\": " + std::to_string(tap) + ", \"tap\": \"RewardedVideoButton\"}\n" +
+                 "{\"f\": " + std::to_string(during) + ", \"snapshot\": \"during\"}\n" +
+                 "{\"f\": " + std::to_string(after) + ", \"snapshot\": \"after\"}\n" +
+                 "{\"f\": " + std::to_string(after + 10) + ", \"tap\": \"RewardedVideoButton\"}\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(GoldWrites(run), (std::vector<int>{earned, 2 * earned}));
+    std::vector<std::string> rewarded;
+    for (const auto& line : run.Events("analytics")) {
+        const std::string name = line["name"];
+        if (name == "rvImpression" || name == "rvWatched") {
+            rewarded.push_back(name);
+            EXPECT_EQ(line["params"].dump().find("MultiplyGold") != std::string::npos, true) << line.dump();
+        }
+    }
+    EXPECT_EQ(rewarded, (std::vector<std::string>{"rvImpression", "rvWatched"}));
+    bool videoSeen = false, labelDoubled = false;
+    for (const auto& s : run.Events("snapshot")) {
+        for (const auto& o : s["objects"])
+            if (s["name"] == "during" && o["path"] == "QuorAdvertOverlay/Interstitial")
+                videoSeen = true;
+        for (const auto& l : s["labels"])
+            if (s["name"] == "after" &&
+                l["path"] == "UI/StageFinishedWindow/Panel/RewardsArea/EarnedGold/Amount")
+                labelDoubled = l["text"] == "+" + std::to_string(2 * earned);
+    }
+    EXPECT_TRUE(videoSeen) << "the rewarded video was not on screen while it played";
+    EXPECT_TRUE(labelDoubled);
 }
 
 TEST_F(PuzzleStageTest, APlatformOnTheFloorKillsTheBallAndContinueReplaysTheStage) {
@@ -163,10 +265,19 @@ TEST_F(PuzzleStageTest, APlatformOnTheFloorKillsTheBallAndContinueReplaysTheStag
     EXPECT_FALSE(finish["success"].get<bool>());
     const auto killed = run.Events("ballKilled");
     ASSERT_EQ(killed.size(), 1u);
-    EXPECT_EQ(Frame(killed[0]), Frame(finish));
+    // The crash stays on screen for the fail wait before the stage finishes.
+    ASSERT_GT(FailWaitFrames(), 0);
+    EXPECT_NEAR(Frame(finish) - Frame(killed[0]), FailWaitFrames(), 1);
     EXPECT_LT(run.IndexOf("ballKilled"), run.IndexOf("stageFinished"));
     // The hit comes before the ring's z (20), within the reach of 1.5 units: about 1.5 s after the start.
-    EXPECT_NEAR(Frame(finish) - (kStartTapFrame + 1), 20 * kFps / 12, 10);
+    EXPECT_NEAR(Frame(killed[0]) - (kStartTapFrame + 1), 20 * kFps / 12, 10);
+    // The crash stays in view: no result panel until the stage finishes.
+    EXPECT_FALSE(SeeResult(kFloorPlatform, Frame(finish), Frame(finish) - 2).panel);
+    const ResultView lost = SeeResult(kFloorPlatform, Frame(finish) + 45, Frame(finish) + 40);
+    EXPECT_TRUE(lost.panel);
+    EXPECT_FALSE(lost.stars);
+    EXPECT_FALSE(lost.celebration);
+    EXPECT_EQ(lost.failText, "");  // a platform hit is not a lack of space
     EXPECT_TRUE(run.Events("announcement").empty());
     EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionFailed"}));
 
@@ -189,10 +300,15 @@ TEST_F(PuzzleStageTest, ThreeDifferentTilesInThreeHoldersLoseAtTheThirdAndContin
     const nlohmann::json finish = OnlyFinish(run);
     ASSERT_FALSE(finish.is_null());
     EXPECT_FALSE(finish["success"].get<bool>());
-    // Lost in the frame the last holder filled, not by a platform and long before the marker.
-    EXPECT_EQ(Frame(finish), Frame(collected[2]));
+    // Lost in the frame the last holder filled, not by a platform and long before the marker; the
+    // stage finishes after the fail wait.
     ASSERT_EQ(run.Events("ballKilled").size(), 1u);
-    EXPECT_EQ(Frame(run.Events("ballKilled")[0]), Frame(finish));
+    EXPECT_EQ(Frame(run.Events("ballKilled")[0]), Frame(collected[2]));
+    EXPECT_NEAR(Frame(finish) - Frame(collected[2]), FailWaitFrames(), 1);
+    const ResultView full = SeeResult(kMixedTiles, Frame(finish) + 45, Frame(finish) + 40);
+    EXPECT_TRUE(full.panel);
+    EXPECT_FALSE(full.stars);
+    EXPECT_EQ(full.failText, "Out of space!");
     EXPECT_TRUE(run.Events("cleared").empty());
     // Rings 0 to 2 (z 20, 40, 60) were passed before the third tile (z 65) was reached; ring 3 was not.
     EXPECT_EQ(run.Events("announcement").size(), 3u);

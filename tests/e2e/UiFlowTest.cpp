@@ -37,9 +37,10 @@ const char* const kStageLabel = "UI/MainMenuWindow/StageBadge/CurrentStageLabel"
 const char* const kPlayLabel = "UI/MainMenuWindow/StartArea/StartGameButton/Label";
 
 TEST(UiFlow, MainMenuOpensAtSpawnAndTheStartButtonStartsTheStage) {
+    // Stage 6 announces no feature, so no pop-up stands over the menu.
     TempDir dir;
     const std::string input = dir.Write("input.jsonl", "{\"f\": 40, \"tap\": \"StartGameButton\"}\n");
-    const auto run = RunGame(dir, {"--frames", "90", "--input", input, "--pref-int", "CurrentStage=4"});
+    const auto run = RunGame(dir, {"--frames", "90", "--input", input, "--pref-int", "CurrentStage=5"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const int spawned = run.IndexOf("stageSpawned");
@@ -50,13 +51,13 @@ TEST(UiFlow, MainMenuOpensAtSpawnAndTheStartButtonStartsTheStage) {
 
     const int started = run.IndexOf("stageStarted");
     ASSERT_GT(started, menuOpened);
-    EXPECT_EQ(run.trace[started]["id"], 4);
+    EXPECT_EQ(run.trace[started]["id"], 5);
     EXPECT_EQ(run.trace[started]["f"].get<int>(), 41);  // the tap's release frame
     EXPECT_GT(WindowLine(run, "UI/MainMenuWindow", false), started);
     EXPECT_GT(WindowLine(run, "UI/GameplayWindow", true), started);
 
-    EXPECT_EQ(Label(run, kStageLabel), "Level 5");
-    EXPECT_EQ(Label(run, "UI/GameplayWindow/ProgressPanel/NextStageBadge/NextStageLabel"), "6");
+    EXPECT_EQ(Label(run, kStageLabel), "Level 6");
+    EXPECT_EQ(Label(run, "UI/GameplayWindow/ProgressPanel/NextStageBadge/NextStageLabel"), "7");
 }
 
 TEST(UiFlow, TheDeviceLanguageShowsOnTheFirstFrameOfTheScreens) {

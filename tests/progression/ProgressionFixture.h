@@ -18,6 +18,7 @@
 #include "progression/ProgressionTypes.h"
 #include "progression/gold/GoldService.h"
 #include "progression/unlockables/UnlockablesService.h"
+#include "tests/localisation/FakeTranslationService.h"
 #include "ui/UiScreenTypes.h"
 
 namespace ProgressionTest {
@@ -63,6 +64,7 @@ protected:
             Engine::Creation::OnFirstRequest);
         container->RegisterInstance<Scripts::Stages::StageList>(&stages);
         container->RegisterInstance<Scripts::Gold::GoldConfig>(&goldConfig);
+        container->RegisterInstance<Scripts::Translation::ITranslationService>(&translation);
         container->Bind<Scripts::Gold::IGoldService, Scripts::Gold::GoldService>(
             Engine::Creation::OnFirstRequest);
         if (withUnlockables) {
@@ -142,6 +144,7 @@ protected:
     std::unique_ptr<Engine::Container> container = std::make_unique<Engine::Container>();
     std::vector<std::unique_ptr<Scripts::Stages::StageConfig>> stageConfigs;
     Scripts::Stages::StageList stages;
+    Scripts::LocalisationTest::FakeTranslationService translation;
     Scripts::Gold::GoldConfig goldConfig;
     Scripts::Unlockables::UnlockablesConfig unlockablesConfig;
     std::vector<std::unique_ptr<Scripts::Unlockables::UnlockableConfig>> items;

@@ -19,11 +19,21 @@ void PhysicalButton::OnDestroy() {
 }
 
 void PhysicalButton::OnButtonPressed(int key) {
-    Window* window = _parentWindow.Get();
-    if (!_button || !_button->interactable || !window || !window->IsOpened() || key != triggerKey)
+    if (key != triggerKey)
         return;
+    const Window* window = _parentWindow.Get();
+    if (key == Engine::KeyCode::Escape && window && window->popUp)
+        return;
+    Press();
+}
+
+bool PhysicalButton::Press() {
+    Window* window = _parentWindow.Get();
+    if (!_button || !_button->interactable || !window || !window->IsOpened())
+        return false;
     // Exactly what a tap does: every click listener runs.
     _button->onClick.Raise();
+    return true;
 }
 
 }  // namespace Scripts::UI

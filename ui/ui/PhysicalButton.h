@@ -16,7 +16,8 @@ namespace Scripts::UI {
 
 class Window;
 
-// Lets a device key (the back key by default) click a button of an open window.
+// Lets a device key (the back key by default) click a button of an open window. In a pop-up the back
+// key is routed by the quit window to the top-most pop-up only, which then presses its button.
 class PhysicalButton final : public Engine::Component {
 public:
     int triggerKey = Engine::KeyCode::Escape;
@@ -28,6 +29,8 @@ public:
     void Construct(PlayerControl::IPlayerControlService& playerControlService);
 
     void OnButtonPressed(int key);
+    // Clicks the button as a tap would, when it is interactable and its window is open; false otherwise.
+    bool Press();
 
 protected:
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "platform/input/Input.h"
+#include "ui/ui/PhysicalButton.h"
 #include "ui/ui/Window.h"
 
 namespace Scripts::UI {
@@ -23,6 +24,13 @@ void QuitGameWindow::OnButtonPressed(int key) {
 }
 
 void QuitGameWindow::CheckAndShowWindow() {
+    if (Window* top = Window::TopPopUp(); top && top != _window) {
+        for (PhysicalButton* button : top->GetComponentsInChildren<PhysicalButton>())
+            if (button->triggerKey == Engine::KeyCode::Escape && button->Press())
+                return;
+        top->Close();
+        return;
+    }
     for (const Window* popUp : blockingPopUps)
         if (popUp && popUp->IsOpened())
             return;

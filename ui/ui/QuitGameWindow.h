@@ -14,6 +14,8 @@ namespace Scripts::UI {
 class Window;
 
 // The "quit the game?" pop-up, toggled by the device's back key unless a blocking pop-up is open.
+// The back key first goes to the top-most open pop-up: it presses that pop-up's back-key button
+// (its PhysicalButton) or else closes it; the quit window opens only when no pop-up is open.
 class QuitGameWindow final : public Engine::Component {
 public:
     std::vector<Window*> blockingPopUps;

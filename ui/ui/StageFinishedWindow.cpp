@@ -1,5 +1,7 @@
 #include "ui/ui/StageFinishedWindow.h"
 
+#include "platform/scene/GameObject.h"
+
 #include "frame/stages/IStagesService.h"
 #include "ui/ui/Window.h"
 
@@ -14,7 +16,10 @@ void StageFinishedWindow::Construct(Stages::IStagesService& stagesService) {
                      [this](int id, const Stages::StageConfig& config) { OnNextStageRequested(id, config); });
 }
 
-void StageFinishedWindow::OnStageFinished(int, bool) {
+void StageFinishedWindow::OnStageFinished(int, bool success) {
+    for (Engine::GameObject* winOnly : {stars, sunburst})
+        if (winOnly)
+            winOnly->SetActive(success);
     _targetWindow->Open();
 }
 

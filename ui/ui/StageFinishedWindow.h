@@ -12,11 +12,18 @@ namespace Scripts::UI {
 
 class Window;
 
-// The result screen: opens when a stage ends, won or lost, and closes at the next spawn.
+// The result screen: opens when a stage ends, won or lost, and closes at the next spawn. Its stars
+// and sunburst show on a win only.
 class StageFinishedWindow final : public Engine::Component {
 public:
+    Engine::GameObject* stars = nullptr;
+    Engine::GameObject* sunburst = nullptr;
+
     template <class V>
-    void Describe(V&) {}
+    void Describe(V& v) {
+        v.Field("stars", stars);
+        v.Field("sunburst", sunburst);
+    }
     void Construct(Stages::IStagesService& stagesService);
 
     void OnStageFinished(int stageId, bool success);

@@ -22,7 +22,32 @@ void Window::Awake() {
         _isOpened = true;
 }
 
+std::vector<Engine::Handle<Window>>& Window::OpenPopUps() {
+    static std::vector<Engine::Handle<Window>> stack;
+    return stack;
+}
+
+Window* Window::TopPopUp() {
+    auto& stack = OpenPopUps();
+    while (!stack.empty() && !stack.back().Get())
+        stack.pop_back();
+    return stack.empty() ? nullptr : stack.back().Get();
+}
+
+void Window::LeavePopUpStack() {
+    auto& stack = OpenPopUps();
+    std::erase_if(stack, [this](const Engine::Handle<Window>& w) { return !w.Get() || w.Get() == this; });
+}
+
+void Window::OnDestroy() {
+    LeavePopUpStack();
+}
+
 void Window::Open() {
+    if (popUp) {
+        LeavePopUpStack();
+        OpenPopUps().emplace_back(this);
+    }
     _canvasGroup->interactable = true;
     _canvasGroup->blocksRaycasts = true;
     _isOpened = true;
@@ -32,6 +57,10 @@ void Window::Open() {
 }
 
 void Window::Open(float delay) {
+    if (popUp) {
+        LeavePopUpStack();
+        OpenPopUps().emplace_back(this);
+    }
     _isOpened = true;
     _animationTimer = -_animationSpeed * delay;
     TraceState();
@@ -40,15 +69,20 @@ void Window::Open(float delay) {
 void Window::Close() {
     _canvasGroup->interactable = false;
     _canvasGroup->blocksRaycasts = false;
+    if (popUp)
+        LeavePopUpStack();
     _isOpened = false;
-    _animationTimer = 1.0f;
+    // From full opacity when shown; a hidden or fading window keeps where it is.
+    _animationTimer = std::min(_animationTimer, 1.0f);
     TraceState();
     Closed.Raise();
 }
 
 void Window::Close(float delay) {
+    const bool shown = _animationTimer > 0.0f;
     Close();
-    _animationTimer = 1.0f + _animationSpeed * delay;
+    if (shown)
+        _animationTimer = 1.0f + _animationSpeed * delay;
 }
 
 void Window::Update() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -19,11 +22,18 @@ public:
     Engine::Event<> Closed;
 
     bool openOnStart = false;
+    // A pop-up stands over the screens: while open it is on the stack of open pop-ups, and the back
+    // key goes to the top-most one first.
+    bool popUp = false;
 
     template <class V>
     void Describe(V& v) {
         v.Field("openOnStart", openOnStart);
+        v.Field("popUp", popUp);
     }
+
+    // The open pop-up opened last, or null when none is open.
+    static Window* TopPopUp();
 
     // True while the window is open or opening.
     bool IsOpened() const { return _isOpened; }
@@ -31,9 +41,10 @@ public:
     void Open();
     // Stays transparent for delay seconds, then fades in; interactable once fully shown. Raises nothing.
     void Open(float delay);
-    // Not interactable at once, fades out from opaque, raises Closed.
+    // Not interactable at once, fades out from opaque, raises Closed. A window that is not shown
+    // stays hidden: it never flashes up to fade out.
     void Close();
-    // As Close(), but stays opaque for delay seconds before fading out.
+    // As Close(), but an open window stays opaque for delay seconds before fading out.
     void Close(float delay);
 
     // The drawn fade position before clamping (for tests and tools).
@@ -42,11 +53,14 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static constexpr float _animationSpeed = 3.0f;  // opacity units per second: a full fade takes 1/3 s
 
     void TraceState() const;
+    void LeavePopUpStack();
+    static std::vector<Engine::Handle<Window>>& OpenPopUps();
 
     Engine::CanvasGroup* _canvasGroup = nullptr;
     bool _isOpened = false;

@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "tests/localisation/FakeTranslationService.h"
 #include "ui/UiScreenTypes.h"
 #include "ui/ui/Window.h"
 
@@ -65,6 +66,7 @@ protected:
             Engine::Creation::OnFirstRequest);
         container->RegisterInstance<Scripts::Stages::StageList>(&stages);
         container->RegisterInstance<Scripts::Tutorial::TutorialConfig>(&config);
+        container->RegisterInstance<Scripts::Translation::ITranslationService>(&translation);
         container->Bind<Scripts::Tutorial::ITutorialService, Scripts::Tutorial::TutorialService>(
             Engine::Creation::Eager);
         container->CreateEagerServices();
@@ -128,6 +130,7 @@ protected:
     Scripts::Stages::StageConfig stageA, stageB;
     Scripts::Stages::StageList stages;
     Scripts::Tutorial::TutorialConfig config;
+    Scripts::LocalisationTest::FakeTranslationService translation;
     std::vector<std::unique_ptr<TutorialStateConfig>> states;
     Scripts::Stages::IStagesService* stagesService = nullptr;
     Scripts::Tutorial::TutorialService* tutorial = nullptr;
@@ -231,6 +234,19 @@ TEST_F(TutorialTest, EndingAStepBeforeItShowsSkipsItAndArmsTheNext) {
     tutorial->EndTutorial();
     tutorial->EndTutorial();  // with no current step: nothing
     EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TutorialTest, AStepWhoseViewsWereRemovedDoesNotFreezeThePlay) {
+    State(0, 0.0f, true, true, true);
+    Compose();
+    // The views switched off by a feature flag: placed, registered, then destroyed.
+    world.Destroy(&title->transform().parent()->gameObject());
+    world.Destroy(&popUpLabel->transform().parent()->gameObject());
+    Step();
+    stagesService->StartCurrentStage();
+    Step(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(TutorialTest, AStepThatShowsNothingRegisteredOnlyPauses) {

@@ -108,6 +108,32 @@ TEST_F(AudioSourceTest, MutedSourceKeepsPlayingSilentlyAndResumesWhereItGotTo) {
     EXPECT_NEAR(music.ClipTime(), 0.8 + 3.0 * kRampFrames / 48000.0, 0.05);
 }
 
+TEST_F(AudioSourceTest, PausedClipFallsSilentHoldsItsPlaceAndGoesOnFromThere) {
+    AudioSource music(_device);
+    music.SetLoop(true);
+    music.SetClip(_long);
+    music.Play();
+    _device.Advance(0.5);
+    music.SetPaused(true);
+    EXPECT_TRUE(music.Paused());
+    EXPECT_FALSE(music.IsClipPlaying());
+    EXPECT_LE(PeakAfterRamp(_device), kSilence);
+    _device.Advance(1.0);  // time passes; the clip does not move
+
+    music.SetPaused(false);
+    EXPECT_TRUE(music.IsClipPlaying());
+    EXPECT_NEAR(music.ClipTime(), 0.5, 0.1);
+    EXPECT_GT(PeakAfterRamp(_device), 1000);
+
+    // Pausing a source that plays nothing leaves it stopped when released.
+    AudioSource idle(_device);
+    idle.SetClip(_short);
+    idle.SetPaused(true);
+    EXPECT_FALSE(idle.Paused());
+    idle.SetPaused(false);
+    EXPECT_FALSE(idle.IsClipPlaying());
+}
+
 TEST_F(AudioSourceTest, ReplacingTheClipOfAPlayingLoopPlaysTheNewClipFromItsStart) {
     AudioSource music(_device);
     music.SetLoop(true);

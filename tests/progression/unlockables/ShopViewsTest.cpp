@@ -68,6 +68,26 @@ TEST_F(ShopViewsTest, ButtonAndBadgeFollowWhetherTheNextPriceIsAffordable) {
     }
 }
 
+TEST_F(ShopViewsTest, WithEverythingOwnedTheButtonSaysSoAndTheBadgeRests) {
+    translation.texts["ALL_OWNED"] = "All owned";
+    Build(100000);
+    int clicks = 0;
+    while (button->interactable && clicks < 10) {
+        ASSERT_TRUE(button->Click());
+        ++clicks;
+    }
+    EXPECT_EQ(clicks, 2);  // a is owned from the start; b and c are bought
+    const int balance = gold->GoldAmount();
+    EXPECT_EQ(cost->text, "All owned");
+    EXPECT_FALSE(button->interactable);
+    EXPECT_FALSE(BadgeShown());
+    gold->AddGold(5000);  // more gold changes nothing: there is nothing to buy
+    EXPECT_FALSE(button->interactable);
+    EXPECT_FALSE(BadgeShown());
+    button->onClick.Raise();
+    EXPECT_EQ(gold->GoldAmount(), balance + 5000);
+}
+
 TEST_F(ShopViewsTest, AfterAPurchaseButtonAndBadgeShowTheNextPrice) {
     Build(2400);
     ASSERT_TRUE(button->Click());

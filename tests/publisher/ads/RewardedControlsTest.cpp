@@ -104,13 +104,13 @@ TEST_F(RewardedControlsTest, ButtonFollowsTheSdkAtEachOpening) {
     EXPECT_EQ(buttonOffers.size(), 2u);  // Close offers nothing
 }
 
-TEST_F(RewardedControlsTest, GroupCountsAsNotReadyUntilTheSdkReportsAfterItsCreation) {
-    ConfigureSdk(true);  // ready before the group exists: the group never heard of it
+TEST_F(RewardedControlsTest, GroupCreatedAfterTheSdkReportedReadyShowsAsReady) {
+    ConfigureSdk(true);  // ready before the group exists: it asks the SDK when it is created
     BuildWindow();
     window->Open();
-    ExpectGroup(false);
-    EXPECT_EQ(groupOffers, (std::vector<Offer>{{RewardedVideoType::MultiplyGold, false}}));
-    EXPECT_TRUE(button->interactable);  // the button asks the SDK directly
+    ExpectGroup(true);
+    EXPECT_EQ(groupOffers, (std::vector<Offer>{{RewardedVideoType::MultiplyGold, true}}));
+    EXPECT_TRUE(button->interactable);
 }
 
 TEST_F(RewardedControlsTest, GroupShowsWhatWasLastReportedAndKeepsItWhileOpen) {

@@ -111,8 +111,9 @@ void PuzzleWorld::RegisterCore() {
     container.RegisterInstance<Scripts::Environment::IEnvironmentService>(&environment);
     container.RegisterInstance<Scripts::Ball::IBallService>(ball.get());
     container.RegisterInstance<Scripts::Camera::ICameraService>(camera.get());
-    // Sound, haptics and the tutorial as shipped: the puzzle services are built after them.
-    for (const char* name : {"AudioInstaller", "HapticFeedbackInstaller", "TutorialInstaller"}) {
+    // Texts, sound, haptics and the tutorial as shipped: the puzzle services are built after them.
+    for (const char* name :
+         {"TranslationInstaller", "AudioInstaller", "HapticFeedbackInstaller", "TutorialInstaller"}) {
         auto* installer = Data().Get<Engine::Installer>(name);
         if (!installer)
             throw std::runtime_error(std::string("no shipped installer ") + name);

@@ -26,6 +26,12 @@ protected:
         window->Closed.Add([this] { events += window->IsOpened() ? "c" : "C"; });
     }
 
+    Window* MakeWindow(const char* name) {
+        Engine::GameObject* o = Make(name);
+        o->AddComponent<CanvasGroup>();
+        return o->AddComponent<Window>();
+    }
+
     Engine::GameObject* object = nullptr;
     CanvasGroup* group = nullptr;
     Window* window = nullptr;
@@ -107,8 +113,44 @@ TEST_F(WindowTest, OpeningAgainRestartsTheFadeAndRaisesAgain) {
     Frames(30);
     window->Close();
     Frames(1);
-    EXPECT_NEAR(group->GetAlpha(), 0.95f, 1e-4f);
     EXPECT_EQ(events, "OOCC");
+    // Closing a hidden window again raises Closed but shows nothing.
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+}
+
+TEST_F(WindowTest, ClosingAWindowThatWasNeverOpenedNeverShowsIt) {
+    for (const bool delayed : {false, true}) {
+        SCOPED_TRACE(delayed ? "Close(0.5)" : "Close()");
+        auto* other = MakeWindow(delayed ? "Delayed" : "Plain");
+        auto* otherGroup = other->GetComponent<Engine::CanvasGroup>();
+        if (delayed)
+            other->Close(0.5f);
+        else
+            other->Close();
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            ASSERT_FLOAT_EQ(otherGroup->GetAlpha(), 0.0f) << "frame " << i;
+        }
+    }
+}
+
+TEST_F(WindowTest, PopUpsStackInOpenOrderAndLeaveTheStackWhenClosedOrDestroyed) {
+    auto* first = MakeWindow("First");
+    auto* second = MakeWindow("Second");
+    auto* screen = MakeWindow("Screen");
+    first->popUp = second->popUp = true;
+    EXPECT_EQ(UI::Window::TopPopUp(), nullptr);
+    first->Open();
+    second->Open();
+    screen->Open();  // not a pop-up: never on the stack
+    EXPECT_EQ(UI::Window::TopPopUp(), second);
+    first->Open();  // opened again: on top
+    EXPECT_EQ(UI::Window::TopPopUp(), first);
+    first->Close();
+    EXPECT_EQ(UI::Window::TopPopUp(), second);
+    world.Destroy(&second->gameObject());
+    Frames(1);
+    EXPECT_EQ(UI::Window::TopPopUp(), nullptr);
 }
 
 TEST_F(WindowTest, HudHiddenIsReadEveryFrameAndHidesWithoutTakingInputAway) {

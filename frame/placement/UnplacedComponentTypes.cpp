@@ -1,0 +1,24 @@
+#include "frame/placement/UnplacedComponentTypes.h"
+
+#include <array>
+
+namespace Scripts::Placement {
+
+namespace {
+constexpr std::array kUnplaced = {
+    UnplacedComponentType{"CollectingView", "created by the matching service when it starts"},
+    UnplacedComponentType{"DevToolsLongPress", "added by the inspector opener to the object it watches"},
+    UnplacedComponentType{"PlayerLoopController", "created by the player loop service"},
+    UnplacedComponentType{"StageSpawner", "created by the stages service"},
+    UnplacedComponentType{"ScoreView", "a bare holder of its own transform and object that nothing reads"},
+    UnplacedComponentType{"ThemesView", "a bare holder of its own transform and object that nothing reads"},
+    UnplacedComponentType{"KestDestroyOnFeatureEnabled",
+                          "no shipped object exists only while a remote feature is off"},
+};
+}  // namespace
+
+std::span<const UnplacedComponentType> UnplacedComponentTypes() {
+    return kUnplaced;
+}
+
+}  // namespace Scripts::Placement
