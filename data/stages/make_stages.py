@@ -214,13 +214,13 @@ def build(index, spec, seed_salt=0):
         has_tile = i in tile_rings
         spins = spec["spin"] > 0 and not has_tile and i > 0
         if index == 0:
-            # The first stage: the ball, left alone, meets a wall; the one gap is a quarter turn away.
-            platforms = gap_ring(4, width) if i == 0 else []
+            # The first stage: the ball, left alone, meets a wall; the one gap opens just right of it.
+            platforms = gap_ring(5, width) if i == 0 else []
             ring = {"platforms": platforms, "rotationSpeed": 0}
             rings.append(ring)
             continue
-        # Each gap asks for a turn from the last one: between 3 and 7 slots away, either side.
-        turn = rng.randint(3, 7) * rng.choice((-1, 1))
+        # Each gap asks for a turn from the last one, far enough that rolling on hits the ring.
+        turn = rng.randint(max(3, width // 2 + 1), 7) * rng.choice((-1, 1))
         centre = (ball + turn) % SLOTS
         shape = rng.random()
         if has_tile and shape < 0.25 and index > 1:

@@ -17,6 +17,11 @@ public:
     float rewardedReadyDelay = 0.0f;    // seconds from set-up until that video has loaded; 0: at set-up
     float interstitialDuration = 0.0f;  // seconds an interstitial stands; 0: continue at once
     bool interstitialThrows = false;    // every interstitial request throws
+    // Pacing, as players accept adverts: a player's first session shows none until both of these
+    // have passed, and after that at most one stands per interstitialMinInterval. 0: no limit.
+    int interstitialFreeRequests = 0;      // requests (one per finished stage) of the first session
+    float interstitialFreeSeconds = 0.0f;  // seconds from set-up in the first session
+    float interstitialMinInterval = 0.0f;  // seconds from one shown interstitial to the next
 
     template <class V>
     void Describe(V& v) {
@@ -26,11 +31,20 @@ public:
         v.Field("rewardedReadyDelay", rewardedReadyDelay);
         v.Field("interstitialDuration", interstitialDuration);
         v.Field("interstitialThrows", interstitialThrows);
+        v.Field("interstitialFreeRequests", interstitialFreeRequests);
+        v.Field("interstitialFreeSeconds", interstitialFreeSeconds);
+        v.Field("interstitialMinInterval", interstitialMinInterval);
     }
 
     void OnLoaded(const ErrorSink& error) override {
         if (interstitialDuration < 0.0f)
             error("interstitialDuration", "expected 0 or more seconds");
+        if (interstitialFreeRequests < 0)
+            error("interstitialFreeRequests", "expected 0 or more requests");
+        if (interstitialFreeSeconds < 0.0f)
+            error("interstitialFreeSeconds", "expected 0 or more seconds");
+        if (interstitialMinInterval < 0.0f)
+            error("interstitialMinInterval", "expected 0 or more seconds");
         if (rewardedReadyDelay < 0.0f)
             error("rewardedReadyDelay", "expected 0 or more seconds");
     }
