@@ -194,7 +194,10 @@ def tile_order(rng, kinds, groups, holders, peak):
 def build(index, spec, seed_salt=0):
     """The rings and goals of one stage."""
     rng = random.Random(1000 * seed_salt + index)
-    tiles = tile_order(rng, spec["kinds"], spec["groups"], spec["holders"], spec["peak"]) if spec["groups"] else []
+    # Two holders are always left beyond the planned pressure, so that a player who misses a tile
+    # and takes the rest is not squeezed either.
+    peak = min(spec["peak"], spec["holders"] - 2)
+    tiles = tile_order(rng, spec["kinds"], spec["groups"], spec["holders"], peak) if spec["groups"] else []
     # Tile rings, and obstacle rings between them: at least a third of the row's count.
     n = len(tiles) + max(spec["rings"] - len(tiles), spec["rings"] // 3, 1)
     wide, narrow = spec["gap"]
@@ -225,6 +228,11 @@ def build(index, spec, seed_salt=0):
         shape = rng.random()
         if has_tile and shape < 0.25 and index > 1:
             platforms = []  # an open ring: the tile floats free and the player steers to it
+        elif has_tile:
+            # The tile floats right behind the middle of a single gap of odd width, so that going
+            # through the gap picks it up; the narrowest gaps are left to rings without tiles.
+            w = max(width, 3)
+            platforms = gap_ring(centre, w + 1 - w % 2)
         elif shape < 0.4 and width <= 3:
             platforms = two_gap_ring(centre, width)
         else:
