@@ -142,8 +142,10 @@ def tile_milestone(name, colour, symbol, size=160):
 def hand(size=160):
     """A pointing finger and a left-right arrow: the steering hint of the tutorial."""
     def px(x, y):
-        p = over((0, 0, 0, 0), (1, 1, 1), cover(segment_sd(x, y, 80, 60, 80, 120, 14)))
-        p = over(p, (1, 1, 1), cover(box_sd(x, y, 86, 128, 30, 22, 12)))
+        # Dark on the tutorial's white panel, with a light inner edge.
+        finger = min(segment_sd(x, y, 80, 60, 80, 120, 14), box_sd(x, y, 86, 128, 30, 22, 12))
+        p = over((0, 0, 0, 0), (0.25, 0.3, 0.42), cover(finger))
+        p = over(p, (0.45, 0.52, 0.68), cover(finger + 5))
         arrow = min(segment_sd(x, y, 24, 30, 136, 30, 5), segment_sd(x, y, 24, 30, 40, 18, 5),
                     segment_sd(x, y, 24, 30, 40, 42, 5), segment_sd(x, y, 136, 30, 120, 18, 5),
                     segment_sd(x, y, 136, 30, 120, 42, 5))

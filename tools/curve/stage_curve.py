@@ -168,7 +168,7 @@ def plot(path, rows):
         ("TILE KINDS", lambda r: r["kinds"], 6, (90, 190, 90)),
         ("PEAK HOLDER FILL (BOT, OF HOLDERS)", lambda r: r["fill"], 1.0, (200, 70, 120)),
         ("CLOSEST CALL (UNITS, BOT; LOWER IS CLOSER)", lambda r: max(0.0, r["closest"]), 6, (140, 100, 220)),
-        ("DIFFICULTY SCORE", lambda r: r["score"], 12, (60, 60, 60)),
+        ("DIFFICULTY SCORE", lambda r: r["score"], 16, (60, 60, 60)),
     ]
     n = len(rows)
     bar = 18
