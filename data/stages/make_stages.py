@@ -5,7 +5,7 @@ Each row of CURVE is one stage of the main set, in play order. The builder turns
 with a seeded random generator, so the same table always gives the same files. Every stage is
 checked before it is written:
   - the tile order never fills the holders on its own: a player who picks up every tile in order
-    keeps at least one holder free after every pick-up that does not complete a group;
+    keeps at least two holders free after every pick-up that does not complete a group;
   - every tile kind comes in whole groups, so a careful player can clear everything;
   - every gap is at least one slot wide.
 The second set ("Fast") replays the same layouts with faster spin, one slot narrower gaps where
@@ -197,7 +197,8 @@ def build(index, spec, seed_salt=0):
     # Two holders are always left beyond the planned pressure, so that a player who misses a tile
     # and takes the rest is not squeezed either.
     peak = min(spec["peak"], spec["holders"] - 2)
-    tiles = tile_order(rng, spec["kinds"], spec["groups"], spec["holders"], peak) if spec["groups"] else []
+    # (The order is built as if there were one holder fewer, which keeps that spare holder free.)
+    tiles = tile_order(rng, spec["kinds"], spec["groups"], spec["holders"] - 1, peak) if spec["groups"] else []
     # Tile rings, and obstacle rings between them: at least a third of the row's count.
     n = len(tiles) + max(spec["rings"] - len(tiles), spec["rings"] // 3, 1)
     wide, narrow = spec["gap"]
