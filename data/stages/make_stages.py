@@ -8,8 +8,10 @@ checked before it is written:
     keeps at least two holders free after every pick-up that does not complete a group;
   - every tile kind comes in whole groups, so a careful player can clear everything;
   - every gap is at least one slot wide.
-The second set ("Fast") replays the same layouts with faster spin, one slot narrower gaps where
-there is room and one holder fewer, for players who have been through the main set.
+The fast variants of the stages ("Fast01" on) are built from the same rows with faster spin, one
+slot narrower gaps where there is room and one holder fewer. The main set ("Control") plays the
+curve and then the fast variants of stages 6 on, so that the second pass is harder than the first;
+the second set ("Fast") is the fast variants alone, for a group of players who start harder.
 
 Run: python3 data/stages/make_stages.py
 """
@@ -289,7 +291,8 @@ def faster(spec):
     return s
 
 
-def write_set(folder, prefix, set_name, set_id, specs, salt):
+def write_stages(folder, prefix, specs, salt):
+    """Writes the stage files of one folder; returns their names in play order."""
     path = os.path.join(HERE, folder)
     os.makedirs(path, exist_ok=True)
     for old in os.listdir(path):
@@ -301,16 +304,23 @@ def write_set(folder, prefix, set_name, set_id, specs, salt):
         rings, goals = build(i, spec, salt)
         write_stage(path, name, spec["holders"], rings, goals)
         names.append(name)
+    return names
+
+
+def write_set(set_name, set_id, names):
     lines = ",\n    ".join(", ".join('"%s"' % n for n in names[i : i + 8]) for i in range(0, len(names), 8))
     with open(os.path.join(HERE, set_name + ".json"), "w") as f:
         f.write('{ "$type": "StagesSet", "setId": "%s",\n  "stages": [\n    %s ] }\n' % (set_id, lines))
 
 
 def main():
-    write_set("control", "Stage", "ControlSet", "Control", CURVE, 0)
-    # The fast set starts after the first five teaching stages, which it keeps as they are.
-    fast = CURVE[:5] + [faster(s) for s in CURVE[5:]]
-    write_set("fast", "Fast", "FastSet", "Fast", fast, 1)
+    control = write_stages("control", "Stage", CURVE, 0)
+    # The fast variants keep the first five teaching stages' rows as they are.
+    fast = write_stages("fast", "Fast", CURVE[:5] + [faster(s) for s in CURVE[5:]], 1)
+    # The main set goes on past its curve with the fast variants (the teaching ones left out), so
+    # a second pass is quicker and tighter than the first; only then does the catalogue repeat.
+    write_set("ControlSet", "Control", control + fast[5:])
+    write_set("FastSet", "Fast", fast)
 
 
 if __name__ == "__main__":

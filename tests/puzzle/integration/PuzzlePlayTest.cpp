@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "frame/stages/StagesSet.h"
 #include "localisation/tutorial/ITutorialService.h"
@@ -151,12 +153,17 @@ TEST(PuzzlePlayTest, RollingStraightIntoThePlatformOfTheThirdStageLoses) {
 }
 
 TEST(PuzzlePlayTest, EveryShippedStageCanBeWonByAPlayerWhoSteers) {
+    // Every stage of every set, each played once as its set would place it (the main set holds
+    // most of the other set's stages too).
+    std::set<std::string> played;
     for (const char* setName : {"ControlSet", "FastSet"}) {
         SCOPED_TRACE(setName);
         const auto* set = PuzzleTest::Data().Get<Stages::StagesSet>(setName);
         ASSERT_NE(set, nullptr);
         ASSERT_GE(set->stages.size(), 40u);
         for (std::size_t id = 0; id < set->stages.size(); ++id) {
+            if (!played.insert(set->stages[id]->name()).second)
+                continue;
             Play play(static_cast<int>(id), setName);
             play.Run(true);
             const auto cleared = std::count_if(play.log.begin(), play.log.end(), [](const std::string& e) {
@@ -170,6 +177,7 @@ TEST(PuzzlePlayTest, EveryShippedStageCanBeWonByAPlayerWhoSteers) {
             }
         }
     }
+    EXPECT_GE(played.size(), 88u);
 }
 
 }  // namespace
