@@ -218,9 +218,10 @@ def build(index, spec, seed_salt=0):
         progress = i / max(1, n - 1)
         width = round(wide + (narrow - wide) * progress)
         has_tile = i in tile_rings
-        # Of the rings without tiles the first and then about two in three spin; the others
+        # Of the rings without tiles the first (two) and then about two in three spin; the others
         # stand still and may be the narrowest of the stage.
-        spins = spec["spin"] > 0 and not has_tile and i > 0 and (spinners == 0 or rng.random() < 0.65)
+        wanted = 2 if spec["both"] else 1  # a stage that spins both ways has at least one ring of each
+        spins = spec["spin"] > 0 and not has_tile and i > 0 and (spinners < wanted or rng.random() < 0.65)
         if index == 0:
             # The first stage: the ball, left alone, meets a wall; the one gap opens just right of it.
             platforms = gap_ring(5, width) if i == 0 else []
