@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the progression and tutorial sprites as PNGs (shop, gold, feature strip, tutorial).
+"""Draws the progression and tutorial sprites as PNGs (shop, gold, milestones, tutorial).
 
 Run: python3 data/progression/make_sprites.py
 """
@@ -105,25 +105,36 @@ def trail_swatch(name, colour, size=160):
     write_png(os.path.join(SPRITES, name + ".png"), size, size, px)
 
 
-def feature_icon(name, shape, size=160):
+def tile_milestone(name, colour, symbol, size=160):
+    """A tile of the new kind in its colour with a white symbol, and a sparkle: the picture of a
+    milestone that brings a new tile kind into the stages."""
     def px(x, y):
         c = size / 2
-        if shape == "magnet":
-            ring = abs(circle_sd(x, y, c, 70, 40)) - 14
-            if y > 70:
-                ring = min(box_sd(x, y, c - 40, 100, 14, 30), box_sd(x, y, c + 40, 100, 14, 30))
-            return (0.95, 0.25, 0.3, cover(ring))
-        if shape == "shield":
-            d = box_sd(x, y, c, 60, 50, 40, 10)
-            if y > 60:
-                d = circle_sd(x, y, c, 40, 90) if abs(x - c) < 60 else 1e9
-                d = max(d, y - 140)
-            return (0.2, 0.6, 1.0, cover(d))
-        star = 1e9
-        for k in range(5):
-            a0 = -math.pi / 2 + k * 2 * math.pi / 5
-            star = min(star, segment_sd(x, y, c, c, c + 60 * math.cos(a0), c + 60 * math.sin(a0), 14))
-        return (1.0, 0.75, 0.1, cover(star))
+        p = over((0, 0, 0, 0), (0, 0, 0), 0.25 * cover(box_sd(x, y, c + 4, c + 8, 52, 52, 16)))
+        p = over(p, colour, cover(box_sd(x, y, c, c, 52, 52, 16)))
+        light = tuple(min(1.0, v * 0.5 + 0.5) for v in colour)
+        p = over(p, light, 0.6 * cover(box_sd(x, y, c, c - 30, 40, 10, 8)))
+        if symbol == "leaf":
+            d = max(circle_sd(x, y, c - 14, c + 14, 34), circle_sd(x, y, c + 14, c - 14, 34))
+            d = min(d, segment_sd(x, y, c - 22, c + 22, c + 10, c - 10, 3))
+        elif symbol == "sky":
+            d = min(circle_sd(x, y, c - 16, c + 6, 16), circle_sd(x, y, c + 4, c - 6, 20),
+                    circle_sd(x, y, c + 22, c + 8, 14), box_sd(x, y, c + 2, c + 14, 34, 8, 6))
+        elif symbol == "plum":
+            d = min(circle_sd(x, y, c, c + 8, 24), segment_sd(x, y, c, c - 16, c + 8, c - 30, 4))
+        elif symbol == "sun":
+            d = circle_sd(x, y, c, c, 16)
+            for k in range(8):
+                a = k * math.pi / 4
+                d = min(d, segment_sd(x, y, c + 24 * math.cos(a), c + 24 * math.sin(a),
+                                      c + 34 * math.cos(a), c + 34 * math.sin(a), 4))
+        else:  # berry
+            d = min(circle_sd(x, y, c - 12, c + 8, 15), circle_sd(x, y, c + 12, c + 8, 15),
+                    segment_sd(x, y, c, c - 22, c, c - 6, 3))
+        p = over(p, (1, 1, 1), cover(d))
+        # The sparkle at the top right says "new".
+        spark = min(segment_sd(x, y, 136, 8, 136, 44, 4), segment_sd(x, y, 118, 26, 154, 26, 4))
+        return over(p, (1.0, 0.95, 0.5), cover(spark))
 
     write_png(os.path.join(SPRITES, name + ".png"), size, size, px)
 
@@ -131,8 +142,10 @@ def feature_icon(name, shape, size=160):
 def hand(size=160):
     """A pointing finger and a left-right arrow: the steering hint of the tutorial."""
     def px(x, y):
-        p = over((0, 0, 0, 0), (1, 1, 1), cover(segment_sd(x, y, 80, 60, 80, 120, 14)))
-        p = over(p, (1, 1, 1), cover(box_sd(x, y, 86, 128, 30, 22, 12)))
+        # Dark on the tutorial's white panel, with a light inner edge.
+        finger = min(segment_sd(x, y, 80, 60, 80, 120, 14), box_sd(x, y, 86, 128, 30, 22, 12))
+        p = over((0, 0, 0, 0), (0.25, 0.3, 0.42), cover(finger))
+        p = over(p, (0.45, 0.52, 0.68), cover(finger + 5))
         arrow = min(segment_sd(x, y, 24, 30, 136, 30, 5), segment_sd(x, y, 24, 30, 40, 18, 5),
                     segment_sd(x, y, 24, 30, 40, 42, 5), segment_sd(x, y, 136, 30, 120, 18, 5),
                     segment_sd(x, y, 136, 30, 120, 42, 5))
@@ -151,7 +164,13 @@ if __name__ == "__main__":
     trail_swatch("TrailFlame", (1.0, 0.45, 0.15))
     trail_swatch("TrailMint", (0.35, 1.0, 0.65))
     trail_swatch("TrailViolet", (0.7, 0.4, 1.0))
-    feature_icon("FeatureMagnet", "magnet")
-    feature_icon("FeatureShield", "shield")
-    feature_icon("FeatureStar", "star")
+    trail_swatch("TrailGold", (1.0, 0.8, 0.2))
+    trail_swatch("TrailRose", (1.0, 0.45, 0.7))
+    trail_swatch("TrailLime", (0.7, 1.0, 0.2))
+    trail_swatch("TrailOcean", (0.15, 0.35, 0.95))
+    # The colours are those of the tile kinds' materials (data/materials/MatTile*.json).
+    tile_milestone("FeatureTileLeaf", (0.3, 0.7, 0.25), "leaf")
+    tile_milestone("FeatureTileSky", (0.2, 0.55, 0.95), "sky")
+    tile_milestone("FeatureTilePlum", (0.55, 0.25, 0.75), "plum")
+    tile_milestone("FeatureTileSun", (0.98, 0.8, 0.15), "sun")
     hand()

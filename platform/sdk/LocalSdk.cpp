@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/LocalSdkConfig.h"
 #include "platform/sdk/QuorAnalytics.h"
 #include "platform/sdk/QuorCore.h"
@@ -29,6 +30,13 @@ struct State {
     float interstitialDuration = 0.0f;
     bool interstitialThrows = false;
     float rewardedDuration = 0.0f;
+    int freeRequests = 0;
+    float freeSeconds = 0.0f;
+    float minInterval = 0.0f;
+    int requests = 0;         // interstitial requests this session
+    double lastShown = -1.0;  // clock of the last interstitial shown; < 0: none yet
+    bool graceKnown = false;  // the stored grace flag has been read this session
+    bool graceOver = false;   // the first session's advert-free start is behind the player
     AdvertDisplay display;
     std::vector<std::function<void()>> pendingContinues;
     std::filesystem::path analyticsFile;
@@ -42,6 +50,27 @@ State& S() {
 void CompleteFetch() {
     S().fetchComplete = true;
     QuorAnalytics::OnRemoteFetchCompletedEvent.Raise(true);
+}
+
+// Whether the pacing rule lets this request show an advert; counts the request.
+bool PacingAllows() {
+    State& s = S();
+    ++s.requests;
+    if (!s.graceKnown) {
+        s.graceKnown = true;
+        s.graceOver = PlayerPrefs::GetInt(LocalSdk::GRACE_OVER_KEY, 0) == 1;
+    }
+    const bool hasGrace = s.freeRequests > 0 || s.freeSeconds > 0.0f;
+    if (hasGrace && !s.graceOver) {
+        if (s.requests <= s.freeRequests || s.clock + kEpsilon < s.freeSeconds)
+            return false;
+        // Stored once, so that a later session starts with adverts paced by the interval alone.
+        s.graceOver = true;
+        PlayerPrefs::SetInt(LocalSdk::GRACE_OVER_KEY, 1);
+    }
+    if (s.minInterval > 0.0f && s.lastShown >= 0.0 && s.clock + kEpsilon < s.lastShown + s.minInterval)
+        return false;
+    return true;
 }
 
 void EndInterstitial() {
@@ -73,13 +102,23 @@ void LocalSdk::Configure(const LocalSdkConfig* config) {
         s.interstitialDuration = config->interstitialDuration;
         s.interstitialThrows = config->interstitialThrows;
         s.rewardedDuration = config->rewardedDuration;
+        s.freeRequests = config->interstitialFreeRequests;
+        s.freeSeconds = config->interstitialFreeSeconds;
+        s.minInterval = config->interstitialMinInterval;
     } else {
         s.rewardedDuration = 0.0f;
         s.fetchDelay = -1.0f;
         s.remoteValues.clear();
         s.interstitialDuration = 0.0f;
         s.interstitialThrows = false;
+        s.freeRequests = 0;
+        s.freeSeconds = 0.0f;
+        s.minInterval = 0.0f;
     }
+    s.requests = 0;
+    s.lastShown = -1.0;
+    s.graceKnown = false;
+    s.graceOver = false;
     // A video that takes time to load is announced (ReadyEvent) when it has loaded, as a real SDK does.
     const bool rewarded = config && config->rewardedReady;
     const bool loadsLater = rewarded && config->rewardedReadyDelay > kEpsilon;
@@ -189,11 +228,19 @@ bool LocalSdk::ShowInterstitial(const std::string& location, std::function<void(
     TraceLine("interstitial").Str("location", location);
     if (s.interstitialThrows)
         throw std::runtime_error("Quor: the interstitial at " + location + " failed to load");
+    if (!PacingAllows()) {
+        // Declined by pacing: nothing shows and the game goes on at once.
+        Log::Info("Quor: no interstitial at " + location + " yet (pacing)");
+        if (onContinue)
+            onContinue();
+        return false;
+    }
     if (s.display.interstitialShowing) {
         // One advert at a time: the game goes on when the standing one ends.
         s.pendingContinues.push_back(std::move(onContinue));
         return false;
     }
+    s.lastShown = s.clock;
     if (s.interstitialDuration <= 0.0f) {
         if (onContinue)
             onContinue();

@@ -26,6 +26,9 @@ struct AdvertDisplay {
 // and its behaviour, all taken from a LocalSdkConfig. Main thread only.
 class LocalSdk final {
 public:
+    // The player's setting (int 1) that marks the first session's advert-free start as used up.
+    static constexpr const char* GRACE_OVER_KEY = "Quor_InterstitialGraceOver";
+
     // Takes the behaviour from config (null: never fetches, no values, no rewarded video, interstitials
     // continue at once) and starts the clock at 0. Raises the fetch event at once when the delay is 0.
     static void Configure(const LocalSdkConfig* config);

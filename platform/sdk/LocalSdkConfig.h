@@ -18,6 +18,11 @@ public:
     float interstitialDuration = 0.0f;  // seconds an interstitial stands; 0: continue at once
     float rewardedDuration = 0.0f;      // seconds a rewarded video plays; 0: watched at once
     bool interstitialThrows = false;    // every interstitial request throws
+    // Pacing, as players accept adverts: a player's first session shows none until both of these
+    // have passed, and after that at most one stands per interstitialMinInterval. 0: no limit.
+    int interstitialFreeRequests = 0;      // requests (one per finished stage) of the first session
+    float interstitialFreeSeconds = 0.0f;  // seconds from set-up in the first session
+    float interstitialMinInterval = 0.0f;  // seconds from one shown interstitial to the next
 
     template <class V>
     void Describe(V& v) {
@@ -28,6 +33,9 @@ public:
         v.Field("interstitialDuration", interstitialDuration);
         v.Field("interstitialThrows", interstitialThrows);
         v.Field("rewardedDuration", rewardedDuration);
+        v.Field("interstitialFreeRequests", interstitialFreeRequests);
+        v.Field("interstitialFreeSeconds", interstitialFreeSeconds);
+        v.Field("interstitialMinInterval", interstitialMinInterval);
     }
 
     void OnLoaded(const ErrorSink& error) override {
@@ -35,6 +43,12 @@ public:
             error("interstitialDuration", "expected 0 or more seconds");
         if (rewardedDuration < 0.0f)
             error("rewardedDuration", "expected 0 or more seconds");
+        if (interstitialFreeRequests < 0)
+            error("interstitialFreeRequests", "expected 0 or more requests");
+        if (interstitialFreeSeconds < 0.0f)
+            error("interstitialFreeSeconds", "expected 0 or more seconds");
+        if (interstitialMinInterval < 0.0f)
+            error("interstitialMinInterval", "expected 0 or more seconds");
         if (rewardedReadyDelay < 0.0f)
             error("rewardedReadyDelay", "expected 0 or more seconds");
     }

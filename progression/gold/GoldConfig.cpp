@@ -8,6 +8,10 @@ void GoldConfig::OnLoaded(const ErrorSink& error) {
         error("stageSuccessGold", "expected a payout of 0 or more");
     if (stageFailureGold < 0)
         error("stageFailureGold", "expected a payout of 0 or more");
+    if (tileCollectedGold < 0)
+        error("tileCollectedGold", "expected a payout of 0 or more");
+    if (groupClearedGold < 0)
+        error("groupClearedGold", "expected a payout of 0 or more");
 }
 
 }  // namespace Scripts::Gold

@@ -8,7 +8,9 @@ namespace Scripts::Gold {
 
 using Engine::PlayerPrefs;
 
-void GoldService::Construct(GoldConfig& config, Stages::IStagesService& stagesService) {
+void GoldService::Construct(GoldConfig& config, Stages::IStagesService& stagesService,
+                            Collecting::ICollectingService& collectingService,
+                            Matching::IMatchingService& matchingService) {
     _config = &config;
     _stagesService = &stagesService;
     // Nothing is written here: the balance is stored on its first change.
@@ -19,6 +21,9 @@ void GoldService::Construct(GoldConfig& config, Stages::IStagesService& stagesSe
         [this](int stageId, bool success) { CalculateGoldForStageFinished(stageId, success); });
     _stagesService->OnStageSpawned().Add(
         [this](int stageId, const Stages::StageConfig& stage) { ResetEarnedGold(stageId, stage); });
+    collectingService.OnCollected().Add([this](Tile::TileView&) { EarnInPlay(_config->tileCollectedGold); });
+    matchingService.OnGroupCleared().Add(
+        [this](const std::string&, const std::vector<int>&) { EarnInPlay(_config->groupClearedGold); });
     _onGoldAmountChanged.Raise(_goldAmount);
 }
 
@@ -43,6 +48,11 @@ void GoldService::CalculateGoldForStageFinished(int, bool success) {
 
 void GoldService::ResetEarnedGold(int, const Stages::StageConfig&) {
     _goldEarnedOnStage = 0;
+}
+
+void GoldService::EarnInPlay(int amount) {
+    if (_stagesService->IsPlaying())
+        _goldEarnedOnStage = SaturatingAdd(_goldEarnedOnStage, amount);
 }
 
 void GoldService::SaveGoldAmount() {

@@ -3,6 +3,8 @@
 #include "frame/stages/IStagesService.h"
 #include "progression/gold/GoldConfig.h"
 #include "progression/gold/IGoldService.h"
+#include "puzzle/collecting/ICollectingService.h"
+#include "puzzle/matching/IMatchingService.h"
 
 namespace Scripts::Gold {
 
@@ -13,7 +15,9 @@ public:
     int GoldAmount() const override { return _goldAmount; }
     int GoldEarnedOnStage() const override { return _goldEarnedOnStage; }
 
-    void Construct(GoldConfig& config, Stages::IStagesService& stagesService);
+    void Construct(GoldConfig& config, Stages::IStagesService& stagesService,
+                   Collecting::ICollectingService& collectingService,
+                   Matching::IMatchingService& matchingService);
     void AddGold(int amount) override;
     void SpendGold(int amount) override;
     bool HasGold(int amount) const override { return _goldAmount >= amount; }
@@ -21,6 +25,8 @@ public:
 private:
     void CalculateGoldForStageFinished(int stageId, bool success);
     void ResetEarnedGold(int stageId, const Stages::StageConfig& stageConfig);
+    // Adds gold earned in play to the stage's earnings; nothing once the stage has ended.
+    void EarnInPlay(int amount);
     void SaveGoldAmount();
 
     Engine::Event<int> _onGoldAmountChanged;

@@ -31,15 +31,15 @@ RunResult Play(const TempDir& dir, const std::string& taps, int frames, std::vec
 
 TEST(Persistence, GoldStageItemsLanguageAndSwitchesSurviveRestarts) {
     TempDir dir;
-    // Run 1: buy the first trail after the default (1000) and keep it selected.
+    // Run 1: buy the first trail after the default (300) and keep it selected.
     const auto shop = Play(dir,
                            "{\"f\": 30, \"tap\": \"ShopOpenButton\"}\n"
                            "{\"f\": 60, \"tap\": \"PurchaseButton\"}\n",
                            90, {"--pref-int", "Gold_Amount=1500"});
     ASSERT_EQ(shop.exitCode, 0) << shop.output;
-    ASSERT_EQ(shop.trace.back()["prefs"]["Gold_Amount"], 500) << "the purchase did not happen";
-    // Run 2: win stage 0 (rolled straight on), +100 gold and on to stage id 1.
-    const auto stage = Play(dir, "{\"f\": 30, \"tap\": \"StartGameButton\"}\n", 600);
+    ASSERT_EQ(shop.trace.back()["prefs"]["Gold_Amount"], 1200) << "the purchase did not happen";
+    // Run 2: win stage 0 (steered through its gap), +100 gold and on to stage id 1.
+    const auto stage = Play(dir, E2E::WinFirstStageInput(30), 600);
     ASSERT_EQ(stage.exitCode, 0) << stage.output;
     ASSERT_GE(stage.IndexOf("stageFinished", "success", true), 0) << "stage 0 was not won";
     // Run 3: the three switches off and the next language.
@@ -57,7 +57,7 @@ TEST(Persistence, GoldStageItemsLanguageAndSwitchesSurviveRestarts) {
     const auto next = Play(dir, "{\"f\": 30, \"tap\": \"SettingsOpenButton\"}\n", 60);
     ASSERT_EQ(next.exitCode, 0) << next.output;
     const json& prefs = next.trace.back()["prefs"];
-    EXPECT_EQ(prefs["Gold_Amount"], 600);
+    EXPECT_EQ(prefs["Gold_Amount"], 1300);
     EXPECT_EQ(prefs["CurrentStage"], 1);
     EXPECT_EQ(prefs["UnlockedItems"], ";classic;flame;");
     EXPECT_EQ(prefs["None_Selected"], "flame");
@@ -75,7 +75,7 @@ TEST(Persistence, GoldStageItemsLanguageAndSwitchesSurviveRestarts) {
     ASSERT_NE(spawned, nullptr);
     EXPECT_EQ((*spawned)["id"], 1);
     EXPECT_EQ(Label(next, "UI/MainMenuWindow/StageBadge/CurrentStageLabel"), "Level 2");
-    EXPECT_EQ(Label(next, "UI/MainMenuWindow/MainMenuGold/Amount"), "600");
+    EXPECT_EQ(Label(next, "UI/MainMenuWindow/MainMenuGold/Amount"), "1300");
     EXPECT_EQ(
         Label(next, "PopUps/SettingsWindow/Panel/LanguageRow/CurrentLanguagePlate/CurrentLanguageLabel"),
         "Deutsch");

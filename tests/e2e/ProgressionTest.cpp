@@ -32,27 +32,26 @@ std::string Label(const E2E::RunResult& run, const std::string& path) {
 
 TEST(Progression, ShopBuysTheNextTrailWithTappedButtonsAndStoresIt) {
     TempDir dir;
-    const std::string input =
-        dir.Write("input.jsonl",
-                  "{\"f\": 30, \"tap\": \"ShopOpenButton\"}\n"
-                  "{\"f\": 60, \"tap\": \"PurchaseButton\"}\n"
-                  "{\"f\": 90, \"tap\": \"PurchaseButton\"}\n"  // 1500 with 1400: refused
-                  "{\"f\": 120, \"tap\": \"UnlockableWidget\"}\n");
-    const auto run = RunGame(dir, {"--frames", "150", "--input", input, "--pref-int", "Gold_Amount=2400"});
+    const std::string input = dir.Write("input.jsonl",
+                                        "{\"f\": 30, \"tap\": \"ShopOpenButton\"}\n"
+                                        "{\"f\": 60, \"tap\": \"PurchaseButton\"}\n"
+                                        "{\"f\": 90, \"tap\": \"PurchaseButton\"}\n"  // 450 with 400: refused
+                                        "{\"f\": 120, \"tap\": \"UnlockableWidget\"}\n");
+    const auto run = RunGame(dir, {"--frames", "150", "--input", input, "--pref-int", "Gold_Amount=700"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_GE(run.IndexOf("window", "path", "PopUps/UnlockablesShopWindow"), 0) << "the shop never opened";
 
-    // One purchase: the first trail after the default, at the first price.
-    EXPECT_EQ(Writes(run, "Gold_Amount"), (std::vector<nlohmann::json>{2400, 1400}));
+    // One purchase: the first trail after the default, at the first price (300 in the shipped shop).
+    EXPECT_EQ(Writes(run, "Gold_Amount"), (std::vector<nlohmann::json>{700, 400}));
     EXPECT_EQ(Writes(run, "UnlockedItems"), (std::vector<nlohmann::json>{";classic;flame;"}));
     // Bought items are selected; the first widget of the grid (the default) is selected again by its tap.
     EXPECT_EQ(Writes(run, "None_Selected"), (std::vector<nlohmann::json>{"flame", "classic"}));
     const auto& prefs = run.trace.back()["prefs"];
-    EXPECT_EQ(prefs["Gold_Amount"], 1400);
+    EXPECT_EQ(prefs["Gold_Amount"], 400);
     EXPECT_EQ(prefs["UnlockedItems"], ";classic;flame;");
-    EXPECT_EQ(Label(run, "PopUps/UnlockablesShopWindow/Panel/TrailsTab/PurchaseButton/CostLabel"), "1500");
-    EXPECT_EQ(Label(run, "UI/MainMenuWindow/MainMenuGold/Amount"), "1400");
-    EXPECT_EQ(Label(run, "PopUps/UnlockablesShopWindow/Panel/ShopGold/Amount"), "1400");
+    EXPECT_EQ(Label(run, "PopUps/UnlockablesShopWindow/Panel/TrailsTab/PurchaseButton/CostLabel"), "450");
+    EXPECT_EQ(Label(run, "UI/MainMenuWindow/MainMenuGold/Amount"), "400");
+    EXPECT_EQ(Label(run, "PopUps/UnlockablesShopWindow/Panel/ShopGold/Amount"), "400");
 }
 
 TEST(Progression, BoughtItemsSurviveARestart) {
@@ -67,14 +66,14 @@ TEST(Progression, BoughtItemsSurviveARestart) {
     // The second run buys again: the next item of the unlock order at the next price.
     const auto second = RunGame(dir, {"--frames", "80", "--input", input}, prefs);
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(Writes(second, "Gold_Amount"), (std::vector<nlohmann::json>{2500}));
+    EXPECT_EQ(Writes(second, "Gold_Amount"), (std::vector<nlohmann::json>{4250}));  // 5000 - 300 - 450
     EXPECT_EQ(Writes(second, "UnlockedItems"), (std::vector<nlohmann::json>{";classic;flame;sky;"}));
 }
 
 TEST(Progression, WonStagePaysGoldShownOnTheResultScreen) {
     TempDir dir;
-    const std::string input = dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
-    // The first shipped stage is won by rolling straight on.
+    // The first shipped stage is won by steering through its gap; it has no tiles.
+    const std::string input = dir.Write("input.jsonl", E2E::WinFirstStageInput(30));
     const auto run = RunGame(dir, {"--frames", "3000", "--input", input});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const int finished = run.IndexOf("stageFinished", "success", true);
@@ -87,17 +86,27 @@ TEST(Progression, WonStagePaysGoldShownOnTheResultScreen) {
 
 TEST(Progression, EveryStageTheBotWinsPaysItsGold) {
     TempDir dir;
-    // The second stage needs steering and a tutorial tapped away: the QA bot plays both.
+    // The bot steers and taps the hints away. Shipped Gold.json: 100 a win, and in play 2 a tile
+    // and 5 a cleared group, paid with the finish.
     const auto run = RunGame(dir, {"--frames", "6000", "--autoplay", "--stages", "2"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto finished = run.Events("stageFinished");
     ASSERT_EQ(finished.size(), 2u);
     std::vector<nlohmann::json> expected;
     int gold = 0;
-    for (const auto& f : finished)
-        if (f["success"] == true)
-            expected.push_back(gold += 100);
-    ASSERT_FALSE(expected.empty()) << "no stage was won";
+    int inPlay = 0;
+    for (const auto& line : run.trace) {
+        if (line["e"] == "stageStarted")
+            inPlay = 0;
+        else if (line["e"] == "collected")
+            inPlay += 2;
+        else if (line["e"] == "cleared")
+            inPlay += 5;
+        else if (line["e"] == "stageFinished" && line["success"] == true)
+            expected.push_back(gold += 100 + inPlay);
+    }
+    ASSERT_EQ(expected.size(), 2u) << "a stage was lost";
+    EXPECT_GT(gold, 200) << "the second stage's tiles paid nothing";
     EXPECT_EQ(Writes(run, "Gold_Amount"), expected);
     EXPECT_EQ(run.trace.back()["prefs"]["Gold_Amount"], gold);
 }

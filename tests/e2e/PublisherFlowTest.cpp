@@ -91,13 +91,15 @@ TEST(PublisherFlow, AFinishedStageReportsItsMissionRequestsTheAdvertAndPaysGold)
         int gold;
         int stageAfter;
     } cases[] = {
-        {0, true, "missionCompleted", 100, 1},  // shipped stage 0 is won rolling straight on
+        {0, true, "missionCompleted", 100, 1},  // shipped stage 0 is won steering through its gap
         {2, false, "missionFailed", 20, 2},     // stage id 2 is lost rolling straight on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stageId));
         TempDir dir;
-        const std::string input = dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
+        const std::string input =
+            dir.Write("input.jsonl", c.success ? E2E::WinFirstStageInput(30)
+                                               : "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
         const auto run = RunGame(
             dir,
             {"--frames", "900", "--input", input, "--pref-int", "CurrentStage=" + std::to_string(c.stageId)},

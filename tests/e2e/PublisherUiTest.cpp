@@ -73,8 +73,12 @@ TEST(PublisherUi, SettingsTogglesSwitchMusicAndHapticsAndStoreThem) {
 
 TEST(PublisherUi, AFinishedStageShowsTheTestAdvertWhichHoldsBackTheContinueTap) {
     TempDir dir;
-    const std::string start = dir.Write("start.jsonl", "{\"f\": 60, \"tap\": \"StartGameButton\"}\n");
-    const auto first = RunGame(dir, {"--frames", "1500", "--input", start});
+    // A returning player: the first session's advert-free start (pacing) is behind them.
+    const std::vector<std::string> returning = {"--pref-int", "Quor_InterstitialGraceOver=1"};
+    const std::string start = dir.Write("start.jsonl", E2E::WinFirstStageInput(60));
+    std::vector<std::string> args = {"--frames", "1500", "--input", start};
+    args.insert(args.end(), returning.begin(), returning.end());
+    const auto first = RunGame(dir, args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const json* finished = first.Find("stageFinished");
     ASSERT_NE(finished, nullptr) << "the shipped first stage did not end within the run";
@@ -95,11 +99,13 @@ TEST(PublisherUi, AFinishedStageShowsTheTestAdvertWhichHoldsBackTheContinueTap) 
     EXPECT_EQ(offers, 2);
 
     // Same run again (headless runs repeat), now tapping continue under the 2 s advert and after it.
-    const std::string taps = dir.Write(
-        "taps.jsonl", "{\"f\": 60, \"tap\": \"StartGameButton\"}\n{\"f\": " + std::to_string(f + 20) +
-                          ", \"tap\": \"ContinueButton\"}\n{\"f\": " + std::to_string(f + 150) +
-                          ", \"tap\": \"ContinueButton\"}\n");
-    const auto second = RunGame(dir, {"--frames", std::to_string(f + 200), "--input", taps});
+    const std::string taps =
+        dir.Write("taps.jsonl", E2E::WinFirstStageInput(60) + "{\"f\": " + std::to_string(f + 20) +
+                                    ", \"tap\": \"ContinueButton\"}\n{\"f\": " + std::to_string(f + 150) +
+                                    ", \"tap\": \"ContinueButton\"}\n");
+    args = {"--frames", std::to_string(f + 200), "--input", taps};
+    args.insert(args.end(), returning.begin(), returning.end());
+    const auto second = RunGame(dir, args);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const auto spawns = second.Events("stageSpawned");
     ASSERT_EQ(spawns.size(), 2u);
@@ -108,3 +114,29 @@ TEST(PublisherUi, AFinishedStageShowsTheTestAdvertWhichHoldsBackTheContinueTap) 
 }
 
 }  // namespace
+
+TEST(PublisherUi, ANewPlayersFirstStagesAskForAnAdvertButTheSdkShowsNone) {
+    TempDir dir;
+    // The game still asks at the finish; the shipped pacing of the SDK declines in a first session,
+    // so the first continue tap after the result screen's guard goes straight on.
+    const std::string start = dir.Write("start.jsonl", E2E::WinFirstStageInput(60));
+    const auto first = RunGame(dir, {"--frames", "1200", "--input", start});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const json* finished = first.Find("stageFinished");
+    ASSERT_NE(finished, nullptr);
+    const int f = (*finished)["f"].get<int>();
+    const auto inter = first.Events("interstitial");
+    ASSERT_EQ(inter.size(), 1u);
+    EXPECT_EQ(inter[0]["f"], f);
+    EXPECT_GE(first.IndexOf("log", "text", "Quor: no interstitial at Inter_StageFinished yet (pacing)"), 0);
+
+    const std::string taps =
+        dir.Write("taps.jsonl", E2E::WinFirstStageInput(60) + "{\"f\": " + std::to_string(f + 80) +
+                                    ", \"tap\": \"ContinueButton\"}\n");
+    const auto second = RunGame(dir, {"--frames", std::to_string(f + 120), "--input", taps});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const auto spawns = second.Events("stageSpawned");
+    ASSERT_EQ(spawns.size(), 2u);
+    EXPECT_EQ(spawns[1]["f"], f + 81);
+    EXPECT_EQ(spawns[1]["id"], 1);
+}

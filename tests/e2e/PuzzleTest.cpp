@@ -1,5 +1,6 @@
-// The real executable, headless, plays the first stage straight through (a win) and the third
-// straight into its floor platform (a loss); the trace tells what happened.
+// The real executable, headless, plays the first stage straight into its wall and then steered
+// through its gap (a loss, then a win), and the third straight into its floor platform (a loss);
+// the trace tells what happened.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,19 +15,28 @@ E2E::RunResult PlayStage(const E2E::TempDir& dir, int stageId) {
         dir, {"--frames", "3000", "--pref-int", "CurrentStage=" + std::to_string(stageId), "--input", input});
 }
 
-TEST(PuzzleTest, FirstStageRolledStraightIsWon) {
+TEST(PuzzleTest, FirstStageRolledStraightMeetsItsWallAndSteeredThroughTheGapIsWon) {
+    {
+        // Start, and press the steering hint away (its button sits low in the middle), then hands off.
+        E2E::TempDir dir;
+        const std::string input = dir.Write("input.jsonl",
+                                            "{\"f\": 30, \"tap\": \"StartGameButton\"}\n"
+                                            "{\"f\": 120, \"pointer\": \"down\", \"x\": 540, \"y\": 570}\n"
+                                            "{\"f\": 121, \"pointer\": \"up\", \"x\": 540, \"y\": 570}\n");
+        const auto run = E2E::RunGame(dir, {"--frames", "900", "--input", input});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_GE(run.IndexOf("stageStarted"), 0);
+        EXPECT_GE(run.IndexOf("ballKilled"), 0) << "the first stage is won without steering";
+        const auto finished = run.Events("stageFinished");
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_FALSE(finished[0].value("success", true));
+    }
     E2E::TempDir dir;
-    const auto run = PlayStage(dir, 0);
+    const std::string input = dir.Write("input.jsonl", E2E::WinFirstStageInput(30));
+    const auto run = E2E::RunGame(dir, {"--frames", "900", "--input", input});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_GE(run.IndexOf("stageStarted"), 0);
-    const auto collected = run.Events("collected");
-    ASSERT_EQ(collected.size(), 3u);
-    for (const auto& c : collected)
-        EXPECT_EQ(c.value("tile", ""), "berry");
-    const auto cleared = run.Events("cleared");
-    ASSERT_EQ(cleared.size(), 1u);
-    EXPECT_EQ(cleared[0].value("tile", ""), "berry");
-    EXPECT_EQ(cleared[0]["holders"].size(), 3u);
+    // The steering hint showed and froze the game until it was pressed away.
+    EXPECT_GE(run.IndexOf("window", "path", "PopUps/TutorialWindow"), 0);
     const auto finished = run.Events("stageFinished");
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_TRUE(finished[0].value("success", false));

@@ -37,6 +37,18 @@ TEST(QaBot, PlaysTheFirstStagesThroughTheMenusAndStopsAfterTheAskedCount) {
     // Ended by the count, long before the frame limit.
     EXPECT_LT(exit["f"].get<int>(), 20000);
     EXPECT_EQ(exit["prefs"]["CurrentStage"], Wins(run));
+    // One printed line per finished stage, in order, and the summary.
+    for (int i = 0; i < 3; ++i) {
+        const std::string head = "qabot stage id=" + std::to_string(i) + " name=Stage0" +
+                                 std::to_string(i + 1) +
+                                 " result=" + (finished[i]["success"] == true ? "won" : "lost");
+        EXPECT_NE(run.output.find(head), std::string::npos) << head << "\n" << run.output;
+    }
+    EXPECT_NE(run.output.find("qabot summary stages=3 won=" + std::to_string(Wins(run))), std::string::npos)
+        << run.output;
+    // The second stage has three tiles, which the bot picks up and clears.
+    EXPECT_NE(run.output.find("name=Stage02 result=won seconds="), std::string::npos);
+    EXPECT_NE(run.output.find("tiles=3 groups=1 fullest=3/7"), std::string::npos) << run.output;
 
     // The progress is stored: the next run goes on from there.
     const auto next = RunGame(dir, {"--autoplay", "--stages", "1", "--frames", "20000"}, prefs);

@@ -124,14 +124,14 @@ TEST(ScreenSnapshot, NoResultPanelHudOrPopUpFlashesAtLaunch) {
 
 TEST(ScreenSnapshot, TheFeatureWindowBlocksPlayAndTheBackKeyClosesItWithoutTheQuitWindow) {
     TempDir dir;
-    // Stage 5 announces a feature when it is spawned.
+    // Stage 3 announces a feature (a new tile kind) when it is spawned.
     const std::string input = dir.Write("input.jsonl",
                                         "{\"f\": 60, \"tap\": \"StartGameButton\"}\n"
                                         "{\"f\": 70, \"snapshot\": \"feature\"}\n"
                                         "{\"f\": 90, \"key\": 27}\n"
                                         "{\"f\": 130, \"snapshot\": \"menu\"}\n"
                                         "{\"f\": 140, \"tap\": \"StartGameButton\"}\n");
-    const auto run = RunGame(dir, {"--frames", "160", "--input", input, "--pref-int", "CurrentStage=4"});
+    const auto run = RunGame(dir, {"--frames", "160", "--input", input, "--pref-int", "CurrentStage=2"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const json* feature = Snapshot(run, "feature");
     ASSERT_NE(feature, nullptr);
@@ -140,7 +140,7 @@ TEST(ScreenSnapshot, TheFeatureWindowBlocksPlayAndTheBackKeyClosesItWithoutTheQu
     EXPECT_EQ((*title)["text"], "NEW FEATURE");
     const json* name = LabelAt(*feature, std::string(kFeatureWindow) + "/Panel/FeatureName");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ((*name)["text"], "Magnet");
+    EXPECT_EQ((*name)["text"], "New tile: Leaf");
     EXPECT_NE(ObjectAt(*feature, std::string(kFeatureWindow) + "/Dim"), nullptr);
 
     // The tap on Play under the window started nothing; the one after the back key did.

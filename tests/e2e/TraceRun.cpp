@@ -100,4 +100,19 @@ RunResult RunGame(const TempDir& dir, const std::vector<std::string>& args, cons
     return result;
 }
 
+std::string WinFirstStageInput(int startFrame) {
+    auto line = [](int f, const std::string& rest) {
+        return "{\"f\": " + std::to_string(f) + ", " + rest + "}\n";
+    };
+    // The hint shows 0.6 s after the start and freezes the game until its button (bottom centre of
+    // the panel) is pressed. The finger then goes down low on the screen and slides up and right:
+    // the knob, which starts pointing straight down, swings to about 130 degrees, the first gap.
+    return line(startFrame, "\"tap\": \"StartGameButton\"") +
+           line(startFrame + 90, "\"pointer\": \"down\", \"x\": 540, \"y\": 570") +
+           line(startFrame + 91, "\"pointer\": \"up\", \"x\": 540, \"y\": 570") +
+           line(startFrame + 100, "\"pointer\": \"down\", \"x\": 540, \"y\": 200") +
+           line(startFrame + 104, "\"pointer\": \"move\", \"x\": 1000, \"y\": 1700") +
+           line(startFrame + 230, "\"pointer\": \"up\", \"x\": 1000, \"y\": 1700");
+}
+
 }  // namespace E2E

@@ -19,9 +19,30 @@
 #include "progression/gold/GoldService.h"
 #include "progression/unlockables/UnlockablesService.h"
 #include "tests/localisation/FakeTranslationService.h"
+#include "puzzle/collecting/ICollectingService.h"
+#include "puzzle/matching/IMatchingService.h"
 #include "ui/UiScreenTypes.h"
 
 namespace ProgressionTest {
+
+// Stand-ins for the puzzle's pick-up and clearing events, which gold earns from in play.
+class FakeCollecting final : public Scripts::Collecting::ICollectingService {
+public:
+    const std::vector<Scripts::Tile::TileView*>& CollectedTiles() const override { return tiles; }
+    Engine::Event<Scripts::Tile::TileView&>& OnCollected() override { return collected; }
+    std::vector<Scripts::Tile::TileView*> tiles;
+    Engine::Event<Scripts::Tile::TileView&> collected;
+};
+class FakeMatching final : public Scripts::Matching::IMatchingService {
+public:
+    Scripts::Matching::MatchMap GetMatches() const override { return {}; }
+    Engine::Event<>& OnFinished() override { return finished; }
+    Engine::Event<>& OnCollected() override { return passCollected; }
+    Engine::Event<const std::string&, const std::vector<int>&>& OnGroupCleared() override { return cleared; }
+    Engine::Event<> finished;
+    Engine::Event<> passCollected;
+    Engine::Event<const std::string&, const std::vector<int>&> cleared;
+};
 
 // A world with settings in memory, a catalogue of stages and the loop, stage flow and gold service
 // composed as the installers bind them. Configs are plain members so that a test can tune them
@@ -47,6 +68,9 @@ protected:
         stageConfigs.clear();
         stagesService = nullptr;
         gold = nullptr;
+        // Fresh event sources: the old ones still hold the handlers of the services just dropped.
+        collecting = std::make_unique<FakeCollecting>();
+        matching = std::make_unique<FakeMatching>();
         unlockables = nullptr;
     }
     Engine::SqlitePrefsStore& prefs() { return *_prefs; }
@@ -65,6 +89,8 @@ protected:
         container->RegisterInstance<Scripts::Stages::StageList>(&stages);
         container->RegisterInstance<Scripts::Gold::GoldConfig>(&goldConfig);
         container->RegisterInstance<Scripts::Translation::ITranslationService>(&translation);
+        container->RegisterInstance<Scripts::Collecting::ICollectingService>(collecting.get());
+        container->RegisterInstance<Scripts::Matching::IMatchingService>(matching.get());
         container->Bind<Scripts::Gold::IGoldService, Scripts::Gold::GoldService>(
             Engine::Creation::OnFirstRequest);
         if (withUnlockables) {
@@ -146,6 +172,8 @@ protected:
     Scripts::Stages::StageList stages;
     Scripts::LocalisationTest::FakeTranslationService translation;
     Scripts::Gold::GoldConfig goldConfig;
+    std::unique_ptr<FakeCollecting> collecting = std::make_unique<FakeCollecting>();
+    std::unique_ptr<FakeMatching> matching = std::make_unique<FakeMatching>();
     Scripts::Unlockables::UnlockablesConfig unlockablesConfig;
     std::vector<std::unique_ptr<Scripts::Unlockables::UnlockableConfig>> items;
     Scripts::Stages::IStagesService* stagesService = nullptr;

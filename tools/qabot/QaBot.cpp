@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiQueries.h"
+#include "puzzle/matching/MatchingConfig.h"
 #include "puzzle/platform/IPlatformService.h"
 #include "puzzle/tile/ITileService.h"
 #include "ui/ui/ContinueButton.h"
@@ -34,12 +35,17 @@ constexpr float kContinueGuard = 1.1f;  // game seconds: the continue button ign
 constexpr float kRecentreReach = 0.3f;  // screen heights of finger travel before it is put back at the anchor
 constexpr float kDefaultJoystickSize = 0.2f;  // screen heights, when the game has no control config
 constexpr float kDefaultSpeed = 12.0f;        // world units per second, when the game has no ball config
+constexpr float kPassingReach = 3.0f;  // world units: rings this near ahead of the ball count as being passed
 
 }  // namespace
 
-QaBot::QaBot(int stagesLimit) : _stagesLimit(stagesLimit) {
+QaBot::QaBot(int stagesLimit) : _stagesLimit(stagesLimit), _report(stdout) {
     _view.rings.reserve(64);
     _view.tiles.reserve(64);
+}
+
+QaBot::~QaBot() {
+    _report.Summary();
 }
 
 bool QaBot::Step(Engine::World& world) {
@@ -50,7 +56,27 @@ bool QaBot::Step(Engine::World& world) {
     if (container)
         Connect(*container);
 
+    if (container && container->IsRegistered<Stages::IStagesService>()) {
+        auto& stages = container->Resolve<Stages::IStagesService>();
+        if (_pending->finished) {
+            Observe(*container, 0.0f);
+            _report.Finish(_pending->success);
+            _pending->finished = false;
+            _inStage = false;
+        }
+        if (stages.IsPlaying()) {
+            if (!_inStage) {
+                _report.Begin(stages.CurrentStageId(), stages.CurrentStage().name(),
+                              stages.CurrentStage().holdersCount);
+                _inStage = true;
+            }
+            Observe(*container, Engine::Time::deltaTime());
+        }
+    }
+
     const bool done = _stagesLimit >= 0 && *_finished >= _stagesLimit;
+    if (done)
+        _report.Summary();
     if (done || !container || !container->IsRegistered<Stages::IStagesService>()) {
         Release();
         Input::SetPointer(_held, _pointer.x, _pointer.y);
@@ -91,7 +117,49 @@ void QaBot::Connect(Engine::Container& container) {
         return;
     _connected = &container;
     std::shared_ptr<int> finished = _finished;
-    container.Resolve<Stages::IStagesService>().OnStageFinished().Add([finished](int, bool) { ++*finished; });
+    std::shared_ptr<Pending> pending = _pending;
+    container.Resolve<Stages::IStagesService>().OnStageFinished().Add([finished, pending](int, bool success) {
+        ++*finished;
+        pending->finished = true;
+        pending->success = success;
+    });
+}
+
+void QaBot::Observe(Engine::Container& container, float seconds) {
+    int collected = 0;
+    int cleared = 0;
+    if (container.IsRegistered<Tile::ITileService>())
+        for (const auto& handle : container.Resolve<Tile::ITileService>().AllTiles()) {
+            const Tile::TileView* tile = handle.Get();
+            if (!tile || !tile->isCollected)
+                continue;
+            ++collected;
+            // A cleared tile is hidden; one still showing sits in a holder.
+            if (!tile->gameObject().activeInHierarchy())
+                ++cleared;
+        }
+    const int groupSize = container.IsRegistered<Matching::MatchingConfig>()
+                              ? container.Resolve<Matching::MatchingConfig>().collectingCount
+                              : 3;
+    float nearest = -1.0f;
+    if (container.IsRegistered<Ball::IBallService>() &&
+        container.IsRegistered<Platform::IPlatformService>()) {
+        const Vector3 ball = container.Resolve<Ball::IBallService>().Ball().transformCached->position();
+        for (const auto& entry : container.Resolve<Platform::IPlatformService>().RingsToData()) {
+            // The rings that can still be hit: shown, standing and not yet behind the ball.
+            const float ahead = entry.ring ? entry.ring->position().z - ball.z : -1.0f;
+            if (!entry.data.isVisible || entry.data.isShowing || ahead < 0.0f || ahead > kPassingReach)
+                continue;
+            for (const auto* piece : entry.data.platforms) {
+                if (!piece || !piece->transformCached)
+                    continue;
+                const float d = (piece->transformCached->position() - ball).Magnitude();
+                if (nearest < 0.0f || d < nearest)
+                    nearest = d;
+            }
+        }
+    }
+    _report.Observe(seconds, collected, cleared, groupSize, collected - cleared, nearest);
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "tools/qabot/QaBotReport.h"
 #include "tools/qabot/QaBotSteering.h"
 
 namespace Engine {
@@ -17,10 +18,14 @@ namespace Scripts::Tools {
 // state (stage flow, ball, rings, tiles, which buttons can be tapped) to decide, and only ever acts
 // by feeding Engine::Input: taps the start, tutorial and continue buttons, and holds and moves the
 // finger so that the joystick steers the ball toward the next tile or through the next ring.
+// It prints one line per finished stage and a summary (QaBotReport) on standard output.
 class QaBot final {
 public:
     // stagesLimit: the run ends after this many finished stages; negative: never.
     explicit QaBot(int stagesLimit);
+    ~QaBot();
+    QaBot(const QaBot&) = delete;
+    QaBot& operator=(const QaBot&) = delete;
 
     // One frame, before the world steps: sets this frame's pointer. False once the run should end.
     bool Step(Engine::World& world);
@@ -37,11 +42,24 @@ private:
     void Steer(Engine::Container& container, float dt);
     void Connect(Engine::Container& container);
     void Release();
+    // Reads the stage in play as it stands on screen into the report: tiles in the holders, tiles
+    // cleared, and how near the ball is to the platforms of the ring it is passing.
+    void Observe(Engine::Container& container, float seconds);
+
+    // Set by the stage-finished handler; the record is closed on the bot's next frame, after one
+    // more look at the holders as the finish left them.
+    struct Pending {
+        bool finished = false;
+        bool success = false;
+    };
 
     int _stagesLimit;
     // Shared with the stage-finished handler, which may outlive or be outlived by the bot.
     std::shared_ptr<int> _finished = std::make_shared<int>(0);
     Engine::Container* _connected = nullptr;
+    std::shared_ptr<Pending> _pending = std::make_shared<Pending>();
+    QaBotReport _report;
+    bool _inStage = false;  // a record is open for the stage in play
 
     bool _held = false;
     Engine::Vector2 _pointer;

@@ -216,3 +216,85 @@ TEST_F(LocalSdkTest, SetupPutsTheAnalyticsFileBesideTheSettingsDatabase) {
     EXPECT_TRUE(LocalSdk::AnalyticsFile().empty());
     QuorAnalytics::LogEvent(4, "e", AnalyticsParams{}, false, false);  // nowhere to write: no crash
 }
+
+// Pacing: requests are (seconds into the session, expected shown) in order; each continues the game.
+TEST_F(LocalSdkTest, InterstitialPacingSparesTheFirstSessionThenKeepsAnInterval) {
+    struct Case {
+        const char* name;
+        bool returning;  // the grace was used up in an earlier session
+        int freeRequests;
+        float freeSeconds, interval;
+        std::vector<std::pair<double, bool>> requests;
+        bool storedAfter;
+    } cases[] = {
+        {"no pacing: every request shows", false, 0, 0, 0, {{1, true}, {2, true}, {3, true}}, false},
+        {"the first requests of a first session show nothing",
+         false,
+         2,
+         0,
+         0,
+         {{1, false}, {2, false}, {3, true}},
+         true},
+        {"nor do requests within the first seconds",
+         false,
+         1,
+         60,
+         0,
+         {{10, false}, {30, false}, {61, true}},
+         true},
+        {"then one per interval",
+         false,
+         1,
+         0,
+         30,
+         {{5, false}, {10, true}, {25, false}, {39, false}, {40, true}},
+         true},
+        {"a returning player has no grace, only the interval",
+         true,
+         5,
+         300,
+         30,
+         {{1, true}, {20, false}, {31, true}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalSdk::Reset();
+        Engine::SqlitePrefsStore store(":memory:");
+        Engine::PlayerPrefs::SetStore(&store);
+        if (c.returning)
+            store.SetInt(LocalSdk::GRACE_OVER_KEY, 1);
+        config.interstitialDuration = 0.0f;
+        config.interstitialFreeRequests = c.freeRequests;
+        config.interstitialFreeSeconds = c.freeSeconds;
+        config.interstitialMinInterval = c.interval;
+        LocalSdk::Configure(&config);
+        double clock = 0.0;
+        for (const auto& [at, shown] : c.requests) {
+            LocalSdk::Advance(at - clock);
+            clock = at;
+            int continued = 0;
+            EXPECT_EQ(QuorInterstitials::Show("Inter_StageFinished", [&] { ++continued; }), shown)
+                << "at " << at;
+            EXPECT_EQ(continued, 1) << "at " << at;
+        }
+        EXPECT_EQ(store.GetInt(LocalSdk::GRACE_OVER_KEY, 0), c.storedAfter ? 1 : 0);
+        Engine::PlayerPrefs::SetStore(nullptr);
+    }
+}
+
+TEST_F(LocalSdkTest, APacedRequestStillTracesAndShowsNoOverlay) {
+    config.interstitialDuration = 2.0f;
+    config.interstitialFreeRequests = 1;
+    LocalSdk::Configure(&config);
+    bool continued = false;
+    EXPECT_FALSE(QuorInterstitials::Show("Inter_StageFinished", [&] { continued = true; }));
+    EXPECT_TRUE(continued);
+    EXPECT_FALSE(LocalSdk::Display().interstitialShowing);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "Quor: no interstitial at Inter_StageFinished yet (pacing)"));
+    // The next one stands for its duration as before.
+    continued = false;
+    EXPECT_TRUE(QuorInterstitials::Show("Inter_StageFinished", [&] { continued = true; }));
+    EXPECT_TRUE(LocalSdk::Display().interstitialShowing);
+    EXPECT_FALSE(continued);
+}

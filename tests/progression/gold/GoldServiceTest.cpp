@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "progression/gold/GoldInstaller.h"
+#include "puzzle/tile/TileView.h"
 #include "tests/progression/ProgressionFixture.h"
 
 using ProgressionTest::ProgressionFixture;
@@ -87,7 +88,7 @@ TEST_F(GoldServiceTest, ConstructionRaisesTheBalanceOnce) {
         ++raised;
         seen = v;
     });
-    second.Construct(goldConfig, *stagesService);
+    second.Construct(goldConfig, *stagesService, *collecting, *matching);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(seen, 77);
 }
@@ -139,6 +140,63 @@ TEST_F(GoldServiceTest, PayoutOnAFullPurseStopsAtTheTop) {
     PlayStage(true);
     EXPECT_EQ(gold->GoldAmount(), INT_MAX);
     EXPECT_EQ(gold->GoldEarnedOnStage(), INT_MAX);
+}
+
+TEST_F(GoldServiceTest, TilesAndGroupsInPlayArePaidWithTheFinish) {
+    struct Case {
+        const char* name;
+        int tileGold, groupGold;
+        int tiles, groups;
+        bool success;
+        int earned;
+    } cases[] = {
+        {"defaults pay the finish only", 0, 0, 6, 2, true, 100},
+        {"a won stage pays its tiles and groups", 2, 10, 6, 2, true, 100 + 12 + 20},
+        {"a lost stage pays them as well", 2, 10, 4, 1, false, 20 + 8 + 10},
+        {"nothing picked up", 2, 10, 0, 0, true, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(true);
+        goldConfig.tileCollectedGold = c.tileGold;
+        goldConfig.groupClearedGold = c.groupGold;
+        Compose();
+        Step();
+        stagesService->SpawnCurrentStage();
+        stagesService->StartCurrentStage();
+        Scripts::Tile::TileView tile;
+        for (int i = 0; i < c.tiles; ++i)
+            collecting->collected.Raise(tile);
+        for (int i = 0; i < c.groups; ++i)
+            matching->cleared.Raise("berry", {0, 1, 2});
+        EXPECT_EQ(gold->GoldAmount(), 0) << "nothing is paid before the finish";
+        if (c.success)
+            stagesService->FinishStageSuccess(0);
+        else
+            stagesService->FinishStageFailure(0);
+        EXPECT_EQ(gold->GoldEarnedOnStage(), c.earned);
+        EXPECT_EQ(gold->GoldAmount(), c.earned);
+    }
+}
+
+TEST_F(GoldServiceTest, PickUpsOutsidePlayEarnNothing) {
+    goldConfig.tileCollectedGold = 5;
+    goldConfig.groupClearedGold = 10;
+    Compose();
+    Step();
+    stagesService->SpawnCurrentStage();
+    Scripts::Tile::TileView tile;
+    collecting->collected.Raise(tile);  // before the start: the menu is up
+    stagesService->StartCurrentStage();
+    stagesService->FinishStageSuccess(0);
+    EXPECT_EQ(gold->GoldAmount(), 100);
+    // A group that clears after the finish, or after the next spawn, goes unpaid and is not carried over.
+    matching->cleared.Raise("berry", {0, 1, 2});
+    stagesService->SpawnCurrentStage();
+    stagesService->StartCurrentStage();
+    stagesService->FinishStageFailure(0);
+    EXPECT_EQ(gold->GoldEarnedOnStage(), 20);
+    EXPECT_EQ(gold->GoldAmount(), 120);
 }
 
 TEST(GoldInstaller, BindsTheServiceOnFirstRequestWithItsConfig) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "frame/stages/StagesSet.h"
 #include "localisation/tutorial/ITutorialService.h"
@@ -26,9 +28,12 @@ constexpr float kBallSpeed = 12.0f;
 // How fast the scripted player swings the ball around the wall, degrees per second.
 constexpr float kTurnSpeed = 360.0f;
 
+// Into [-180, 180), for any input: fmod keeps the sign of a negative one.
 float Wrap180(float degrees) {
-    degrees = std::fmod(degrees + 540.0f, 360.0f) - 180.0f;
-    return degrees;
+    degrees = std::fmod(degrees + 180.0f, 360.0f);
+    if (degrees < 0.0f)
+        degrees += 360.0f;
+    return degrees - 180.0f;
 }
 float SlotAngleOf(const Engine::Vector3& p) {
     return std::atan2(p.x, p.y) * Engine::Mathf::Rad2Deg;
@@ -37,8 +42,8 @@ float SlotAngleOf(const Engine::Vector3& p) {
 // The shipped catalogue played through the real puzzle services.
 class Play {
 public:
-    explicit Play(int stageId) {
-        auto* set = PuzzleTest::Data().Get<Stages::StagesSet>("ControlSet");
+    explicit Play(int stageId, const char* setName = "ControlSet") {
+        auto* set = PuzzleTest::Data().Get<Stages::StagesSet>(setName);
         w.stages = set->stages;
         w.prefs.SetInt("CurrentStage", stageId);
         w.RegisterCore();
@@ -69,7 +74,7 @@ public:
             if (steer) {
                 const float diff = Wrap180(Target() - angle);
                 const float step = kTurnSpeed / 60.0f;
-                angle += std::clamp(diff, -step, step);
+                angle = Wrap180(angle + std::clamp(diff, -step, step));
             }
             const float a = angle * Engine::Mathf::Deg2Rad;
             Engine::Vector3 p = w.environment.GetPositionOnEnvironment({std::sin(a), std::cos(a), 0.0f});
@@ -127,12 +132,14 @@ public:
     float angle = 180.0f;  // the ball starts at the bottom
 };
 
-TEST(PuzzlePlayTest, RollingStraightThroughTheFirstStageCollectsClearsAndWins) {
-    Play play(0);
-    play.Run(false);
-    EXPECT_EQ(play.log, (std::vector<std::string>{"collected berry", "collected berry", "collected berry",
-                                                  "cleared berry", "won"}));
-    EXPECT_EQ(play.w.ball->kills, 0);
+TEST(PuzzlePlayTest, TheFirstStageIsLostRollingStraightAndWonSteering) {
+    Play straight(0);
+    straight.Run(false);
+    EXPECT_EQ(straight.log, (std::vector<std::string>{"ballKilled", "lost"}));
+    Play steered(0);
+    steered.Run(true);
+    EXPECT_EQ(steered.log, (std::vector<std::string>{"won"}));
+    EXPECT_EQ(steered.w.ball->kills, 0);
 }
 
 TEST(PuzzlePlayTest, RollingStraightIntoThePlatformOfTheThirdStageLoses) {
@@ -146,16 +153,31 @@ TEST(PuzzlePlayTest, RollingStraightIntoThePlatformOfTheThirdStageLoses) {
 }
 
 TEST(PuzzlePlayTest, EveryShippedStageCanBeWonByAPlayerWhoSteers) {
-    const auto* set = PuzzleTest::Data().Get<Stages::StagesSet>("ControlSet");
-    ASSERT_GE(set->stages.size(), 10u);
-    for (std::size_t id = 0; id < set->stages.size(); ++id) {
-        Play play(static_cast<int>(id));
-        play.Run(true);
-        const auto cleared = std::count_if(play.log.begin(), play.log.end(),
-                                           [](const std::string& e) { return e.rfind("cleared", 0) == 0; });
-        EXPECT_EQ(play.log.empty() ? "" : play.log.back(), "won") << set->stages[id]->name();
-        EXPECT_GE(cleared, 1) << set->stages[id]->name();
+    // Every stage of every set, each played once as its set would place it (the main set holds
+    // most of the other set's stages too).
+    std::set<std::string> played;
+    for (const char* setName : {"ControlSet", "FastSet"}) {
+        SCOPED_TRACE(setName);
+        const auto* set = PuzzleTest::Data().Get<Stages::StagesSet>(setName);
+        ASSERT_NE(set, nullptr);
+        ASSERT_GE(set->stages.size(), 40u);
+        for (std::size_t id = 0; id < set->stages.size(); ++id) {
+            if (!played.insert(set->stages[id]->name()).second)
+                continue;
+            Play play(static_cast<int>(id), setName);
+            play.Run(true);
+            const auto cleared = std::count_if(play.log.begin(), play.log.end(), [](const std::string& e) {
+                return e.rfind("cleared", 0) == 0;
+            });
+            EXPECT_EQ(play.log.empty() ? "" : play.log.back(), "won")
+                << set->stages[id]->name() << ": " << ::testing::PrintToString(play.log);
+            // Every stage after the first, which teaches steering alone, has tiles to clear.
+            if (id > 0) {
+                EXPECT_GE(cleared, 1) << set->stages[id]->name();
+            }
+        }
     }
+    EXPECT_GE(played.size(), 88u);
 }
 
 }  // namespace

@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""Writes the stage catalogue (data/stages/*/Stage*.json and the set lists) from the design table below.
+
+Each row of CURVE is one stage of the main set, in play order. The builder turns a row into rings
+with a seeded random generator, so the same table always gives the same files. Every stage is
+checked before it is written:
+  - the tile order never fills the holders on its own: a player who picks up every tile in order
+    keeps at least two holders free after every pick-up that does not complete a group;
+  - every tile kind comes in whole groups, so a careful player can clear everything;
+  - every gap is at least one slot wide.
+The fast variants of the stages ("Fast01" on) are built from the same rows with faster spin, one
+slot narrower gaps where there is room and one holder fewer. The main set ("Control") plays the
+curve and then the fast variants of stages 6 on, so that the second pass is harder than the first;
+the second set ("Fast") is the fast variants alone, for a group of players who start harder.
+
+Run: python3 data/stages/make_stages.py
+"""
+import json
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SLOTS = 18  # platform slots around a ring (PlatformConfig.xSpacing 20 degrees)
+THEME = "Meadow"
+# Tile kinds in the order the player meets them; the asset names are the tile configs in data/tiles.
+KINDS = ["TileBerry", "TileLeaf", "TileSky", "TilePlum", "TileSun"]
+
+
+# One row per stage:
+#   rings    rings in the stage; rings without tiles are at least a third of this
+#   gap      (widest, narrowest) gap in slots of the obstacle rings
+#   spin     degrees per second of the fastest spinning ring; 0: nothing spins
+#   both     spinning rings turn both ways
+#   kinds    number of tile kinds (from KINDS, in order)
+#   groups   groups of three tiles
+#   holders  holders of the stage
+#   peak     holders the tile order fills at most when every tile is taken (pressure)
+#   goals    the stage lists goals for its kinds
+#   note     what the stage teaches or why it is where it is
+def row(rings, gap, spin, both, kinds, groups, holders, peak, goals, note):
+    return dict(rings=rings, gap=gap, spin=spin, both=both, kinds=kinds, groups=groups, holders=holders,
+                peak=peak, goals=goals, note=note)
+
+
+CURVE = [
+    # 1-5: steering, then tiles and matching, then a second kind and the first spin.
+    row(2, (6, 6), 0, False, 0, 0, 7, 0, False, "steer: one wide gap away from the start"),
+    row(5, (7, 6), 0, False, 1, 1, 7, 2, False, "tiles: three berries clear away"),
+    row(6, (6, 5), 0, False, 2, 2, 7, 2, False, "a second kind"),
+    row(7, (5, 5), 0, False, 2, 2, 7, 3, True, "goals and mixed tiles"),
+    row(7, (6, 5), 20, False, 2, 2, 7, 3, True, "the first ring that spins"),
+    # 6-10: spin both ways, narrower gaps, the third kind.
+    row(6, (6, 6), 0, False, 2, 2, 7, 2, True, "rest"),
+    row(8, (5, 4), 25, True, 2, 3, 7, 3, True, "spin both ways"),
+    row(8, (4, 4), 0, False, 2, 3, 7, 4, True, "narrower gaps"),
+    row(8, (5, 4), 25, True, 3, 3, 7, 3, True, "a third kind: sky"),
+    row(9, (4, 3), 30, True, 3, 3, 7, 4, True, "harder: three slot gaps that spin"),
+    # 11-15
+    row(6, (6, 5), 15, False, 2, 2, 7, 2, True, "rest"),
+    row(9, (4, 3), 30, True, 3, 4, 7, 4, True, ""),
+    row(9, (4, 3), 35, True, 3, 4, 7, 5, True, ""),
+    row(10, (3, 3), 35, True, 3, 4, 7, 5, True, "hard"),
+    row(7, (5, 4), 20, True, 3, 3, 7, 3, True, "rest"),
+    # 16-20: six holders, the fourth kind.
+    row(9, (4, 3), 30, True, 3, 3, 6, 3, True, "six holders"),
+    row(9, (4, 3), 30, True, 4, 4, 6, 3, True, "a fourth kind: plum"),
+    row(10, (4, 3), 35, True, 4, 4, 6, 4, True, ""),
+    row(10, (3, 2), 30, True, 4, 4, 6, 4, True, "two slot gaps"),
+    row(11, (3, 2), 40, True, 4, 5, 6, 4, True, "hard"),
+    # 21-25
+    row(7, (5, 4), 20, True, 3, 3, 6, 3, True, "rest"),
+    row(10, (3, 2), 35, True, 4, 4, 6, 4, True, ""),
+    row(11, (3, 2), 40, True, 4, 5, 6, 4, True, ""),
+    row(12, (3, 2), 45, True, 4, 5, 6, 5, True, "hard"),
+    row(8, (4, 3), 25, True, 3, 3, 6, 3, True, "rest"),
+    # 26-30: the fifth kind, five holders.
+    row(10, (3, 2), 35, True, 4, 4, 6, 4, True, ""),
+    row(11, (3, 2), 35, True, 5, 5, 6, 4, True, "a fifth kind: sun"),
+    row(11, (3, 2), 40, True, 5, 5, 6, 5, True, ""),
+    row(12, (3, 2), 45, True, 5, 6, 6, 5, True, "hard"),
+    row(8, (4, 3), 25, True, 4, 3, 6, 3, True, "rest"),
+    # 31-35
+    row(10, (3, 2), 35, True, 4, 4, 5, 3, True, "five holders"),
+    row(11, (3, 2), 40, True, 5, 5, 5, 3, True, ""),
+    row(12, (3, 2), 45, True, 5, 5, 5, 4, True, ""),
+    row(13, (2, 2), 45, True, 5, 6, 5, 4, True, "hard"),
+    row(8, (4, 3), 25, True, 4, 3, 5, 3, True, "rest"),
+    # 36-40
+    row(11, (3, 2), 40, True, 5, 5, 5, 4, True, ""),
+    row(12, (3, 2), 45, True, 5, 5, 5, 4, True, ""),
+    row(13, (2, 2), 50, True, 5, 6, 5, 4, True, ""),
+    row(14, (2, 2), 50, True, 5, 6, 5, 4, True, "hard"),
+    row(8, (4, 3), 30, True, 4, 3, 5, 3, True, "rest"),
+    # 41-44: the finale, then the catalogue starts again.
+    row(12, (3, 2), 45, True, 5, 5, 5, 4, True, ""),
+    row(13, (2, 2), 50, True, 5, 6, 5, 4, True, ""),
+    row(14, (2, 2), 55, True, 5, 6, 5, 4, True, "hard"),
+    row(15, (3, 2), 50, True, 5, 7, 5, 4, True, "finale"),
+]
+
+
+def gap_ring(centre, width):
+    """All slots filled but one gap of width slots around centre."""
+    platforms = [True] * SLOTS
+    start = centre - (width - 1) // 2
+    for k in range(width):
+        platforms[(start + k) % SLOTS] = False
+    return platforms
+
+
+def two_gap_ring(centre, width):
+    """Two gaps of width slots on opposite sides."""
+    a = gap_ring(centre, width)
+    b = gap_ring(centre + SLOTS // 2, width)
+    return [x and y for x, y in zip(a, b)]
+
+
+def gaps_of(platforms):
+    """Widths of the open runs around the ring (a ring with no platforms is one run of SLOTS)."""
+    if not any(platforms):
+        return [SLOTS]
+    first = platforms.index(True)
+    runs, run = [], 0
+    for k in range(1, SLOTS + 1):
+        if platforms[(first + k) % SLOTS]:
+            if run:
+                runs.append(run)
+            run = 0
+        else:
+            run += 1
+    return runs
+
+
+def occupancy_peak(order, holders):
+    """(peak holders in use, whether some pick-up that completes no group fills every holder)."""
+    counts, peak, forced = {}, 0, False
+    for kind in order:
+        held = sum(c % 3 for c in counts.values())
+        counts[kind] = counts.get(kind, 0) + 1
+        peak = max(peak, held + 1)
+        if counts[kind] % 3 != 0 and held + 1 >= holders:
+            forced = True
+    return peak, forced
+
+
+def tile_order(rng, kinds, groups, holders, peak):
+    """An order of groups*3 tiles over kinds that never fills the holders and reaches peak if it can.
+
+    Built one tile at a time: a kind is only drawn when taking it leaves a holder free (or completes
+    its group); among those, kinds that start a new partial group are preferred while the pressure
+    is below peak, and kinds that complete or extend one once it is reached."""
+    names = KINDS[:kinds]
+    left = {}
+    for g in range(groups):
+        left[names[g % kinds]] = left.get(names[g % kinds], 0) + 3
+    best, best_score = None, None
+    for _ in range(400):
+        remaining = dict(left)
+        counts = {k: 0 for k in names}
+        order = []
+        while sum(remaining.values()):
+            held = sum(c % 3 for c in counts.values())
+            safe = []
+            for k, n in remaining.items():
+                if not n:
+                    continue
+                completes = (counts[k] + 1) % 3 == 0
+                if completes or held + 1 < holders:
+                    safe.append(k)
+            if not safe:
+                break
+            opening = [k for k in safe if counts[k] % 3 == 0]
+            closing = [k for k in safe if counts[k] % 3 != 0]
+            if held < peak and opening and rng.random() < 0.7:
+                pick = rng.choice(opening)
+            elif closing:
+                pick = rng.choice(closing)
+            else:
+                pick = rng.choice(safe)
+            order.append(pick)
+            counts[pick] += 1
+            remaining[pick] -= 1
+        if sum(remaining.values()):
+            continue
+        got, forced = occupancy_peak(order, holders)
+        assert not forced
+        score = abs(got - peak)
+        if best is None or score < best_score:
+            best, best_score = order, score
+            if score == 0:
+                break
+    assert best is not None, "no safe tile order"
+    return best
+
+
+def build(index, spec, seed_salt=0):
+    """The rings and goals of one stage."""
+    rng = random.Random(1000 * seed_salt + index)
+    # Two holders are always left beyond the planned pressure, so that a player who misses a tile
+    # and takes the rest is not squeezed either.
+    peak = min(spec["peak"], spec["holders"] - 2)
+    # (The order is built as if there were one holder fewer, which keeps that spare holder free.)
+    tiles = tile_order(rng, spec["kinds"], spec["groups"], spec["holders"] - 1, peak) if spec["groups"] else []
+    # Tile rings, and obstacle rings between them: at least a third of the row's count.
+    n = len(tiles) + max(spec["rings"] - len(tiles), spec["rings"] // 3, 1)
+    wide, narrow = spec["gap"]
+    rings = []
+    ball = 9  # the ball starts at the bottom, slot 9
+    # Tiles go on rings that do not spin, so a player can line up with them; spinning rings sit
+    # between them. The last ring is a plain obstacle before the finish.
+    tile_rings = set()
+    if tiles:
+        step = (n - 1) / len(tiles)
+        tile_rings = {int(i * step) for i in range(len(tiles))}
+    tile_iter = iter(tiles)
+    spinners = 0
+    for i in range(n):
+        progress = i / max(1, n - 1)
+        width = round(wide + (narrow - wide) * progress)
+        has_tile = i in tile_rings
+        # Of the rings without tiles the first (two) and then about two in three spin; the others
+        # stand still and may be the narrowest of the stage.
+        wanted = 2 if spec["both"] else 1  # a stage that spins both ways has at least one ring of each
+        spins = spec["spin"] > 0 and not has_tile and i > 0 and (spinners < wanted or rng.random() < 0.65)
+        if index == 0:
+            # The first stage: the ball, left alone, meets a wall; the one gap opens just right of it.
+            platforms = gap_ring(5, width) if i == 0 else []
+            ring = {"platforms": platforms, "rotationSpeed": 0}
+            rings.append(ring)
+            continue
+        # Each gap asks for a turn from the last one, far enough that rolling on hits the ring.
+        turn = rng.randint(max(3, width // 2 + 1), 7) * rng.choice((-1, 1))
+        centre = (ball + turn) % SLOTS
+        shape = rng.random()
+        if has_tile and shape < 0.25 and index > 1:
+            platforms = []  # an open ring: the tile floats free and the player steers to it
+        elif has_tile:
+            # The tile floats right behind the middle of a single gap of odd width, so that going
+            # through the gap picks it up; the narrowest gaps are left to rings without tiles.
+            w = max(width, 3)
+            platforms = gap_ring(centre, w + 1 - w % 2)
+        elif shape < 0.4 and width <= 3:
+            platforms = two_gap_ring(centre, width)
+        else:
+            platforms = gap_ring(centre, width)
+        speed = 0
+        if spins:
+            spinners += 1
+            sign = -1 if (spec["both"] and spinners % 2 == 0) else 1
+            speed = sign * rng.choice((spec["spin"], spec["spin"], round(spec["spin"] * 0.7)))
+            if width < 3:
+                # A spinning gap is hard enough: three slots at the least.
+                platforms = gap_ring(centre, 3)
+        ring = {"platforms": platforms, "rotationSpeed": speed}
+        if has_tile:
+            ring["tile"] = next(tile_iter)
+            ring["tileLocation"] = centre if platforms else (ball + rng.randint(-3, 3)) % SLOTS
+        rings.append(ring)
+        if platforms or has_tile:
+            ball = ring.get("tileLocation", centre)
+    # A bare ring last, so the finish marker stands one spacing behind real play.
+    rings.append({"platforms": [], "rotationSpeed": 0})
+    for ring in rings:
+        assert all(w >= 1 for w in gaps_of(ring["platforms"])), (index, ring)
+    goals = []
+    if spec["goals"]:
+        for kind in KINDS[: spec["kinds"]]:
+            count = sum(1 for t in tiles if t == kind)
+            if count:
+                goals.append({"count": count, "tile": kind})
+    return rings, goals
+
+
+def write_stage(path, name, holders, rings, goals):
+    def ring_text(ring):
+        return json.dumps(ring, separators=(", ", ": "))
+
+    body = ",\n    ".join(ring_text(r) for r in rings)
+    text = ('{ "$type": "StageConfig", "holdersCount": %d, "theme": "%s",\n  "rings": [\n    %s ],\n'
+            '  "goals": %s }\n') % (holders, THEME, body, json.dumps(goals, separators=(", ", ": ")))
+    with open(os.path.join(path, name + ".json"), "w") as f:
+        f.write(text)
+
+
+def faster(spec):
+    """The second set's variant of a stage: quicker spin, a slot narrower, one holder fewer."""
+    s = dict(spec)
+    s["spin"] = round(spec["spin"] * 1.3) if spec["spin"] else 0
+    s["gap"] = (max(3, spec["gap"][0] - 1), max(2, spec["gap"][1] - 1))
+    s["holders"] = max(4, spec["holders"] - 1)
+    s["peak"] = min(spec["peak"], s["holders"] - 2)
+    return s
+
+
+def write_stages(folder, prefix, specs, salt):
+    """Writes the stage files of one folder; returns their names in play order."""
+    path = os.path.join(HERE, folder)
+    os.makedirs(path, exist_ok=True)
+    for old in os.listdir(path):
+        if old.startswith(prefix) and old.endswith(".json"):
+            os.remove(os.path.join(path, old))
+    names = []
+    for i, spec in enumerate(specs):
+        name = "%s%02d" % (prefix, i + 1)
+        rings, goals = build(i, spec, salt)
+        write_stage(path, name, spec["holders"], rings, goals)
+        names.append(name)
+    return names
+
+
+def write_set(set_name, set_id, names):
+    lines = ",\n    ".join(", ".join('"%s"' % n for n in names[i : i + 8]) for i in range(0, len(names), 8))
+    with open(os.path.join(HERE, set_name + ".json"), "w") as f:
+        f.write('{ "$type": "StagesSet", "setId": "%s",\n  "stages": [\n    %s ] }\n' % (set_id, lines))
+
+
+def main():
+    control = write_stages("control", "Stage", CURVE, 0)
+    # The fast variants keep the first five teaching stages' rows as they are.
+    fast = write_stages("fast", "Fast", CURVE[:5] + [faster(s) for s in CURVE[5:]], 1)
+    # The main set goes on past its curve with the fast variants (the teaching ones left out), so
+    # a second pass is quicker and tighter than the first; only then does the catalogue repeat.
+    write_set("ControlSet", "Control", control + fast[5:])
+    write_set("FastSet", "Fast", fast)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""The difficulty curve of the stage catalogue: a table on standard output and a PNG plot.
+
+It reads the stages of a set from data/ (the set that StagesInstaller.json chooses, or --set) and
+the QA bot's lines ("qabot stage id=... result=... fullest=N/H closest=D ...") from a file or
+standard input, and puts both side by side per stage: rings, narrowest gap, fastest spin, tile
+kinds, tiles, holders, and what the bot met: result, seconds, the fullest the holders got and the
+closest it came to a platform. A difficulty score per stage sums the parts (see difficulty()).
+
+  build/default/tiletube --headless --autoplay --stages 44 --prefs :memory: > /tmp/bot.txt
+  python3 tools/curve/stage_curve.py --bot /tmp/bot.txt --png /tmp/curve.png
+"""
+import argparse
+import json
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "art"))
+from pngwrite import write_rgba  # noqa: E402
+
+DATA = os.path.join(HERE, "..", "..", "data")
+SLOTS = 18  # platform slots around a ring
+
+
+def find_assets(data):
+    """Asset name -> path of every JSON file below data/ (names are unique there)."""
+    out = {}
+    for root, _, files in os.walk(data):
+        for f in files:
+            if f.endswith(".json"):
+                out[f[:-5]] = os.path.join(root, f)
+    return out
+
+
+def load(assets, name):
+    with open(assets[name]) as f:
+        return json.load(f)
+
+
+def chosen_set(assets, wanted):
+    installer = load(assets, "StagesInstaller")
+    sets = [load(assets, n) for n in installer.get("stagesSets", [])]
+    setid = wanted or installer.get("currentSetId", "Control")
+    for s in sets:
+        if s.get("setId", "Control") == setid:
+            return s
+    if not sets:
+        raise SystemExit("no stage sets in StagesInstaller")
+    return sets[0]
+
+
+def gaps(platforms):
+    """Widths of the open runs of a ring; a ring with no platforms has none (it blocks nothing)."""
+    if not any(platforms):
+        return []
+    platforms = list(platforms) + [False] * (SLOTS - len(platforms))
+    first = platforms.index(True)
+    runs, run = [], 0
+    for k in range(1, SLOTS + 1):
+        if platforms[(first + k) % SLOTS]:
+            if run:
+                runs.append(run)
+            run = 0
+        else:
+            run += 1
+    return runs
+
+
+def stage_facts(stage):
+    rings = stage.get("rings", [])
+    blocking = [g for r in rings for g in [max(gaps(r.get("platforms", [])) or [0])] if g > 0]
+    spins = [abs(r.get("rotationSpeed", 0)) for r in rings]
+    directions = {1 if r.get("rotationSpeed", 0) > 0 else -1 for r in rings if r.get("rotationSpeed", 0)}
+    kinds = {r["tile"] for r in rings if r.get("tile")}
+    return {
+        "rings": len(rings),
+        "gap": min(blocking) if blocking else SLOTS,
+        "spin": max(spins) if spins else 0,
+        "both": len(directions) > 1,
+        "kinds": len(kinds),
+        "tiles": sum(1 for r in rings if r.get("tile")),
+        "holders": stage.get("holdersCount", 7),
+        "goals": len(stage.get("goals", [])),
+    }
+
+
+LINE = re.compile(r"^qabot stage (.*)$")
+
+
+def read_bot(lines):
+    """Bot records by stage id (the last pass over an id wins)."""
+    out = {}
+    for line in lines:
+        m = LINE.match(line.strip())
+        if not m:
+            continue
+        fields = dict(part.split("=", 1) for part in m.group(1).split() if "=" in part)
+        full, _, holders = fields.get("fullest", "0/0").partition("/")
+        out[int(fields["id"])] = {
+            "result": fields.get("result", "?"),
+            "seconds": float(fields.get("seconds", 0)),
+            "fullest": int(full or 0),
+            "holdersSeen": int(holders or 0),
+            "closest": float(fields.get("closest", -1)),
+            "cause": fields.get("cause", "-"),
+        }
+    return out
+
+
+def difficulty(f, bot):
+    """A score of how hard a stage plays, each part about 0..3:
+    narrow gaps (3 slots of gap less than 6 wide, 1 a slot), spin (1 per 20 degrees a second, one
+    more when rings turn both ways), tile kinds beyond the first (1 each, at most 4), holder
+    pressure (3 x the bot's fullest / holders) and the bot's closest call (up to 2 as it nears the
+    1.5 units at which a platform hits)."""
+    score = max(0, 6 - f["gap"]) * 0.6
+    score += f["spin"] / 20.0 + (1.0 if f["both"] else 0.0)
+    score += min(4, max(0, f["kinds"] - 1)) * 0.75
+    if bot:
+        score += 3.0 * bot["fullest"] / max(1, f["holders"])
+        if bot["closest"] >= 0:
+            score += max(0.0, min(2.0, (5.5 - bot["closest"]) / 2.0))
+    return round(score, 2)
+
+
+# A 3x5 pixel font for the plot's labels.
+FONT = {
+    "0": "111101101101111", "1": "010110010010111", "2": "111001111100111", "3": "111001111001111",
+    "4": "101101111001001", "5": "111100111001111", "6": "111100111101111", "7": "111001010010010",
+    "8": "111101111101111", "9": "111101111001111", "A": "010101111101101", "B": "110101110101110",
+    "C": "011100100100011", "D": "110101101101110", "E": "111100110100111", "F": "111100110100100",
+    "G": "011100101101011", "H": "101101111101101", "I": "111010010010111", "K": "101110100110101",
+    "L": "100100100100111", "M": "101111111101101", "N": "110101101101101", "O": "010101101101010",
+    "P": "110101110100100", "R": "110101110110101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+    "Y": "101101010010010", " ": "000000000000000", "/": "001001010100100", ".": "000000000000010",
+    "-": "000000111000000", "(": "010100100100010", ")": "010001001001010", ",": "000000000010100",
+}
+
+
+class Canvas:
+    def __init__(self, w, h, bg):
+        self.w, self.h = w, h
+        self.px = [[bg] * w for _ in range(h)]
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(max(0, int(y0)), min(self.h, int(y1))):
+            row = self.px[y]
+            for x in range(max(0, int(x0)), min(self.w, int(x1))):
+                row[x] = c
+
+    def text(self, x, y, s, c, scale=2):
+        for ch in s.upper():
+            glyph = FONT.get(ch, FONT[" "])
+            for i, bit in enumerate(glyph):
+                if bit == "1":
+                    gx, gy = i % 3, i // 3
+                    self.rect(x + gx * scale, y + gy * scale, x + (gx + 1) * scale, y + (gy + 1) * scale, c)
+            x += 4 * scale
+
+
+def plot(path, rows):
+    panels = [
+        ("GAP WIDTH (SLOTS, NARROWEST)", lambda r: r["gap"], 8, (70, 160, 230)),
+        ("SPIN (DEG/S, FASTEST)", lambda r: r["spin"], 80, (240, 140, 40)),
+        ("TILE KINDS", lambda r: r["kinds"], 6, (90, 190, 90)),
+        ("PEAK HOLDER FILL (BOT, OF HOLDERS)", lambda r: r["fill"], 1.0, (200, 70, 120)),
+        ("CLOSEST CALL (UNITS, BOT; LOWER IS CLOSER)", lambda r: max(0.0, r["closest"]), 6, (140, 100, 220)),
+        ("DIFFICULTY SCORE", lambda r: r["score"], 16, (60, 60, 60)),
+    ]
+    n = len(rows)
+    bar = 18
+    left, top, ph, gap = 70, 40, 150, 50
+    w = left + n * bar + 30
+    h = top + len(panels) * (ph + gap) + 20
+    cv = Canvas(w, h, (250, 250, 248, 255))
+    cv.text(left, 10, "STAGE CURVE: %d STAGES" % n, (20, 20, 20, 255), 3)
+    for p, (title, value, vmax, colour) in enumerate(panels):
+        y0 = top + p * (ph + gap) + 20
+        cv.text(left, y0 - 16, title, (40, 40, 40, 255))
+        cv.rect(left, y0, left + n * bar, y0 + ph, (236, 236, 232, 255))
+        for tick in range(5):
+            ty = y0 + ph - ph * tick / 4
+            cv.rect(left, ty, left + n * bar, ty + 1, (215, 215, 210, 255))
+            label = ("%g" % round(vmax * tick / 4, 2))[:4]
+            cv.text(left - 8 - 8 * len(label), ty - 5, label, (90, 90, 90, 255))
+        for i, r in enumerate(rows):
+            v = max(0.0, min(float(value(r)), vmax))
+            bh = ph * v / vmax
+            c = colour + (255,)
+            if r.get("result") == "lost":
+                c = (220, 30, 30, 255)
+            x = left + i * bar
+            cv.rect(x + 2, y0 + ph - bh, x + bar - 2, y0 + ph, c)
+        for i in range(n):
+            if i % 5 == 0 or i == n - 1:
+                cv.text(left + i * bar + 2, y0 + ph + 4, str(i + 1), (90, 90, 90, 255))
+    rgba = [[tuple(px) for px in row] for row in cv.px]
+    write_rgba(path, w, h, rgba)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--data", default=DATA, help="the data folder (default: the shipped one)")
+    ap.add_argument("--set", default="", help="setId of the stage set (default: the installer's choice)")
+    ap.add_argument("--bot", default="-", help="file with the QA bot's output ('-': standard input)")
+    ap.add_argument("--png", default="", help="write the plot to this PNG")
+    args = ap.parse_args()
+
+    assets = find_assets(args.data)
+    stage_set = chosen_set(assets, args.set)
+    if args.bot == "-":
+        bot = read_bot(sys.stdin)
+    else:
+        with open(args.bot) as f:
+            bot = read_bot(f)
+
+    rows = []
+    print("%-3s %-8s %5s %4s %5s %4s %5s %5s %7s %6s %7s %7s %7s %-12s %6s" % (
+        "no", "stage", "rings", "gap", "spin", "both", "kinds", "tiles", "holders", "result", "seconds",
+        "fullest", "closest", "cause", "score"))
+    for i, name in enumerate(stage_set["stages"]):
+        f = stage_facts(load(assets, name))
+        b = bot.get(i)
+        row = dict(f, name=name, score=difficulty(f, b))
+        row["result"] = b["result"] if b else "-"
+        row["fill"] = b["fullest"] / max(1, f["holders"]) if b else 0.0
+        row["closest"] = b["closest"] if b else -1.0
+        rows.append(row)
+        print("%-3d %-8s %5d %4d %5g %4s %5d %5d %7d %6s %7s %7s %7s %-12s %6.2f" % (
+            i + 1, name, f["rings"], f["gap"], f["spin"], "yes" if f["both"] else "no", f["kinds"], f["tiles"],
+            f["holders"], row["result"], "%.1f" % b["seconds"] if b else "-",
+            "%d/%d" % (b["fullest"], f["holders"]) if b else "-", "%.2f" % b["closest"] if b else "-",
+            b["cause"] if b else "-", row["score"]))
+    played = [r for r in rows if r["result"] != "-"]
+    won = sum(1 for r in played if r["result"] == "won")
+    print("set %s: %d stages, bot played %d, won %d" % (stage_set.get("setId", "Control"), len(rows), len(played), won))
+    if args.png:
+        plot(args.png, rows)
+        print("plot: %s" % args.png)
+
+
+if __name__ == "__main__":
+    main()
