@@ -18,6 +18,8 @@
 #include "ball_run/playercontrol/PlayerControlJoystickModule.h"
 #include "frame/GameTypes.h"
 #include "frame/stages/IStagesService.h"
+#include "localisation/translation/ITranslationService.h"
+#include "localisation/tutorial/TutorialStateConfig.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/DataErrors.h"
 #include "platform/container/CompositionRoot.h"
@@ -25,8 +27,12 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/render/Bitmap.h"
+#include "platform/runtime/UiBridge.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "puzzle/holder/HolderParentView.h"
 #include "puzzle/holder/IHolderService.h"
@@ -328,6 +334,81 @@ TEST_F(ShippedFramingTest, HolderBackdropStaysBehindTheRowAndHidesWithIt) {
     stages.SpawnCurrentStage();
     Frame();
     expectLinedUp("next spawn");
+}
+
+}  // namespace
+
+namespace {
+
+// Every label of the menus, the HUD and the pop-ups is drawn at its own font size in every
+// language of the table: long texts wrap or have room, none is shrunk to fit.
+TEST_F(ShippedFramingTest, LabelsKeepTheirFontSizeInEveryLanguage) {
+    InstallUiBridge();  // measure with the shipped font, as drawing does
+    auto& translation = Get<Scripts::Translation::ITranslationService>();
+    std::vector<std::string> shrunk;
+    const std::string first = translation.CurrentLanguageId();
+    do {
+        translation.ChangeLanguageToNext();
+        Frame();
+        UiLayout::Update(world);
+        world.ForEachComponent<Text>([&](Text& t) {
+            if (!t.gameObject().activeInHierarchy() || t.text.empty())
+                return;
+            if (t.ResolvedFontSize() < t.fontSize)
+                shrunk.push_back(translation.CurrentLanguageId() + " " + t.gameObject().Path() + " \"" +
+                                 t.text + "\" at " + std::to_string(int(t.ResolvedFontSize())) + " of " +
+                                 std::to_string(int(t.fontSize)));
+        });
+    } while (translation.CurrentLanguageId() != first);
+    EXPECT_TRUE(shrunk.empty()) << [&] {
+        std::string all;
+        for (const std::string& s : shrunk)
+            all += s + "\n";
+        return all;
+    }();
+}
+
+}  // namespace
+
+namespace {
+
+// Relative luminance of an sRGB colour, 0..1.
+float Luminance(float r, float g, float b) {
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+// The tutorial's pictures stand out from the tutorial panel: a good part of each (its outline at
+// least) has the 3:1 contrast a drawn shape needs against what lies behind it.
+TEST_F(ShippedFramingTest, TutorialPicturesContrastWithTheirPanel) {
+    GameObject* window = world.Find("TutorialWindow");
+    ASSERT_NE(window, nullptr);
+    Transform* panel = window->transform().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    const Color back = panel->gameObject().GetComponent<Image>()->color;
+    const float backLuminance = Luminance(back.r, back.g, back.b);
+    int pictures = 0;
+    for (auto* step : db->All<Scripts::Tutorial::TutorialStateConfig>()) {
+        if (step->windowImage.empty())
+            continue;
+        ++pictures;
+        Bitmap picture;
+        ASSERT_TRUE(Bitmap::Load(db->PathOf(step->windowImage.path), picture));
+        int opaque = 0, contrasting = 0;
+        for (std::size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
+            if (picture.pixels[i + 3] < 128)
+                continue;
+            ++opaque;
+            const float l = Luminance(picture.pixels[i] / 255.0f, picture.pixels[i + 1] / 255.0f,
+                                      picture.pixels[i + 2] / 255.0f);
+            const float ratio = (std::max(l, backLuminance) + 0.05f) / (std::min(l, backLuminance) + 0.05f);
+            contrasting += ratio >= 3.0f;
+        }
+        ASSERT_GT(opaque, 0) << step->windowImage.path;
+        EXPECT_GE(contrasting * 5, opaque)
+            << step->windowImage.path << ": " << contrasting << " of " << opaque << " pixels stand out";
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 }  // namespace
