@@ -30,6 +30,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/runtime/UiBridge.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -269,8 +270,7 @@ TEST_F(ShippedFramingTest, FinishedFramingsKeepTheBallInView) {
         stages.StartCurrentStage();
         for (int i = 0; i < 60; ++i)
             Frame();
-        success ? stages.FinishStageSuccess(stages.CurrentStageId())
-                : stages.FinishStageFailure(stages.CurrentStageId());
+        success ? stages.FinishStageSuccess(0.0f) : stages.FinishStageFailure(0.0f);
         for (int degrees = 0; degrees < 360; degrees += 45) {
             PlaceBall(degrees);
             for (int i = 0; i < 15; ++i)  // eight angles: two seconds of the finished blend in all
@@ -328,7 +328,7 @@ TEST_F(ShippedFramingTest, HolderBackdropStaysBehindTheRowAndHidesWithIt) {
     for (int i = 0; i < 90; ++i)
         Frame();
     expectLinedUp("in play");
-    stages.FinishStageFailure(stages.CurrentStageId());
+    stages.FinishStageFailure(0.0f);
     Frame();
     EXPECT_FALSE(holders.Parent()->gameObjectCached->activeInHierarchy());
     stages.SpawnCurrentStage();
@@ -347,8 +347,8 @@ TEST_F(ShippedFramingTest, LabelsKeepTheirFontSizeInEveryLanguage) {
     auto& translation = Get<Scripts::Translation::ITranslationService>();
     std::vector<std::string> shrunk;
     const std::string first = translation.CurrentLanguageId();
-    do {
-        translation.ChangeLanguageToNext();
+    auto& stages = Get<Scripts::Stages::IStagesService>();
+    auto check = [&] {
         Frame();
         UiLayout::Update(world);
         world.ForEachComponent<Text>([&](Text& t) {
@@ -359,6 +359,18 @@ TEST_F(ShippedFramingTest, LabelsKeepTheirFontSizeInEveryLanguage) {
                                  t.text + "\" at " + std::to_string(int(t.ResolvedFontSize())) + " of " +
                                  std::to_string(int(t.fontSize)));
         });
+    };
+    do {
+        translation.ChangeLanguageToNext();
+        check();                              // the main menu
+        for (bool success : {true, false}) {  // the result screen says how the stage ended
+            stages.StartCurrentStage();
+            Frame();
+            success ? stages.FinishStageSuccess(0.0f) : stages.FinishStageFailure(0.0f);
+            check();
+            stages.SpawnCurrentStage();
+            Frame();
+        }
     } while (translation.CurrentLanguageId() != first);
     EXPECT_TRUE(shrunk.empty()) << [&] {
         std::string all;
@@ -409,6 +421,48 @@ TEST_F(ShippedFramingTest, TutorialPicturesContrastWithTheirPanel) {
             << step->windowImage.path << ": " << contrasting << " of " << opaque << " pixels stand out";
     }
     EXPECT_GT(pictures, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD and the main menu keep inside the safe area on every screen: clear of the status bar
+// and camera cut-out at the top and of the banner strip at the bottom, and inside the width.
+TEST_F(ShippedFramingTest, HudAndMenuStayInsideTheSafeArea) {
+    constexpr float kTopInset = 80.0f;      // reference pixels: status bar and camera cut-out
+    constexpr float kBottomInset = 190.0f;  // reference pixels: the banner strip and the home bar
+    Get<Scripts::Stages::IStagesService>().StartCurrentStage();
+    Frame();
+    for (const Display& screen : kScreens) {
+        SCOPED_TRACE(screen.name);
+        Screen::SetSize(screen.width, screen.height);
+        const float scale =
+            world.Find("UI")->GetComponent<Canvas>()->scaleFactor() / static_cast<float>(screen.height);
+        for (const char* window : {"GameplayWindow", "MainMenuWindow"})
+            for (const auto& [name, box] : Graphics(window)) {
+                EXPECT_GE(box.x0, 0.0f) << window << "/" << name;
+                EXPECT_LE(box.x1, 1.0f) << window << "/" << name;
+                EXPECT_GE(box.y0, kBottomInset * scale - 1e-4f) << window << "/" << name;
+                EXPECT_LE(box.y1, 1.0f - kTopInset * scale + 1e-4f) << window << "/" << name;
+            }
+        // Pop-ups and the result screen keep their panels whole on screen.
+        for (const char* window : {"StageFinishedWindow", "SettingsWindow", "QuitGameWindow",
+                                   "UnlockablesShopWindow", "FeatureUnlockWindow", "TutorialWindow"}) {
+            GameObject* root = world.Find(window);
+            ASSERT_NE(root, nullptr) << window;
+            Transform* panel = root->transform().Find("Panel");
+            ASSERT_NE(panel, nullptr) << window;
+            for (const auto& [name, box] : Graphics(window)) {
+                if (name == "Dim" || name == "Sunburst")  // full-screen shade and decoration
+                    continue;
+                EXPECT_GE(box.x0, 0.0f) << window << "/" << name;
+                EXPECT_LE(box.x1, 1.0f) << window << "/" << name;
+                EXPECT_GE(box.y0, 0.0f) << window << "/" << name;
+                EXPECT_LE(box.y1, 1.0f) << window << "/" << name;
+            }
+        }
+    }
 }
 
 }  // namespace
