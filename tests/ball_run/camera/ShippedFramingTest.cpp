@@ -30,6 +30,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/runtime/UiBridge.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -446,6 +447,27 @@ TEST_F(ShippedFramingTest, HudAndMenuStayInsideTheSafeArea) {
                 EXPECT_GE(box.y0, kBottomInset * scale - 1e-4f) << window << "/" << name;
                 EXPECT_LE(box.y1, 1.0f - kTopInset * scale + 1e-4f) << window << "/" << name;
             }
+        // Below the result panel, the rewarded and skip buttons keep clear of it and of each other.
+        {
+            GameObject* result = world.Find("StageFinishedWindow");
+            ASSERT_NE(result, nullptr);
+            UiLayout::Update(world);
+            std::vector<std::pair<std::string, Rect>> blocks;
+            blocks.emplace_back(
+                "Panel",
+                result->transform().Find("Panel")->gameObject().GetComponent<Image>()->GetWorldRect());
+            for (Button* button : result->GetComponentsInChildren<Button>(true))
+                if (!button->transform().IsChildOf(*result->transform().Find("Panel")))
+                    blocks.emplace_back(button->gameObject().name(),
+                                        button->GetComponent<Image>()->GetWorldRect());
+            for (std::size_t i = 0; i < blocks.size(); ++i)
+                for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+                    const Rect& a = blocks[i].second;
+                    const Rect& b = blocks[j].second;
+                    EXPECT_FALSE(a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax())
+                        << blocks[i].first << " overlaps " << blocks[j].first;
+                }
+        }
         // Pop-ups and the result screen keep their panels whole on screen.
         for (const char* window : {"StageFinishedWindow", "SettingsWindow", "QuitGameWindow",
                                    "UnlockablesShopWindow", "FeatureUnlockWindow", "TutorialWindow"}) {
