@@ -28,8 +28,8 @@ const ScaleCase kScaleCases[] = {
     {1080, 2400, 0.5f, std::sqrt(1.25f)},  // blended in log space
     {2160, 1920, 0.5f, std::sqrt(2.0f)},
     // Expand: the reference rectangle fits whole, whatever match says.
-    {1080, 2520, 1.0f, 1.0f, true},      // a tall phone keeps the width's scale
-    {1536, 2048, 0.0f, 1.0667f, true},   // a tablet takes the height's
+    {1080, 2520, 1.0f, 1.0f, true},     // a tall phone keeps the width's scale
+    {1536, 2048, 0.0f, 1.0667f, true},  // a tablet takes the height's
     {540, 960, 0.5f, 0.5f, true},
 };
 
