@@ -22,6 +22,8 @@ float Canvas::ScaleFactorFor(Vector2 screen) const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
         screen.y <= 0.0f)
         return 1.0f;
+    if (expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float logW = std::log(screen.x / referenceResolution.x);
     const float logH = std::log(screen.y / referenceResolution.y);

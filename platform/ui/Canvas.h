@@ -16,6 +16,8 @@ class World;
 // so 0 fits the width, 1 fits the height, and 0.5 (the default) blends the two in log space (a
 // screen twice as wide and equally tall scales by sqrt 2). The canvas space has its origin at the
 // screen's lower-left corner and measures screen / scale reference pixels.
+// With expand set, the scale is the smaller of the width's and the height's, so the whole reference
+// rectangle fits on every screen and the spare room lies along the longer side.
 // Canvases draw in ascending sortingOrder (equal orders: the one enabled first draws first), so a
 // higher order is on top and takes taps first. A canvas below another canvas is an ordinary element
 // of the outer tree.
@@ -23,6 +25,7 @@ class Canvas final : public UiBehaviour {
 public:
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
+    bool expand = false;
     int sortingOrder = 0;
 
     template <class V>
@@ -30,6 +33,7 @@ public:
         v.Field("referenceResolution", referenceResolution);
         v.Field("matchWidthOrHeight", matchWidthOrHeight);
         v.Field("sortingOrder", sortingOrder);
+        v.Field("expand", expand);
     }
 
     // Screen pixels per reference pixel on a screen of the given size.

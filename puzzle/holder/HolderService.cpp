@@ -114,6 +114,10 @@ void HolderService::SetupHolders(int, const Stages::StageConfig& stage) {
         Vector3 scale = backdrop.localScale();
         scale.x = _config->xScaleMultiplier * static_cast<float>(stage.holdersCount);
         backdrop.SetLocalScale(scale);
+        // The backdrop shows behind the row in every state of a stage, at the row's place.
+        _parent->gameObjectCached->SetActive(true);
+        if (!_config->snake)
+            backdrop.SetPosition(RowCentre(_ballService->Ball().transformCached->position().z));
     }
     int count = _config->snake ? _config->snakeCount : stage.holdersCount;
     // The pool is sized for the catalogue; a stage from elsewhere must not index past it.
@@ -187,6 +191,13 @@ void HolderService::HandlePosition() {
             t.SetPosition(p);
         }
     }
+    // The backdrop travels with the row, so the two stay lined up while the ball rolls.
+    if (!_config->snake && _parent)
+        _parent->transformCached->SetPosition(RowCentre(s.z));
+}
+
+Vector3 HolderService::RowCentre(float anchorZ) const {
+    return {_config->position.x, _config->position.y, anchorZ + _config->position.z};
 }
 
 void HolderService::MoveSnakeHolder(std::size_t index, const Vector3& anchor, float deltaTime) {
@@ -217,6 +228,9 @@ void HolderService::FillEmptyHolder(Tile::TileView& tile) {
 void HolderService::HideHolders(int, bool) {
     for (TileHolder* holder : _holders)
         holder->view->gameObjectCached->SetActive(false);
+    // Without its holders the backdrop would float on its own over the result screen.
+    if (_parent)
+        _parent->gameObjectCached->SetActive(false);
 }
 
 }  // namespace Scripts::Holder

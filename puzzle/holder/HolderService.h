@@ -51,6 +51,8 @@ private:
     void InitializeHolder();
     void SetupHolder(std::size_t index, int count);
     void MoveSnakeHolder(std::size_t index, const Engine::Vector3& anchor, float deltaTime);
+    // Where the backdrop stands: the row's centre, its z taken from the given anchor z.
+    Engine::Vector3 RowCentre(float anchorZ) const;
 
     HolderConfig* _config = nullptr;
     Stages::IStagesService* _stagesService = nullptr;

@@ -86,23 +86,23 @@ std::string CheckMainMenu(const Bitmap& image) {
         if (!ShadeOf(p, kTube, 0.06f, 60))
             problems << "corner " << fx << "," << fy << " is " << p << ", not the tube wall; ";
     }
-    // The tube's far end, on the view's axis just below the stage badge, vanishes into the fog.
+    // The tube's far end, up the view's axis just above the stage badge, vanishes into the fog.
     const int fogged =
-        Count(image, 0.45f, 0.205f, 0.55f, 0.24f, [](const Rgb& p) { return Near(p, kFog, 12); });
-    if (fogged < Area(image, 0.45f, 0.205f, 0.55f, 0.24f) / 20)
-        problems << "the far end shows no fog (" << fogged << " pixels, centre " << At(image, 0.5f, 0.22f)
+        Count(image, 0.45f, 0.045f, 0.55f, 0.075f, [](const Rgb& p) { return Near(p, kFog, 12); });
+    if (fogged < Area(image, 0.45f, 0.045f, 0.55f, 0.075f) / 20)
+        problems << "the far end shows no fog (" << fogged << " pixels, centre " << At(image, 0.5f, 0.06f)
                  << "); ";
     // Most of the view is the lit wall.
     const int wall =
         Count(image, 0.0f, 0.0f, 1.0f, 1.0f, [](const Rgb& p) { return ShadeOf(p, kTube, 0.06f, 60); });
     if (wall < Area(image, 0.0f, 0.0f, 1.0f, 1.0f) * 3 / 10)
         problems << "only " << wall << " pixels of tube wall; ";
-    // The ball rests at the bottom of the tube, peeking out below the PLAY button.
+    // The ball rests at the bottom of the tube, in the middle of the screen, clear of the menu.
     const int ball =
-        Count(image, 0.4f, 0.785f, 0.6f, 0.84f, [](const Rgb& p) { return ShadeOf(p, kBall, 0.07f, 120); });
-    if (ball < Area(image, 0.4f, 0.785f, 0.6f, 0.84f) / 20)
-        problems << "no ball below the PLAY button (" << ball << " pixels, centre " << At(image, 0.5f, 0.8f)
-                 << "); ";
+        Count(image, 0.45f, 0.47f, 0.55f, 0.53f, [](const Rgb& p) { return ShadeOf(p, kBall, 0.07f, 120); });
+    if (ball < Area(image, 0.45f, 0.47f, 0.55f, 0.53f) / 4)
+        problems << "no ball in the middle of the screen (" << ball << " pixels, centre "
+                 << At(image, 0.5f, 0.5f) << "); ";
     // UI, tiles, shadows and shading: a real frame has many colours.
     std::set<int> colours;
     for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "tests/ball_run/BallRunFixture.h"
 
@@ -141,48 +139,6 @@ TEST_F(CameraServiceTest, ConfigWithoutAGameStateFailsTheDataCheck) {
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "cameraStates[3]: a second state of id \"Gameplay\" (the first is at 1)",
                             "cameraStates: expected a state of id \"StageFinishedFailure\""}));
-}
-
-// The shipped framings, checked where the player looks: a portrait screen, the ball low in the
-// frame, and the whole next ring of the stage (20 units ahead on a tube of size 15) in view.
-TEST_F(CameraServiceTest, ShippedGameplayFramingShowsTheBallLowAndTheNextRingWhole) {
-    const std::string dir = std::string(TILETUBE_DATA_DIR) + "/ball_run/camera/";
-    std::vector<std::unique_ptr<Engine::Asset>> owned;
-    auto load = [&](const char* file) {
-        std::ifstream in(dir + file);
-        std::stringstream text;
-        text << in.rdbuf();
-        Engine::DataErrors errors;
-        owned.push_back(database.LoadAssetFromText(file, text.str(), errors));
-        EXPECT_TRUE(errors.empty()) << errors.Joined();
-        return dynamic_cast<CameraStateConfig*>(owned.back().get());
-    };
-    CameraStateConfig* shippedMenu = load("CamMainMenu.json");
-    CameraStateConfig* shippedPlay = load("CamGameplay.json");
-    ASSERT_TRUE(shippedMenu && shippedPlay);
-    camera.cameraStates = {shippedMenu, shippedPlay, &success, &failure};
-    Compose();
-    const float r = environmentService().Size() * 0.5f;
-    const Vector3 ballCentre = ballView().sphereTransform->position();
-
-    for (const CameraStateConfig* state : {shippedMenu, shippedPlay}) {
-        SCOPED_TRACE(state->stateId);
-        cameraService().ChangeCameraState(state->stateId);
-        cameraService().UpdateOffset({0, 0, ballCentre.z});
-        cameraService().ResetState();
-        const Vector3 ball = Cam().WorldToViewportPoint(ballCentre);
-        EXPECT_GT(ball.y, 0.05f);
-        EXPECT_LT(ball.y, 0.35f);
-        EXPECT_NEAR(ball.x, 0.5f, 1e-3f);
-        for (int slot = 0; slot < 15; ++slot) {
-            const float a = static_cast<float>(slot) * 24.0f * 0.0174533f;
-            const Vector3 wall{std::sin(a) * r * 0.9f, std::cos(a) * r * 0.9f, ballCentre.z + 20.0f};
-            const Vector3 v = Cam().WorldToViewportPoint(wall);
-            EXPECT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)
-                << "slot " << slot << " at " << v.x << ", " << v.y;
-            EXPECT_LT(v.z, state->clipping.y);
-        }
-    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct ScaleCase {
     int width, height;
     float match;
     float expected;
+    bool expand = false;
 };
 
 const ScaleCase kScaleCases[] = {
@@ -26,6 +27,10 @@ const ScaleCase kScaleCases[] = {
     {1080, 2400, 1.0f, 1.25f},             // match height
     {1080, 2400, 0.5f, std::sqrt(1.25f)},  // blended in log space
     {2160, 1920, 0.5f, std::sqrt(2.0f)},
+    // Expand: the reference rectangle fits whole, whatever match says.
+    {1080, 2520, 1.0f, 1.0f, true},     // a tall phone keeps the width's scale
+    {1536, 2048, 0.0f, 1.0667f, true},  // a tablet takes the height's
+    {540, 960, 0.5f, 0.5f, true},
 };
 
 using CanvasTest = UiFixture;
@@ -35,8 +40,9 @@ TEST_F(CanvasTest, ScaleFactorMatchesWidthHeightOrABlend) {
     auto* canvas = o->GetComponent<Canvas>();
     for (const ScaleCase& c : kScaleCases) {
         canvas->matchWidthOrHeight = c.match;
+        canvas->expand = c.expand;
         EXPECT_NEAR(canvas->ScaleFactorFor({float(c.width), float(c.height)}), c.expected, 1e-4f)
-            << c.width << "x" << c.height << " match " << c.match;
+            << c.width << "x" << c.height << " match " << c.match << " expand " << c.expand;
     }
 }
 
