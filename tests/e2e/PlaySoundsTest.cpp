@@ -10,8 +10,10 @@ namespace {
 
 E2E::RunResult PlayStage(const E2E::TempDir& dir, int stageId, const std::vector<std::string>& extra = {}) {
     const std::string input = dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
-    std::vector<std::string> args = {
-        "--frames", "1200", "--pref-int", "CurrentStage=" + std::to_string(stageId), "--input", input};
+    std::vector<std::string> args = {"--frames",   "1200",
+                                     "--data",     E2E::CheckStagesDataDir(),
+                                     "--pref-int", "CurrentStage=" + std::to_string(stageId),
+                                     "--input",    input};
     args.insert(args.end(), extra.begin(), extra.end());
     return E2E::RunGame(dir, args);
 }
@@ -34,7 +36,7 @@ std::vector<int> EventFrames(const E2E::RunResult& run, const std::string& event
 
 TEST(PlaySoundsTest, CollectClearRingAndCrashEachSoundInTheirFrame) {
     E2E::TempDir won;
-    const auto win = PlayStage(won, 0);
+    const auto win = PlayStage(won, E2E::kThreeBerries);
     ASSERT_EQ(win.exitCode, 0) << win.output;
     ASSERT_FALSE(win.Events("collected").empty());
     ASSERT_FALSE(win.Events("cleared").empty());
@@ -50,7 +52,7 @@ TEST(PlaySoundsTest, CollectClearRingAndCrashEachSoundInTheirFrame) {
     EXPECT_TRUE(SoundFrames(win, "BallCrash").empty());
 
     E2E::TempDir lost;
-    const auto loss = PlayStage(lost, 2);
+    const auto loss = PlayStage(lost, E2E::kFloorPlatform);
     ASSERT_EQ(loss.exitCode, 0) << loss.output;
     ASSERT_FALSE(loss.Events("ballKilled").empty());
     EXPECT_EQ(SoundFrames(loss, "BallCrash"), EventFrames(loss, "ballKilled"));
@@ -58,7 +60,7 @@ TEST(PlaySoundsTest, CollectClearRingAndCrashEachSoundInTheirFrame) {
 
 TEST(PlaySoundsTest, WithEffectsSwitchedOffThePlaySoundsPlayOnTheMutedSource) {
     E2E::TempDir dir;
-    const auto run = PlayStage(dir, 0, {"--pref-int", "SfxEnabled=0"});
+    const auto run = PlayStage(dir, E2E::kThreeBerries, {"--pref-int", "SfxEnabled=0"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto mute = run.Find("mute");
     ASSERT_NE(mute, nullptr);

@@ -92,14 +92,16 @@ TEST(PublisherFlow, AFinishedStageReportsItsMissionRequestsTheAdvertAndPaysGold)
         int stageAfter;
     } cases[] = {
         {0, true, "missionCompleted", 100, 1},  // shipped stage 0 is won steering through its gap
-        {2, false, "missionFailed", 20, 2},     // stage id 2 is lost rolling straight on
+        {2, false, "missionFailed", 20, 2},     // stage id 2 is lost rolling straight on, once its
+                                                // new-tile window is pressed away
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stageId));
         TempDir dir;
         const std::string input =
             dir.Write("input.jsonl", c.success ? E2E::WinFirstStageInput(30)
-                                               : "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
+                                               : "{\"f\": 20, \"tap\": \"OkButton\"}\n"
+                                                 "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
         const auto run = RunGame(
             dir,
             {"--frames", "900", "--input", input, "--pref-int", "CurrentStage=" + std::to_string(c.stageId)},
@@ -139,20 +141,22 @@ TEST(PublisherFlow, AFinishedStageReportsItsMissionRequestsTheAdvertAndPaysGold)
 
 TEST(PublisherFlow, SkippingAfterTwoLossesReportsACompletedMissionWithoutAdvertOrGold) {
     TempDir dir;
-    // Stage id 2 is lost about 90 frames after its start and finishes 1.2 s after the crash; continue
-    // ignores taps for its first second and the shipped test advert stands two seconds.
+    // The check stage with a platform on the floor is lost soon after its start and finishes 1.2 s
+    // after the crash; continue ignores taps for its first second.
     const std::string input = dir.Write("input.jsonl",
                                         "{\"f\": 30, \"tap\": \"StartGameButton\"}\n"
                                         "{\"f\": 380, \"tap\": \"ContinueButton\"}\n"
                                         "{\"f\": 420, \"tap\": \"StartGameButton\"}\n"
                                         "{\"f\": 760, \"tap\": \"SkipStageButton\"}\n");
-    const auto run = RunGame(dir, {"--frames", "800", "--input", input, "--pref-int", "CurrentStage=2"},
+    const auto run = RunGame(dir,
+                             {"--frames", "800", "--input", input, "--data", E2E::CheckStagesDataDir(),
+                              "--pref-int", "CurrentStage=" + std::to_string(E2E::kFloorPlatform)},
                              dir.File("prefs.sqlite"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.Events("stageFinished").size(), 2u);
     const nlohmann::json* skipped = run.Find("stageSkipped");
     ASSERT_NE(skipped, nullptr) << "the skip button was not there after two losses";
-    EXPECT_EQ((*skipped)["id"], 2);
+    EXPECT_EQ((*skipped)["id"], E2E::kFloorPlatform);
 
     const auto missions = Missions(AnalyticsLines(dir.File("trace.jsonl"), true));
     std::vector<std::string> names;
@@ -162,11 +166,11 @@ TEST(PublisherFlow, SkippingAfterTwoLossesReportsACompletedMissionWithoutAdvertO
                                                "missionFailed", "missionCompleted"}));
     ASSERT_FALSE(missions.empty());
     EXPECT_EQ(missions.back()["f"], (*skipped)["f"]);
-    ExpectStageParams(missions.back(), 3);  // the skipped stage, not the one spawned after it
+    ExpectStageParams(missions.back(), E2E::kFloorPlatform + 1);  // the skipped stage, not the next
 
     EXPECT_EQ(run.Events("interstitial").size(), 2u);  // one per loss, none for the skip
     EXPECT_EQ(Writes(run, "Gold_Amount"), (std::vector<nlohmann::json>{20, 40}));
-    EXPECT_EQ(run.trace.back()["prefs"]["CurrentStage"], 3);
+    EXPECT_EQ(run.trace.back()["prefs"]["CurrentStage"], E2E::kFloorPlatform + 1);
     ExpectFileMatchesTrace(dir);
 }
 

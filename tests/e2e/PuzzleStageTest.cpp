@@ -23,10 +23,10 @@ using E2E::RunGame;
 using E2E::RunResult;
 using E2E::TempDir;
 
-// Catalogue order of the test stages; the index is the stage id played.
-enum StageId { kRollThrough = 0, kFloorPlatform = 1, kMixedTiles = 2, kThreeBerries = 3 };
-const char* const kStageNames[] = {"CheckRollThrough", "CheckFloorPlatform", "CheckMixedTiles",
-                                   "CheckThreeBerries"};
+using E2E::kFloorPlatform;
+using E2E::kMixedTiles;
+using E2E::kRollThrough;
+using E2E::kThreeBerries;
 // Frame of the start tap (released one frame later).
 constexpr int kStartTapFrame = 20;
 // Headless frames per second.
@@ -41,53 +41,21 @@ int FailWaitFrames() {
 
 class PuzzleStageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        namespace fs = std::filesystem;
-        dataDir = std::make_unique<TempDir>();
-        const std::string copy = dataDir->File("data");
-        fs::copy(TILETUBE_DATA_DIR, copy, fs::copy_options::recursive);
-        fs::create_directories(copy + "/stages/check");
-        std::string list;
-        for (const char* name : kStageNames) {
-            fs::copy_file(std::string(TILETUBE_TEST_DIR) + "/e2e/fixtures/puzzle/" + name + ".json",
-                          copy + "/stages/check/" + name + ".json");
-            list += std::string(list.empty() ? "" : ", ") + "\"" + name + "\"";
-        }
-        std::ofstream(copy + "/stages/ControlSet.json", std::ios::trunc)
-            << "{ \"$type\": \"StagesSet\", \"setId\": \"Control\", \"stages\": [" << list << "] }\n";
-        // These runs are about the puzzle: no tutorial step freezes a test stage, and the stage-end
-        // advert continues at once, so the result screen takes taps as soon as it allows them.
-        std::ofstream(copy + "/tutorial/Tutorial.json", std::ios::trunc)
-            << "{ \"$type\": \"TutorialConfig\", \"states\": [] }\n";
-        const std::string sdkFile = copy + "/publisher/LocalSdkConfig.json";
-        std::ifstream sdkIn(sdkFile);
-        std::string sdk((std::istreambuf_iterator<char>(sdkIn)), std::istreambuf_iterator<char>());
-        sdkIn.close();
-        const std::string from = "\"interstitialDuration\": 2.0";
-        ASSERT_NE(sdk.find(from), std::string::npos) << sdk;
-        sdk.replace(sdk.find(from), from.size(), "\"interstitialDuration\": 0");
-        std::ofstream(sdkFile, std::ios::trunc) << sdk;
-    }
-    static void TearDownTestSuite() { dataDir.reset(); }
-
     // Starts stage id and plays frames frames; extraInput adds lines to the input script.
     static RunResult Play(const TempDir& dir, int id, int frames, const std::string& extraInput = "") {
         const std::string input =
             dir.Write("input.jsonl", "{\"f\": " + std::to_string(kStartTapFrame) +
                                          ", \"tap\": \"StartGameButton\"}\n" + extraInput);
         return RunGame(dir,
-                       {"--data", dataDir->File("data"), "--frames", std::to_string(frames), "--pref-int",
+                       {"--data", E2E::CheckStagesDataDir(), "--frames", std::to_string(frames), "--pref-int",
                         "CurrentStage=" + std::to_string(id), "--input", input, "--haptics-supported"});
     }
-
-    static std::unique_ptr<TempDir> dataDir;
 
 public:
     static RunResult PlayForSnapshot(const TempDir& dir, int id, int frames, const std::string& extraInput) {
         return Play(dir, id, frames, extraInput);
     }
 };
-std::unique_ptr<TempDir> PuzzleStageTest::dataDir;
 
 int Frame(const nlohmann::json& line) {
     return line["f"].get<int>();

@@ -9,8 +9,11 @@
 
 namespace {
 
+// Stage id 2 announces a new tile kind when it is spawned: its window is pressed away first.
 E2E::RunResult PlayStage(const E2E::TempDir& dir, int stageId) {
-    const std::string input = dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
+    const std::string input = dir.Write("input.jsonl",
+                                        "{\"f\": 30, \"tap\": \"OkButton\"}\n"
+                                        "{\"f\": 60, \"tap\": \"StartGameButton\"}\n");
     return E2E::RunGame(
         dir, {"--frames", "3000", "--pref-int", "CurrentStage=" + std::to_string(stageId), "--input", input});
 }

@@ -190,7 +190,8 @@ TEST(ScreenSnapshot, TheQuitWindowFreezesAStageInPlayAndItGoesOnWhereItWas) {
                                         "{\"f\": 70, \"snapshot\": \"paused\"}\n"
                                         "{\"f\": 600, \"snapshot\": \"stillPaused\"}\n"
                                         "{\"f\": 610, \"key\": 27}\n");
-    const auto run = RunGame(dir, {"--frames", "620", "--input", input});
+    const auto run = RunGame(dir, {"--frames", "620", "--input", input, "--data", E2E::CheckStagesDataDir(),
+                                   "--pref-int", "CurrentStage=" + std::to_string(E2E::kRollThrough)});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto scales = run.Events("timeScale");
     ASSERT_EQ(scales.size(), 2u);
@@ -213,12 +214,14 @@ TEST(ScreenSnapshot, TheQuitWindowFreezesAStageInPlayAndItGoesOnWhereItWas) {
     EXPECT_EQ((*ballBefore)["rect"], (*ballAfter)["rect"]);
 }
 
-// A stage of the shipped game played without steering: the HUD, the goals and the "+1" labels.
+// A stage with three berries and a goal for them, played without steering: the HUD, the goals and
+// the "+1" labels.
 TEST(ScreenSnapshot, TheHudShowsProgressGoalsAndRingLabelsAsTheBallRolls) {
     TempDir dir;
     const std::string input =
         dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n" + SnapshotsEvery(40, 400, 4));
-    const auto run = RunGame(dir, {"--frames", "402", "--input", input});
+    const auto run = RunGame(dir, {"--frames", "402", "--input", input, "--data", E2E::CheckStagesDataDir(),
+                                   "--pref-int", "CurrentStage=" + std::to_string(E2E::kThreeBerries)});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto snapshots = run.Events("snapshot");
     ASSERT_FALSE(snapshots.empty());

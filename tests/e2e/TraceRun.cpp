@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace E2E {
 
@@ -113,6 +116,43 @@ std::string WinFirstStageInput(int startFrame) {
            line(startFrame + 100, "\"pointer\": \"down\", \"x\": 540, \"y\": 200") +
            line(startFrame + 104, "\"pointer\": \"move\", \"x\": 1000, \"y\": 1700") +
            line(startFrame + 230, "\"pointer\": \"up\", \"x\": 1000, \"y\": 1700");
+}
+
+const std::string& CheckStagesDataDir() {
+    namespace fs = std::filesystem;
+    static const std::unique_ptr<TempDir> dir = [] {
+        auto made = std::make_unique<TempDir>();
+        const std::string copy = made->File("data");
+        fs::copy(TILETUBE_DATA_DIR, copy, fs::copy_options::recursive);
+        fs::create_directories(copy + "/stages/check");
+        std::string list;
+        for (const char* name :
+             {"CheckRollThrough", "CheckFloorPlatform", "CheckMixedTiles", "CheckThreeBerries"}) {
+            fs::copy_file(std::string(TILETUBE_TEST_DIR) + "/e2e/fixtures/puzzle/" + name + ".json",
+                          copy + "/stages/check/" + name + ".json");
+            list += std::string(list.empty() ? "" : ", ") + "\"" + name + "\"";
+        }
+        std::ofstream(copy + "/stages/ControlSet.json", std::ios::trunc)
+            << "{ \"$type\": \"StagesSet\", \"setId\": \"Control\", \"stages\": [" << list << "] }\n";
+        std::ofstream(copy + "/tutorial/Tutorial.json", std::ios::trunc)
+            << "{ \"$type\": \"TutorialConfig\", \"states\": [] }\n";
+        std::ofstream(copy + "/progression/features/FeaturesUnlock.json", std::ios::trunc)
+            << "{ \"$type\": \"FeaturesUnlockConfig\", \"unlockableFeatures\": [], \"progressBarFeatures\": "
+               "[],"
+               " \"widgetPrefab\": \"FeatureUnlockMarker\" }\n";
+        const std::string sdkFile = copy + "/publisher/LocalSdkConfig.json";
+        std::ifstream sdkIn(sdkFile);
+        std::string sdk((std::istreambuf_iterator<char>(sdkIn)), std::istreambuf_iterator<char>());
+        sdkIn.close();
+        const std::string from = "\"interstitialDuration\": 2.0";
+        if (sdk.find(from) == std::string::npos)
+            throw std::runtime_error("the shipped LocalSdkConfig has no " + from);
+        sdk.replace(sdk.find(from), from.size(), "\"interstitialDuration\": 0");
+        std::ofstream(sdkFile, std::ios::trunc) << sdk;
+        return made;
+    }();
+    static const std::string path = dir->File("data");
+    return path;
 }
 
 }  // namespace E2E

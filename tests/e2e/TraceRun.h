@@ -48,4 +48,14 @@ RunResult RunRaw(const std::vector<std::string>& args);
 // frames after the start tap).
 std::string WinFirstStageInput(int startFrame);
 
+// Ids of the small stages made for the tests (tests/e2e/fixtures/puzzle), in their catalogue order:
+// rolled straight through, a platform on the floor, three different tiles on the floor with three
+// holders, and three equal tiles.
+enum CheckStageId { kRollThrough = 0, kFloorPlatform = 1, kMixedTiles = 2, kThreeBerries = 3 };
+
+// A copy of the shipped data, made once per test program, whose catalogue is the check stages and
+// which holds nothing that would stand between a test and its puzzle: no tutorial step, no feature
+// window, and a stage-end advert that continues at once.
+const std::string& CheckStagesDataDir();
+
 }  // namespace E2E

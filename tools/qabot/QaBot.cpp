@@ -20,6 +20,7 @@
 #include "puzzle/tile/ITileService.h"
 #include "ui/ui/ContinueButton.h"
 #include "ui/ui/StartGameButton.h"
+#include "ui/ui/WindowCloseButton.h"
 
 namespace Scripts::Tools {
 namespace {
@@ -90,7 +91,10 @@ bool QaBot::Step(Engine::World& world) {
     if (_releaseTap) {
         _releaseTap = false;
         _held = false;
-    } else if (Tappable<Tutorial::FinishTutorialButton>(world, at)) {
+    } else if (Tappable<Tutorial::FinishTutorialButton>(world, at) ||
+               Tappable<UI::WindowCloseButton>(world, at)) {
+        // A hint or a pop-up (a new feature, say) stands over the game: the player reads it and
+        // presses it away before anything under it takes a tap.
         if (_tapCooldown <= 0.0f)
             Tap(at);
     } else if (continueReady) {

@@ -19,6 +19,7 @@
 #include "frame/GameTypes.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/translation/ITranslationService.h"
+#include "localisation/tutorial/TutorialConfig.h"
 #include "localisation/tutorial/TutorialStateConfig.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/DataErrors.h"
@@ -85,6 +86,9 @@ protected:
         DataErrors errors;
         db->LoadAll(errors);
         ASSERT_TRUE(errors.empty()) << errors.Joined();
+        // The first stage's steering hint would freeze play mid-blend; these tests steer by code.
+        for (auto* tutorial : db->All<Scripts::Tutorial::TutorialConfig>())
+            tutorial->states.clear();
         world.SetSceneBuilder(db.get());
         ASSERT_TRUE(world.LoadSceneAsync("Core"));
         ASSERT_TRUE(world.LoadSceneAsync("UI"));
