@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Routine;
+class UiBehaviour;
 
 // Base of every scene component. Lifecycle: Awake (created, after the container filled it), OnEnable,
 // Start (before the first update), Update, LateUpdate, OnDisable, OnDestroy. Callbacks of components
@@ -33,6 +34,10 @@ public:
     // The registered type name ("BallView"), or the C++ type name when not registered.
     std::string TypeName() const;
     virtual int ExecutionOrder() const { return 0; }
+    // Counts up as components are added to the world: sorts equal execution orders.
+    std::uint64_t creationSequence() const { return _sequence; }
+    // This component as a UI element, or null: a virtual call where hot walks would otherwise cast.
+    virtual UiBehaviour* AsUiBehaviour() { return nullptr; }
 
     template <class T>
     T* GetComponent() const {

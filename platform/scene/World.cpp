@@ -12,7 +12,8 @@ World* g_current = nullptr;
 bool ComponentOrder(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder();
     const int ob = b->ExecutionOrder();
-    return oa != ob ? oa < ob : a < b;
+    // Equal orders: creation order (not the heap address, which changes with unrelated allocations).
+    return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
 }
 }  // namespace
 
@@ -105,6 +106,51 @@ GameObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
+std::size_t World::NextTypeSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+const World::TypeList& World::BuildTypeList(std::size_t slot, bool (*matches)(const Component*)) const {
+    if (_typeLists.size() <= slot)
+        _typeLists.resize(slot + 1);
+    _typeLists[slot] = std::make_unique<TypeList>();
+    TypeList& list = *_typeLists[slot];
+    list.matches = matches;
+    for (Component* c : _components)
+        if (c && matches(c))
+            list.merged.push_back(c);
+    for (Component* c : _pendingComponents)
+        if (matches(c))
+            list.pending.push_back(c);
+    // Types seen so far must be tested against the new list too.
+    _listsByType.clear();
+    return list;
+}
+
+const std::vector<std::size_t>& World::ListsFor(const Component& component) const {
+    const std::type_index type(typeid(component));
+    auto it = _listsByType.find(type);
+    if (it == _listsByType.end()) {
+        std::vector<std::size_t> slots;
+        for (std::size_t i = 0; i < _typeLists.size(); ++i)
+            if (_typeLists[i] && _typeLists[i]->matches(&component))
+                slots.push_back(i);
+        it = _listsByType.emplace(type, std::move(slots)).first;
+    }
+    return it->second;
+}
+
+void World::DropDeadFromTypeLists() {
+    const auto dead = [](const Component* c) { return !c->_life->alive; };
+    for (auto& list : _typeLists) {
+        if (!list)
+            continue;
+        std::erase_if(list->merged, dead);
+        std::erase_if(list->pending, dead);
+    }
+}
+
 bool World::IsLive(const Component* c) const {
     return !c->IsDestroyed() && c->isActiveAndEnabled();
 }
@@ -117,6 +163,8 @@ void World::RegisterComponent(Component& component) {
     const bool fromData = component._gameObject && component._gameObject->_building;
     component._startFrame = fromData && !_startsRan ? _time.frameCount : NextFrameForRequests();
     _pendingComponents.push_back(&component);
+    for (std::size_t slot : ListsFor(component))
+        _typeLists[slot]->pending.push_back(&component);
 }
 
 void World::SetupComponent(Component& component) {
@@ -268,6 +316,17 @@ void World::MergePendingComponents() {
         _pendingComponents.clear();
         std::inplace_merge(_components.begin(), _components.begin() + static_cast<std::ptrdiff_t>(mid),
                            _components.end(), ComponentOrder);
+        // The same merge per type list keeps each one in the order of _components.
+        for (auto& list : _typeLists) {
+            if (!list || list->pending.empty())
+                continue;
+            std::stable_sort(list->pending.begin(), list->pending.end(), ComponentOrder);
+            const std::size_t at = list->merged.size();
+            list->merged.insert(list->merged.end(), list->pending.begin(), list->pending.end());
+            list->pending.clear();
+            std::inplace_merge(list->merged.begin(), list->merged.begin() + static_cast<std::ptrdiff_t>(at),
+                               list->merged.end(), ComponentOrder);
+        }
     }
 }
 
@@ -357,9 +416,12 @@ void World::FlushDestroyed() {
             c = nullptr;
             anyDead = true;
         }
-    std::erase_if(_pendingComponents, [](const Component* c) { return !c->_life->alive; });
+    const bool pendingDead =
+        std::erase_if(_pendingComponents, [](const Component* c) { return !c->_life->alive; }) > 0;
     if (anyDead)
         _componentsDirty = true;
+    if (anyDead || pendingDead)
+        DropDeadFromTypeLists();
     for (auto& o : _objects) {
         if (o->_life->alive) {
             std::erase_if(o->_components,
@@ -422,6 +484,8 @@ void World::Clear() {
     _componentDestroyQueue.clear();
     _components.clear();
     _pendingComponents.clear();
+    _typeLists.clear();
+    _listsByType.clear();
     // Newest first: scene components subscribed to services are freed before the composition root
     // that owns the services (its scene loads first), so their connections end on live events.
     while (!_objects.empty())

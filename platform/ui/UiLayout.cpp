@@ -26,6 +26,14 @@ constexpr Vector2 kStretchMin{0.0f, 0.0f};
 constexpr Vector2 kStretchMax{1.0f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
+// The first element of object that has all the kind bits, or null.
+UiBehaviour* FirstOfKind(const GameObject& object, unsigned kind) {
+    for (const auto& c : object.components())
+        if (UiBehaviour* ui = c->AsUiBehaviour(); ui && (ui->Kinds() & kind) == kind)
+            return ui;
+    return nullptr;
+}
+
 }  // namespace
 
 class UiLayoutWalk {
@@ -44,7 +52,7 @@ public:
 
 private:
     void Visit(GameObject& object, const UiNode& parent) {
-        const RectTransform* rt = object.GetComponent<RectTransform>();
+        auto* rt = static_cast<RectTransform*>(FirstOfKind(object, UiBehaviour::kRectTransform));
         const Vector2 anchorMin = rt ? rt->anchorMin : kStretchMin;
         const Vector2 anchorMax = rt ? rt->anchorMax : kStretchMax;
         const Vector2 pivot = rt ? rt->pivot : kCentre;
@@ -68,14 +76,17 @@ private:
         node.interactable = parent.interactable;
         node.blocksRaycasts = parent.blocksRaycasts;
         node.canvas = parent.canvas;
-        Finish(object, node, rt ? const_cast<RectTransform*>(rt) : nullptr, pr.size());
+        Finish(object, node, rt, pr.size());
     }
 
     void Finish(GameObject& object, UiNode& node, RectTransform* rt, Vector2 parentSize = {}) {
         LayoutGroup* group = nullptr;
         for (const auto& c : object.components()) {
-            auto* cg = dynamic_cast<CanvasGroup*>(c.get());
-            if (cg && cg->enabled()) {
+            UiBehaviour* ui = c->AsUiBehaviour();
+            if (!ui || !(ui->Kinds() & UiBehaviour::kCanvasGroup))
+                continue;
+            auto* cg = static_cast<CanvasGroup*>(ui);
+            if (cg->enabled()) {
                 if (cg->ignoreParentGroups) {
                     node.alpha = cg->alpha;
                     node.interactable = cg->interactable;
@@ -91,17 +102,17 @@ private:
         if (rt)
             rt->_parentSize = parentSize;
         for (const auto& c : object.components()) {
-            auto* ui = dynamic_cast<UiBehaviour*>(c.get());
+            UiBehaviour* ui = c->AsUiBehaviour();
             if (!ui)
                 continue;
             UiLayout::Store(*ui, node);
             if (!ui->enabled())
                 continue;
-            if (list)
-                if (auto* graphic = dynamic_cast<Graphic*>(ui))
-                    graphic->AppendDrawItems(*list);
-            if (!group)
-                group = dynamic_cast<LayoutGroup*>(ui);
+            const unsigned kinds = ui->Kinds();
+            if (list && (kinds & UiBehaviour::kGraphic))
+                static_cast<Graphic*>(ui)->AppendDrawItems(*list);
+            if (!group && (kinds & UiBehaviour::kLayoutGroup))
+                group = static_cast<LayoutGroup*>(ui);
         }
         if (group)
             group->ArrangeChildren(node.localRect);
@@ -141,9 +152,11 @@ GameObject* HitTest(GameObject& object, Vector2 p) {
             if (GameObject* hit = HitTest((*it)->gameObject(), p))
                 return hit;
     for (const auto& c : object.components()) {
-        const auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (g && g->enabled() && g->raycastTarget && g->node().blocksRaycasts && g->IsLaidOut() &&
-            g->Contains(p))
+        UiBehaviour* ui = c->AsUiBehaviour();
+        if (!ui || !(ui->Kinds() & UiBehaviour::kGraphic))
+            continue;
+        const auto* g = static_cast<const Graphic*>(ui);
+        if (g->enabled() && g->raycastTarget && g->node().blocksRaycasts && g->IsLaidOut() && g->Contains(p))
             return &object;
     }
     return nullptr;
