@@ -8,6 +8,7 @@
 namespace Engine {
 namespace {
 World* g_current = nullptr;
+std::uint64_t g_stepSerial = 0;
 
 bool ComponentOrder(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder();
@@ -442,7 +443,12 @@ void World::SetTimeScale(float scale) {
     timeScaleChanged.Raise(scale);
 }
 
+std::uint64_t World::StepSerial() {
+    return g_stepSerial;
+}
+
 void World::Step(float unscaledDeltaTime) {
+    ++g_stepSerial;
     _time.unscaledDeltaTime = unscaledDeltaTime;
     _time.deltaTime = unscaledDeltaTime * _time.timeScale;
     if (_time.frameCount > 0 || _time.unscaledTime > 0.0) {

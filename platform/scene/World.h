@@ -135,6 +135,9 @@ public:
     // --- frame
     // Runs one frame of the given real length (seconds).
     void Step(float unscaledDeltaTime);
+    // Counts every frame stepped by any world of the process (from 1), so a value read once per frame
+    // can be keyed on it without mixing up two worlds' frames of the same number.
+    static std::uint64_t StepSerial();
     FrameTime& time() { return _time; }
     const FrameTime& time() const { return _time; }
     void SetTimeScale(float scale);
