@@ -131,7 +131,8 @@ GameSession::GameSession(const GameSessionOptions& options) : _options(options) 
     c.Resolve<Scripts::Matching::IMatchingService>().OnGroupCleared().Add(
         [last, frames](const std::string&, const std::vector<int>&) { *last = *frames; });
     stages->OnStageFinished().Add([last, frames](int, bool) { *last = *frames; });
-    stages->OnStageSpawned().Add([last, frames](int, const Scripts::Stages::StageConfig&) { *last = *frames; });
+    stages->OnStageSpawned().Add(
+        [last, frames](int, const Scripts::Stages::StageConfig&) { *last = *frames; });
     stages->OnStageStarted().Add([last, frames](int) { *last = *frames; });
     if (!options.bot)
         stages->StartCurrentStage();
