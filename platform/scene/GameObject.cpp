@@ -31,6 +31,7 @@ void GameObject::SetActive(bool active) {
         return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
+    _world.TouchHierarchy();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive)
         PropagateActivation(nowActive);
@@ -62,6 +63,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
+    _world.TouchHierarchy();
     _components.push_back(std::move(component));
     _world.RegisterComponent(c);
     if (!_building)

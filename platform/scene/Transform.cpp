@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace Engine {
 
@@ -71,6 +72,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 void Transform::DetachFromParent() {
     if (!_parent)
         return;
+    gameObject().world().TouchHierarchy();
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
@@ -79,6 +81,7 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent)
         return;
+    gameObject().world().TouchHierarchy();
     if (parent && (parent == this || parent->IsChildOf(*this)))
         return;  // would make a cycle
     const Vector3 worldPos = position();
@@ -123,6 +126,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!_parent)
         return;
+    gameObject().world().TouchHierarchy();
     auto& s = _parent->_children;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));

@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 World* g_current = nullptr;
 std::uint64_t g_stepSerial = 0;
+std::uint64_t g_hierarchyVersions = 0;
 
 bool ComponentOrder(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder();
@@ -20,6 +21,11 @@ bool ComponentOrder(const Component* a, const Component* b) {
 
 World::World() : _previous(g_current) {
     g_current = this;
+    TouchHierarchy();
+}
+
+void World::TouchHierarchy() {
+    _hierarchyVersion = ++g_hierarchyVersions;
 }
 
 World::~World() {
@@ -37,6 +43,7 @@ Scene* World::TargetScene() const {
 }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
+    TouchHierarchy();
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* object = _objects.back().get();
     if (parent) {
@@ -365,6 +372,7 @@ void World::RunFixedUpdates() {
 void World::DestroyNow(GameObject& object) {
     if (!object._life->alive)
         return;
+    TouchHierarchy();
     object._destroyRequested = true;
     // Children first, so a component's OnDestroy can still reach its parent.
     while (!object.transform().children().empty()) {
@@ -397,6 +405,7 @@ void World::FlushDestroyed() {
         for (Component* c : components) {
             if (!c->_life->alive)
                 continue;
+            TouchHierarchy();
             if (c->_enabledCalled) {
                 c->_enabledCalled = false;
                 c->OnDisable();

@@ -152,6 +152,14 @@ public:
     // frames, the next one when asked during a frame.
     int NextFrameForRequests() const { return _stepping ? _time.frameCount + 1 : _time.frameCount; }
 
+    // Counts changes to the shape of the scene: objects made or destroyed, re-parented or re-ordered,
+    // activated or deactivated, components added, enabled, disabled or destroyed. Layout caches
+    // compare it to know whether their trees may have changed.
+    std::uint64_t hierarchyVersion() const { return _hierarchyVersion; }
+    // Versions are unique across every world of the process, so a cache never mistakes a new world
+    // for the one it saw.
+    void TouchHierarchy();
+
     // Destroys everything now (end of the game or of a test).
     void Clear();
 
@@ -242,6 +250,7 @@ private:
     FrameTime _time;
     RoutineScheduler _routines;
     std::uint64_t _nextSequence = 1;
+    std::uint64_t _hierarchyVersion = 0;
     bool _componentsDirty = false;
     bool _deathsPending = false;
     std::vector<std::shared_ptr<void>> _keptAlive;

@@ -1,5 +1,6 @@
 #include "platform/ui/UiLayout.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
@@ -25,6 +28,87 @@ std::vector<Canvas*>& Roots() {
 constexpr Vector2 kStretchMin{0.0f, 0.0f};
 constexpr Vector2 kStretchMax{1.0f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
+
+// What the latest pass read, so that a later request can tell whether a pass would come out the same
+// and skip it. The shape of the trees is covered by the world's hierarchy version; the values that
+// scripts set directly (transforms, rectangles, canvas-group and layout-group settings) are kept per
+// object visited, in walk order.
+struct LayoutRecord {
+    const World* world = nullptr;
+    std::uint64_t hierarchy = 0;
+    Vector2 screen;
+    std::vector<Canvas*> roots;
+    std::vector<const GameObject*> objects;
+    std::vector<float> values;
+};
+LayoutRecord& Record() {
+    static LayoutRecord record;
+    return record;
+}
+// Reused between checks, so a check allocates nothing once it has run.
+std::vector<float>& Scratch() {
+    static std::vector<float> scratch;
+    return scratch;
+}
+
+void Put(std::vector<float>& out, Vector2 v) {
+    out.push_back(v.x);
+    out.push_back(v.y);
+}
+
+// The layout inputs of one object: its transform and the settings of its UI components.
+void CaptureObject(const GameObject& object, std::vector<float>& out) {
+    const Transform& t = object.transform();
+    const Vector3 p = t.localPosition();
+    const Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale();
+    out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z});
+    for (const auto& c : object.components()) {
+        UiBehaviour* ui = c->AsUiBehaviour();
+        if (!ui)
+            continue;
+        const unsigned kinds = ui->Kinds();
+        if (kinds & UiBehaviour::kRectTransform) {
+            const auto* rt = static_cast<const RectTransform*>(ui);
+            Put(out, rt->anchorMin);
+            Put(out, rt->anchorMax);
+            Put(out, rt->pivot);
+            Put(out, rt->sizeDelta);
+            Put(out, rt->anchoredPosition);
+        }
+        if (kinds & UiBehaviour::kCanvasGroup) {
+            const auto* cg = static_cast<const CanvasGroup*>(ui);
+            out.insert(out.end(), {cg->alpha, cg->interactable ? 1.0f : 0.0f,
+                                   cg->blocksRaycasts ? 1.0f : 0.0f, cg->ignoreParentGroups ? 1.0f : 0.0f});
+        }
+        if (kinds & UiBehaviour::kLayoutGroup) {
+            const auto* g = static_cast<const LayoutGroup*>(ui);
+            out.insert(out.end(), {g->padding.left, g->padding.right, g->padding.top, g->padding.bottom,
+                                   static_cast<float>(g->childAlignment)});
+            if (const auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(g))
+                out.insert(out.end(), {line->spacing, line->childControlWidth ? 1.0f : 0.0f,
+                                       line->childControlHeight ? 1.0f : 0.0f});
+            if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(g)) {
+                Put(out, grid->cellSize);
+                Put(out, grid->spacing);
+                out.insert(out.end(),
+                           {static_cast<float>(grid->constraint), static_cast<float>(grid->constraintCount)});
+            }
+        }
+    }
+}
+
+void CaptureRoots(const std::vector<Canvas*>& roots, std::vector<float>& out) {
+    for (const Canvas* canvas : roots) {
+        Put(out, canvas->referenceResolution);
+        out.insert(out.end(), {canvas->matchWidthOrHeight, static_cast<float>(canvas->sortingOrder)});
+    }
+}
+
+// Bitwise, so that a NaN compares equal to itself and never forces a pass forever.
+bool SameValues(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
 
 // The first element of object that has all the kind bits, or null.
 UiBehaviour* FirstOfKind(const GameObject& object, unsigned kind) {
@@ -80,6 +164,9 @@ private:
     }
 
     void Finish(GameObject& object, UiNode& node, RectTransform* rt, Vector2 parentSize = {}) {
+        LayoutRecord& record = Record();
+        record.objects.push_back(&object);
+        CaptureObject(object, record.values);
         LayoutGroup* group = nullptr;
         for (const auto& c : object.components()) {
             UiBehaviour* ui = c->AsUiBehaviour();
@@ -129,14 +216,41 @@ void UiLayout::Store(UiBehaviour& ui, const UiNode& node) {
 void UiLayout::Walk(World& world, UiDrawList* list) {
     ++g_pass;
     Canvas::CollectRoots(world, Roots());
+    LayoutRecord& record = Record();
+    record.world = &world;
+    record.hierarchy = world.hierarchyVersion();
+    record.screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    record.roots = Roots();
+    record.objects.clear();
+    record.values.clear();
+    CaptureRoots(record.roots, record.values);
     UiLayoutWalk walk;
     walk.list = list;
     for (Canvas* canvas : Roots())
         walk.VisitRoot(*canvas);
 }
 
+bool UiLayout::IsCurrent(const World& world) {
+    const LayoutRecord& record = Record();
+    if (record.world != &world || record.hierarchy != world.hierarchyVersion() ||
+        record.screen.x != static_cast<float>(Screen::width()) ||
+        record.screen.y != static_cast<float>(Screen::height()))
+        return false;
+    Canvas::CollectRoots(world, Roots());
+    if (Roots() != record.roots)
+        return false;
+    // The hierarchy is unchanged, so every object of the record is still alive and in its place.
+    std::vector<float>& now = Scratch();
+    now.clear();
+    CaptureRoots(record.roots, now);
+    for (const GameObject* object : record.objects)
+        CaptureObject(*object, now);
+    return SameValues(now, record.values);
+}
+
 void UiLayout::Update(World& world) {
-    Walk(world, nullptr);
+    if (!IsCurrent(world))
+        Walk(world, nullptr);
 }
 
 void UiLayout::Build(World& world, UiDrawList& list) {
