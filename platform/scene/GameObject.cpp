@@ -20,10 +20,16 @@ Scene* GameObject::scene() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()._activeSelf)
-            return false;
-    return true;
+    // Kept until the world's hierarchy changes (every activation and re-parenting changes it).
+    const std::uint64_t version = _world.hierarchyVersion();
+    if (_activeVersion == version)
+        return _activeInHierarchy;
+    bool active = true;
+    for (const Transform* t = &_transform; t && active; t = t->parent())
+        active = t->gameObject()._activeSelf;
+    _activeInHierarchy = active;
+    _activeVersion = version;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {

@@ -72,10 +72,10 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 void Transform::DetachFromParent() {
     if (!_parent)
         return;
-    gameObject().world().TouchHierarchy();
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    gameObject().world().TouchHierarchy();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -92,6 +92,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     if (parent)
         parent->_children.push_back(this);
+    gameObject().world().TouchHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

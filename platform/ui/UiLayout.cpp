@@ -45,24 +45,42 @@ LayoutRecord& Record() {
     static LayoutRecord record;
     return record;
 }
-// Reused between checks, so a check allocates nothing once it has run.
-std::vector<float>& Scratch() {
-    static std::vector<float> scratch;
-    return scratch;
-}
+// Takes the layout inputs in order: Append stores them, Compare checks them against what was stored
+// and stops at the first difference.
+struct Append {
+    std::vector<float>* out;
+    bool operator()(float v) const {
+        out->push_back(v);
+        return true;
+    }
+};
+struct Compare {
+    const float* at;
+    const float* end;
+    // Bitwise, so that a NaN equals itself and never forces a pass forever.
+    bool operator()(float v) {
+        if (at == end || std::memcmp(at, &v, sizeof v) != 0)
+            return false;
+        ++at;
+        return true;
+    }
+};
 
-void Put(std::vector<float>& out, Vector2 v) {
-    out.push_back(v.x);
-    out.push_back(v.y);
+template <class Sink>
+bool Take(Sink& sink, Vector2 v) {
+    return sink(v.x) && sink(v.y);
 }
 
 // The layout inputs of one object: its transform and the settings of its UI components.
-void CaptureObject(const GameObject& object, std::vector<float>& out) {
+template <class Sink>
+bool CaptureObject(const GameObject& object, Sink& sink) {
     const Transform& t = object.transform();
     const Vector3 p = t.localPosition();
     const Quaternion q = t.localRotation();
     const Vector3 s = t.localScale();
-    out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z});
+    if (!(sink(p.x) && sink(p.y) && sink(p.z) && sink(q.x) && sink(q.y) && sink(q.z) && sink(q.w) &&
+          sink(s.x) && sink(s.y) && sink(s.z)))
+        return false;
     for (const auto& c : object.components()) {
         UiBehaviour* ui = c->AsUiBehaviour();
         if (!ui)
@@ -70,44 +88,42 @@ void CaptureObject(const GameObject& object, std::vector<float>& out) {
         const unsigned kinds = ui->Kinds();
         if (kinds & UiBehaviour::kRectTransform) {
             const auto* rt = static_cast<const RectTransform*>(ui);
-            Put(out, rt->anchorMin);
-            Put(out, rt->anchorMax);
-            Put(out, rt->pivot);
-            Put(out, rt->sizeDelta);
-            Put(out, rt->anchoredPosition);
+            if (!(Take(sink, rt->anchorMin) && Take(sink, rt->anchorMax) && Take(sink, rt->pivot) &&
+                  Take(sink, rt->sizeDelta) && Take(sink, rt->anchoredPosition)))
+                return false;
         }
         if (kinds & UiBehaviour::kCanvasGroup) {
             const auto* cg = static_cast<const CanvasGroup*>(ui);
-            out.insert(out.end(), {cg->alpha, cg->interactable ? 1.0f : 0.0f,
-                                   cg->blocksRaycasts ? 1.0f : 0.0f, cg->ignoreParentGroups ? 1.0f : 0.0f});
+            if (!(sink(cg->alpha) && sink(cg->interactable ? 1.0f : 0.0f) &&
+                  sink(cg->blocksRaycasts ? 1.0f : 0.0f) && sink(cg->ignoreParentGroups ? 1.0f : 0.0f)))
+                return false;
         }
         if (kinds & UiBehaviour::kLayoutGroup) {
             const auto* g = static_cast<const LayoutGroup*>(ui);
-            out.insert(out.end(), {g->padding.left, g->padding.right, g->padding.top, g->padding.bottom,
-                                   static_cast<float>(g->childAlignment)});
+            if (!(sink(g->padding.left) && sink(g->padding.right) && sink(g->padding.top) &&
+                  sink(g->padding.bottom) && sink(static_cast<float>(g->childAlignment))))
+                return false;
             if (const auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(g))
-                out.insert(out.end(), {line->spacing, line->childControlWidth ? 1.0f : 0.0f,
-                                       line->childControlHeight ? 1.0f : 0.0f});
-            if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(g)) {
-                Put(out, grid->cellSize);
-                Put(out, grid->spacing);
-                out.insert(out.end(),
-                           {static_cast<float>(grid->constraint), static_cast<float>(grid->constraintCount)});
-            }
+                if (!(sink(line->spacing) && sink(line->childControlWidth ? 1.0f : 0.0f) &&
+                      sink(line->childControlHeight ? 1.0f : 0.0f)))
+                    return false;
+            if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(g))
+                if (!(Take(sink, grid->cellSize) && Take(sink, grid->spacing) &&
+                      sink(static_cast<float>(grid->constraint)) &&
+                      sink(static_cast<float>(grid->constraintCount))))
+                    return false;
         }
     }
+    return true;
 }
 
-void CaptureRoots(const std::vector<Canvas*>& roots, std::vector<float>& out) {
-    for (const Canvas* canvas : roots) {
-        Put(out, canvas->referenceResolution);
-        out.insert(out.end(), {canvas->matchWidthOrHeight, static_cast<float>(canvas->sortingOrder)});
-    }
-}
-
-// Bitwise, so that a NaN compares equal to itself and never forces a pass forever.
-bool SameValues(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+template <class Sink>
+bool CaptureRoots(const std::vector<Canvas*>& roots, Sink& sink) {
+    for (const Canvas* canvas : roots)
+        if (!(Take(sink, canvas->referenceResolution) && sink(canvas->matchWidthOrHeight) &&
+              sink(static_cast<float>(canvas->sortingOrder))))
+            return false;
+    return true;
 }
 
 // The first element of object that has all the kind bits, or null.
@@ -153,8 +169,13 @@ private:
         const Vector2 at = lo + Vector2::Scale(hi - lo, pivot) + anchoredPosition + Vector2{lp.x, lp.y};
 
         UiNode node;
-        node.toScreen = parent.toScreen * UiAffine::Translation(at) *
-                        UiAffine::Rotation(t.localEulerAngles().z) * UiAffine::Scaling({ls.x, ls.y});
+        // Most elements are not turned: skip the Euler angles (atan2) for them.
+        const Quaternion q = t.localRotation();
+        const bool turned = q.x != 0.0f || q.y != 0.0f || q.z != 0.0f;
+        node.toScreen = parent.toScreen * UiAffine::Translation(at);
+        if (turned)
+            node.toScreen = node.toScreen * UiAffine::Rotation(t.localEulerAngles().z);
+        node.toScreen = node.toScreen * UiAffine::Scaling({ls.x, ls.y});
         node.localRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
         node.alpha = parent.alpha;
         node.interactable = parent.interactable;
@@ -166,7 +187,8 @@ private:
     void Finish(GameObject& object, UiNode& node, RectTransform* rt, Vector2 parentSize = {}) {
         LayoutRecord& record = Record();
         record.objects.push_back(&object);
-        CaptureObject(object, record.values);
+        Append append{&record.values};
+        CaptureObject(object, append);
         LayoutGroup* group = nullptr;
         for (const auto& c : object.components()) {
             UiBehaviour* ui = c->AsUiBehaviour();
@@ -223,7 +245,8 @@ void UiLayout::Walk(World& world, UiDrawList* list) {
     record.roots = Roots();
     record.objects.clear();
     record.values.clear();
-    CaptureRoots(record.roots, record.values);
+    Append append{&record.values};
+    CaptureRoots(record.roots, append);
     UiLayoutWalk walk;
     walk.list = list;
     for (Canvas* canvas : Roots())
@@ -240,12 +263,13 @@ bool UiLayout::IsCurrent(const World& world) {
     if (Roots() != record.roots)
         return false;
     // The hierarchy is unchanged, so every object of the record is still alive and in its place.
-    std::vector<float>& now = Scratch();
-    now.clear();
-    CaptureRoots(record.roots, now);
+    Compare compare{record.values.data(), record.values.data() + record.values.size()};
+    if (!CaptureRoots(record.roots, compare))
+        return false;
     for (const GameObject* object : record.objects)
-        CaptureObject(*object, now);
-    return SameValues(now, record.values);
+        if (!CaptureObject(*object, compare))
+            return false;
+    return compare.at == compare.end;
 }
 
 void UiLayout::Update(World& world) {
