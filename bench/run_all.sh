@@ -8,7 +8,14 @@ GAME="$BUILD/tiletube"
 OUT=$(mktemp -d)
 
 echo "== Google Benchmark: frames, stage spawn, snake search, tweens, world frames"
-"$BUILD/bench/tiletube_bench" --benchmark_report_aggregates_only=true 2>/dev/null
+# Each benchmark that composes the game runs in its own process: the engine keeps some state in
+# statics that a second composed game in one process trips over.
+for bench in BM_GameFrameRow BM_GameFrameSnake BM_GameFrameBot BM_StageSpawnLargest; do
+    "$BUILD/bench/tiletube_bench" "--benchmark_filter=^$bench/" --benchmark_report_aggregates_only=true \
+        2>/dev/null | grep -E "^BM_"
+done
+"$BUILD/bench/tiletube_bench" "--benchmark_filter=-(GameFrame|StageSpawn)" \
+    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "^BM_"
 
 echo "== Steady-play allocations (C allocator, 600 frames per mode)"
 for mode in Row Snake Bot; do
