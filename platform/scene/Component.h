@@ -69,9 +69,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions only note that the component's type does not override them, so the world
+    // stops calling them (an override must not call these).
+    virtual void Update() { _idlePhases |= kIdleUpdate; }
+    virtual void LateUpdate() { _idlePhases |= kIdleLateUpdate; }
+    virtual void FixedUpdate() { _idlePhases |= kIdleFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -88,6 +90,10 @@ private:
     bool _started = false;
     bool _enabledCalled = false;
     bool _destroyRequested = false;
+    static constexpr unsigned char kIdleUpdate = 1;
+    static constexpr unsigned char kIdleLateUpdate = 2;
+    static constexpr unsigned char kIdleFixedUpdate = 4;
+    unsigned char _idlePhases = 0;  // the per-frame callbacks found not overridden
 };
 
 }  // namespace Engine

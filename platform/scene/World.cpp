@@ -351,12 +351,12 @@ void World::RunStarts() {
     }
 }
 
-void World::RunPhase(void (Component::*callback)()) {
+void World::RunPhase(void (Component::*callback)(), unsigned char idleBit) {
     // Components added during the phase wait for the next frame.
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && IsLive(c))
+        if (c && !(c->_idlePhases & idleBit) && c->_started && IsLive(c))
             (c->*callback)();
     }
 }
@@ -365,7 +365,7 @@ void World::RunFixedUpdates() {
     _time.fixedAccumulator += _time.deltaTime;
     while (_time.fixedAccumulator >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0.0f) {
         _time.fixedAccumulator -= _time.fixedDeltaTime;
-        RunPhase(&Component::FixedUpdate);
+        RunPhase(&Component::FixedUpdate, Component::kIdleFixedUpdate);
     }
 }
 
@@ -479,10 +479,10 @@ void World::Step(float unscaledDeltaTime) {
     std::erase_if(_delayedDestroys, [](const DelayedDestroy& d) { return !d.object; });
     RunStarts();
     RunFixedUpdates();
-    RunPhase(&Component::Update);
+    RunPhase(&Component::Update, Component::kIdleUpdate);
     tweenPhase.Raise();
     _routines.RunFramePhase(_time.time, _time.unscaledTime, _time.frameCount);
-    RunPhase(&Component::LateUpdate);
+    RunPhase(&Component::LateUpdate, Component::kIdleLateUpdate);
     FlushDestroyed();
     renderPhase.Raise();
     _routines.RunEndOfFramePhase(_time.frameCount);

@@ -228,7 +228,8 @@ private:
     void CompleteSceneWork();
     void RunStarts();
     void RunFixedUpdates();
-    void RunPhase(void (Component::*callback)());
+    // idleBit: the Component flag telling that the callback is not overridden.
+    void RunPhase(void (Component::*callback)(), unsigned char idleBit);
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
     void MergePendingComponents();
