@@ -1,76 +1,92 @@
+// One headless frame of the shipped game while a stage is played: every service, component, tween
+// and routine, no drawing. Row and snake holders with a finger held on the wall, and the QA bot
+// playing (it taps through the menus and steers). Frames spent outside play (result screen, the
+// next stage's spawn) run untimed and uncounted.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
+#include <chrono>
+#include <cstdint>
 
 #include "AllocationCounter.h"
-#include "frame/GameTypes.h"
-#include "frame/stages/IStagesService.h"
-#include "platform/assets/AssetDatabase.h"
-#include "platform/container/CompositionRoot.h"
-#include "platform/input/Input.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/SqlitePrefsStore.h"
-#include "platform/scene/World.h"
+#include "session/GameSession.h"
 
 namespace {
 
-using namespace Engine;
+// Frames run before timing, so pools, trails and particles reach their steady size.
+constexpr int kWarmUpFrames = 120;
 
-// Headless frame length, seconds.
-constexpr float kFrame = 1.0f / 60.0f;
-
-// One frame of the shipped game while a stage is played, with the player's finger held on the wall.
-void BM_ComposedGameFrame(benchmark::State& state) {
-    Scripts::RegisterGameTypes();
-    SqlitePrefsStore prefs(":memory:");
-    PlayerPrefs::SetStore(&prefs);
-    AssetDatabase db(TILETUBE_DATA_DIR);
-    DataErrors errors;
-    db.LoadAll(errors);
-    if (!errors.empty()) {
-        state.SkipWithError(errors.Joined().c_str());
+void PlayFrames(benchmark::State& state, const Bench::GameSessionOptions& options) {
+    Bench::GameSession session(options);
+    if (!session.error().empty()) {
+        state.SkipWithError(session.error().c_str());
         return;
     }
-    Screen::SetSize(1080, 1920);
-    Input::Reset();
-    World world;
-    world.SetSceneBuilder(&db);
-    world.LoadSceneAsync(0);
-    for (int i = 0; i < 10; ++i)
-        world.Step(kFrame);
-    auto& stages = CompositionRoot::Current()->container()->Resolve<Scripts::Stages::IStagesService>();
-    stages.StartCurrentStage();
-    Input::BeginFrame();
-    Input::SetPointer(true, 560.0f, 700.0f);
-    for (int i = 0; i < 60; ++i) {  // warm up: pools, trails and particles reach their steady size
-        Input::BeginFrame();
-        Input::SetPointer(true, 560.0f, 700.0f);
-        world.Step(kFrame);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        session.Frame();
+        session.RestartIfFinished();
     }
     std::int64_t frames = 0;
-    std::int64_t respawnAllocations = 0;
-    const std::int64_t before = AllocationCount();
+    std::int64_t allocations = 0;
     for (auto _ : state) {
-        Input::BeginFrame();
-        Input::SetPointer(true, 560.0f, 700.0f);
-        world.Step(kFrame);
-        ++frames;
-        if (!stages.IsPlaying()) {  // a finished stage is spawned and started again outside the count
+        const bool playing = session.IsPlaying();
+        const std::int64_t before = AllocationCount();
+        session.Frame();
+        const std::int64_t made = AllocationCount() - before;
+        if (playing && session.IsPlaying()) {
+            allocations += made;
+            ++frames;
+        }
+        if (!playing || !session.IsPlaying()) {
+            // Not steady play: take the frame out of the timing too and move on to the next stage.
             state.PauseTiming();
-            const std::int64_t respawnStart = AllocationCount();
-            stages.SpawnCurrentStage();
-            stages.StartCurrentStage();
-            respawnAllocations += AllocationCount() - respawnStart;
+            while (!session.IsPlaying()) {
+                if (!session.RestartIfFinished())
+                    session.Frame();
+            }
             state.ResumeTiming();
         }
     }
     state.counters["allocsPerFrame"] =
-        frames ? static_cast<double>(AllocationCount() - before - respawnAllocations) /
-                     static_cast<double>(frames)
-               : 0.0;
-    world.Clear();
-    PlayerPrefs::SetStore(nullptr);
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["playFrames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_ComposedGameFrame)->Iterations(600);
+
+void BM_GameFrameRow(benchmark::State& state) {
+    PlayFrames(state, {.snake = false, .bot = false, .sqlitePrefs = state.range(0) != 0});
+}
+BENCHMARK(BM_GameFrameRow)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(600)->Repetitions(5);
+
+void BM_GameFrameSnake(benchmark::State& state) {
+    PlayFrames(state, {.snake = true, .bot = false, .sqlitePrefs = state.range(0) != 0});
+}
+BENCHMARK(BM_GameFrameSnake)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(600)->Repetitions(5);
+
+void BM_GameFrameBot(benchmark::State& state) {
+    PlayFrames(state, {.snake = false, .bot = true, .sqlitePrefs = state.range(0) != 0});
+}
+BENCHMARK(BM_GameFrameBot)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(600)->Repetitions(5);
+
+// Spawning the largest shipped stage (the one with the most rings) from its main menu state, with
+// the allocations it makes.
+void BM_StageSpawnLargest(benchmark::State& state) {
+    Bench::GameSession session({.stageId = static_cast<int>(state.range(0))});
+    if (!session.error().empty()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+    }
+    std::int64_t spawns = 0;
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        const std::int64_t before = AllocationCount();
+        session.SpawnAndStart();
+        allocations += AllocationCount() - before;
+        ++spawns;
+        state.PauseTiming();
+        session.Frame();  // the spawn's deferred destroys and first frames, untimed
+        state.ResumeTiming();
+    }
+    state.counters["allocsPerSpawn"] = static_cast<double>(allocations) / static_cast<double>(spawns);
+}
+BENCHMARK(BM_StageSpawnLargest)->ArgName("stageId")->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

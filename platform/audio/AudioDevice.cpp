@@ -1,7 +1,5 @@
 #include "platform/audio/AudioDevice.h"
 
-#include <cmath>
-
 #include "platform/audio/OpenAlContext.h"
 
 namespace Engine {
@@ -26,14 +24,9 @@ int AudioDevice::SampleRate() const {
 void AudioDevice::Advance(double seconds) {
     if (!_context->IsLoopback() || !(seconds > 0.0))
         return;
-    _pendingFrames += seconds * _context->SampleRate();
-    const double whole = std::floor(_pendingFrames);
-    _pendingFrames -= whole;
-    const auto frames = static_cast<std::size_t>(whole);
-    if (_scratch.size() < frames * 2)
-        _scratch.resize(frames * 2);
-    if (frames > 0)
-        _context->Render(_scratch.data(), static_cast<int>(frames));
+    // Nothing hears a loopback device between Render calls, so its voices are moved on without
+    // mixing (a mix costs about a quarter of a headless frame).
+    _context->Skip(seconds);
 }
 
 std::vector<std::int16_t> AudioDevice::Render(int frames) {

@@ -38,9 +38,9 @@ public:
     // Output frames per second.
     int SampleRate() const;
 
-    // Moves a loopback device's sound on by seconds (mixed and dropped), so sources finish and loop
-    // as they would on a sound card; the fraction of a frame carries over. Does nothing on a system
-    // device, whose mixer runs on its own. No allocation after the first call with the same length.
+    // Moves a loopback device's sound on by seconds, so sources finish and loop as they would on a
+    // sound card. Nothing hears that output, so nothing is mixed: each playing voice's position is
+    // moved on instead. Does nothing on a system device, whose mixer runs on its own. No allocation.
     void Advance(double seconds);
     // Loopback only: mixes the next frames and returns them, stereo interleaved 16-bit.
     // Throws std::logic_error on a system device.
@@ -50,8 +50,6 @@ private:
     friend class AudioSource;
 
     std::shared_ptr<OpenAlContext> _context;
-    std::vector<std::int16_t> _scratch;
-    double _pendingFrames = 0.0;
 };
 
 }  // namespace Engine

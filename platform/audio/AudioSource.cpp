@@ -35,12 +35,16 @@ bool IsSounding(ALuint source) {
 
 }  // namespace
 
-AudioSource::AudioSource(AudioDevice& device) : _context(device._context), _source(NewSource()) {}
+AudioSource::AudioSource(AudioDevice& device) : _context(device._context), _source(NewSource()) {
+    _context->AddVoice(_source);
+}
 
 AudioSource::~AudioSource() {
+    _context->RemoveVoice(_source);
     alSourceStop(_source);
     alDeleteSources(1, &_source);
     for (ALuint voice : _oneShotVoices) {
+        _context->RemoveVoice(voice);
         alSourceStop(voice);
         alDeleteSources(1, &voice);
     }
@@ -102,6 +106,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip) {
         if (_oneShotVoices.size() < kMaxOneShotVoices) {
             _oneShotVoices.push_back(NewSource());
             _oneShotStarts.push_back(0);
+            _context->AddVoice(_oneShotVoices.back());
         } else {
             index = static_cast<std::size_t>(std::min_element(_oneShotStarts.begin(), _oneShotStarts.end()) -
                                              _oneShotStarts.begin());

@@ -1,5 +1,7 @@
 #include "platform/audio/OpenAlContext.h"
 
+#include <cmath>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -165,6 +167,40 @@ void OpenAlContext::Render(std::int16_t* out, int frames) {
     if (_render == nullptr)
         throw std::logic_error("only a loopback audio device renders on request");
     _render(_device, out, frames);
+}
+
+void OpenAlContext::RemoveVoice(ALuint source) {
+    std::erase(_voices, source);
+}
+
+void OpenAlContext::Skip(double seconds) {
+    for (const ALuint voice : _voices) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING)
+            continue;
+        ALint buffer = 0, size = 0, channels = 1, bits = 16, rate = 0, looping = AL_FALSE;
+        alGetSourcei(voice, AL_BUFFER, &buffer);
+        alGetSourcei(voice, AL_LOOPING, &looping);
+        const auto b = static_cast<ALuint>(buffer);
+        alGetBufferi(b, AL_SIZE, &size);
+        alGetBufferi(b, AL_CHANNELS, &channels);
+        alGetBufferi(b, AL_BITS, &bits);
+        alGetBufferi(b, AL_FREQUENCY, &rate);
+        const double frameBytes = static_cast<double>(channels) * bits / 8.0;
+        const double length = rate > 0 && frameBytes > 0.0 ? size / frameBytes / rate : 0.0;  // seconds
+        ALfloat offset = 0.0f;
+        alGetSourcef(voice, AL_SEC_OFFSET, &offset);
+        double at = offset + seconds;
+        if (at >= length) {
+            if (looping != AL_TRUE || !(length > 0.0)) {
+                alSourceStop(voice);
+                continue;
+            }
+            at = std::fmod(at, length);
+        }
+        alSourcef(voice, AL_SEC_OFFSET, static_cast<ALfloat>(at));
+    }
 }
 
 }  // namespace Engine

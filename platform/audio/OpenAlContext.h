@@ -42,6 +42,13 @@ public:
     // Loopback only: mixes frames of stereo 16-bit output into out (2 samples per frame).
     void Render(std::int16_t* out, int frames);
 
+    // The voices made on this context, so time can be moved on without mixing.
+    void AddVoice(ALuint source) { _voices.push_back(source); }
+    void RemoveVoice(ALuint source);
+    // Moves every playing voice on by seconds as a mix would, without mixing: a voice past the end of
+    // its buffer wraps when looping and stops otherwise.
+    void Skip(double seconds);
+
 private:
     bool OpenLoopback();
 
@@ -56,6 +63,7 @@ private:
     std::string _deviceName;
     int _sampleRate = 0;
     std::unordered_map<const AudioClip*, CachedBuffer> _buffers;
+    std::vector<ALuint> _voices;
 };
 
 }  // namespace Engine

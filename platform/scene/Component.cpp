@@ -13,6 +13,8 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled)
         return;
     _enabled = enabled;
+    if (_gameObject)
+        _gameObject->world().TouchHierarchy();
     if (!_awoken || IsDestroyed() || !_gameObject->activeInHierarchy())
         return;
     if (enabled && !_enabledCalled) {

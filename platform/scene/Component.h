@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Routine;
+class UiBehaviour;
 
 // Base of every scene component. Lifecycle: Awake (created, after the container filled it), OnEnable,
 // Start (before the first update), Update, LateUpdate, OnDisable, OnDestroy. Callbacks of components
@@ -33,6 +34,10 @@ public:
     // The registered type name ("BallView"), or the C++ type name when not registered.
     std::string TypeName() const;
     virtual int ExecutionOrder() const { return 0; }
+    // Counts up as components are added to the world: sorts equal execution orders.
+    std::uint64_t creationSequence() const { return _sequence; }
+    // This component as a UI element, or null: a virtual call where hot walks would otherwise cast.
+    virtual UiBehaviour* AsUiBehaviour() { return nullptr; }
 
     template <class T>
     T* GetComponent() const {
@@ -64,9 +69,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions only note that the component's type does not override them, so the world
+    // stops calling them (an override must not call these).
+    virtual void Update() { _idlePhases |= kIdleUpdate; }
+    virtual void LateUpdate() { _idlePhases |= kIdleLateUpdate; }
+    virtual void FixedUpdate() { _idlePhases |= kIdleFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -83,6 +90,10 @@ private:
     bool _started = false;
     bool _enabledCalled = false;
     bool _destroyRequested = false;
+    static constexpr unsigned char kIdleUpdate = 1;
+    static constexpr unsigned char kIdleLateUpdate = 2;
+    static constexpr unsigned char kIdleFixedUpdate = 4;
+    unsigned char _idlePhases = 0;  // the per-frame callbacks found not overridden
 };
 
 }  // namespace Engine

@@ -20,10 +20,16 @@ Scene* GameObject::scene() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent())
-        if (!t->gameObject()._activeSelf)
-            return false;
-    return true;
+    // Kept until the world's hierarchy changes (every activation and re-parenting changes it).
+    const std::uint64_t version = _world.hierarchyVersion();
+    if (_activeVersion == version)
+        return _activeInHierarchy;
+    bool active = true;
+    for (const Transform* t = &_transform; t && active; t = t->parent())
+        active = t->gameObject()._activeSelf;
+    _activeInHierarchy = active;
+    _activeVersion = version;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
@@ -31,6 +37,7 @@ void GameObject::SetActive(bool active) {
         return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
+    _world.TouchHierarchy();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive)
         PropagateActivation(nowActive);
@@ -62,6 +69,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
+    _world.TouchHierarchy();
     _components.push_back(std::move(component));
     _world.RegisterComponent(c);
     if (!_building)

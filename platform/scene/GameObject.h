@@ -117,7 +117,9 @@ private:
     Scene* _scene = nullptr;
     bool _activeSelf = true;
     bool _destroyRequested = false;
-    bool _building = false;  // part of a tree being instantiated from data: setup is deferred
+    bool _building = false;                  // part of a tree being instantiated from data: setup is deferred
+    mutable bool _activeInHierarchy = true;  // as of _activeVersion
+    mutable std::uint64_t _activeVersion = 0;  // the world's hierarchy version it was found at
 };
 
 }  // namespace Engine

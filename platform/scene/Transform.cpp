@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace Engine {
 
@@ -74,11 +75,13 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    gameObject().world().TouchHierarchy();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent)
         return;
+    gameObject().world().TouchHierarchy();
     if (parent && (parent == this || parent->IsChildOf(*this)))
         return;  // would make a cycle
     const Vector3 worldPos = position();
@@ -89,6 +92,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     if (parent)
         parent->_children.push_back(this);
+    gameObject().world().TouchHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -123,6 +127,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!_parent)
         return;
+    gameObject().world().TouchHierarchy();
     auto& s = _parent->_children;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));

@@ -8,16 +8,24 @@
 namespace Engine {
 namespace {
 World* g_current = nullptr;
+std::uint64_t g_stepSerial = 0;
+std::uint64_t g_hierarchyVersions = 0;
 
 bool ComponentOrder(const Component* a, const Component* b) {
     const int oa = a->ExecutionOrder();
     const int ob = b->ExecutionOrder();
-    return oa != ob ? oa < ob : a < b;
+    // Equal orders: creation order (not the heap address, which changes with unrelated allocations).
+    return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
 }
 }  // namespace
 
 World::World() : _previous(g_current) {
     g_current = this;
+    TouchHierarchy();
+}
+
+void World::TouchHierarchy() {
+    _hierarchyVersion = ++g_hierarchyVersions;
 }
 
 World::~World() {
@@ -35,6 +43,7 @@ Scene* World::TargetScene() const {
 }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
+    TouchHierarchy();
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* object = _objects.back().get();
     if (parent) {
@@ -105,6 +114,51 @@ GameObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
+std::size_t World::NextTypeSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+const World::TypeList& World::BuildTypeList(std::size_t slot, bool (*matches)(const Component*)) const {
+    if (_typeLists.size() <= slot)
+        _typeLists.resize(slot + 1);
+    _typeLists[slot] = std::make_unique<TypeList>();
+    TypeList& list = *_typeLists[slot];
+    list.matches = matches;
+    for (Component* c : _components)
+        if (c && matches(c))
+            list.merged.push_back(c);
+    for (Component* c : _pendingComponents)
+        if (matches(c))
+            list.pending.push_back(c);
+    // Types seen so far must be tested against the new list too.
+    _listsByType.clear();
+    return list;
+}
+
+const std::vector<std::size_t>& World::ListsFor(const Component& component) const {
+    const std::type_index type(typeid(component));
+    auto it = _listsByType.find(type);
+    if (it == _listsByType.end()) {
+        std::vector<std::size_t> slots;
+        for (std::size_t i = 0; i < _typeLists.size(); ++i)
+            if (_typeLists[i] && _typeLists[i]->matches(&component))
+                slots.push_back(i);
+        it = _listsByType.emplace(type, std::move(slots)).first;
+    }
+    return it->second;
+}
+
+void World::DropDeadFromTypeLists() {
+    const auto dead = [](const Component* c) { return !c->_life->alive; };
+    for (auto& list : _typeLists) {
+        if (!list)
+            continue;
+        std::erase_if(list->merged, dead);
+        std::erase_if(list->pending, dead);
+    }
+}
+
 bool World::IsLive(const Component* c) const {
     return !c->IsDestroyed() && c->isActiveAndEnabled();
 }
@@ -117,6 +171,8 @@ void World::RegisterComponent(Component& component) {
     const bool fromData = component._gameObject && component._gameObject->_building;
     component._startFrame = fromData && !_startsRan ? _time.frameCount : NextFrameForRequests();
     _pendingComponents.push_back(&component);
+    for (std::size_t slot : ListsFor(component))
+        _typeLists[slot]->pending.push_back(&component);
 }
 
 void World::SetupComponent(Component& component) {
@@ -268,6 +324,17 @@ void World::MergePendingComponents() {
         _pendingComponents.clear();
         std::inplace_merge(_components.begin(), _components.begin() + static_cast<std::ptrdiff_t>(mid),
                            _components.end(), ComponentOrder);
+        // The same merge per type list keeps each one in the order of _components.
+        for (auto& list : _typeLists) {
+            if (!list || list->pending.empty())
+                continue;
+            std::stable_sort(list->pending.begin(), list->pending.end(), ComponentOrder);
+            const std::size_t at = list->merged.size();
+            list->merged.insert(list->merged.end(), list->pending.begin(), list->pending.end());
+            list->pending.clear();
+            std::inplace_merge(list->merged.begin(), list->merged.begin() + static_cast<std::ptrdiff_t>(at),
+                               list->merged.end(), ComponentOrder);
+        }
     }
 }
 
@@ -284,12 +351,12 @@ void World::RunStarts() {
     }
 }
 
-void World::RunPhase(void (Component::*callback)()) {
+void World::RunPhase(void (Component::*callback)(), unsigned char idleBit) {
     // Components added during the phase wait for the next frame.
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && IsLive(c))
+        if (c && !(c->_idlePhases & idleBit) && c->_started && IsLive(c))
             (c->*callback)();
     }
 }
@@ -298,13 +365,14 @@ void World::RunFixedUpdates() {
     _time.fixedAccumulator += _time.deltaTime;
     while (_time.fixedAccumulator >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0.0f) {
         _time.fixedAccumulator -= _time.fixedDeltaTime;
-        RunPhase(&Component::FixedUpdate);
+        RunPhase(&Component::FixedUpdate, Component::kIdleFixedUpdate);
     }
 }
 
 void World::DestroyNow(GameObject& object) {
     if (!object._life->alive)
         return;
+    TouchHierarchy();
     object._destroyRequested = true;
     // Children first, so a component's OnDestroy can still reach its parent.
     while (!object.transform().children().empty()) {
@@ -337,6 +405,7 @@ void World::FlushDestroyed() {
         for (Component* c : components) {
             if (!c->_life->alive)
                 continue;
+            TouchHierarchy();
             if (c->_enabledCalled) {
                 c->_enabledCalled = false;
                 c->OnDisable();
@@ -357,9 +426,12 @@ void World::FlushDestroyed() {
             c = nullptr;
             anyDead = true;
         }
-    std::erase_if(_pendingComponents, [](const Component* c) { return !c->_life->alive; });
+    const bool pendingDead =
+        std::erase_if(_pendingComponents, [](const Component* c) { return !c->_life->alive; }) > 0;
     if (anyDead)
         _componentsDirty = true;
+    if (anyDead || pendingDead)
+        DropDeadFromTypeLists();
     for (auto& o : _objects) {
         if (o->_life->alive) {
             std::erase_if(o->_components,
@@ -380,7 +452,12 @@ void World::SetTimeScale(float scale) {
     timeScaleChanged.Raise(scale);
 }
 
+std::uint64_t World::StepSerial() {
+    return g_stepSerial;
+}
+
 void World::Step(float unscaledDeltaTime) {
+    ++g_stepSerial;
     _time.unscaledDeltaTime = unscaledDeltaTime;
     _time.deltaTime = unscaledDeltaTime * _time.timeScale;
     if (_time.frameCount > 0 || _time.unscaledTime > 0.0) {
@@ -402,10 +479,10 @@ void World::Step(float unscaledDeltaTime) {
     std::erase_if(_delayedDestroys, [](const DelayedDestroy& d) { return !d.object; });
     RunStarts();
     RunFixedUpdates();
-    RunPhase(&Component::Update);
+    RunPhase(&Component::Update, Component::kIdleUpdate);
     tweenPhase.Raise();
     _routines.RunFramePhase(_time.time, _time.unscaledTime, _time.frameCount);
-    RunPhase(&Component::LateUpdate);
+    RunPhase(&Component::LateUpdate, Component::kIdleLateUpdate);
     FlushDestroyed();
     renderPhase.Raise();
     _routines.RunEndOfFramePhase(_time.frameCount);
@@ -422,6 +499,8 @@ void World::Clear() {
     _componentDestroyQueue.clear();
     _components.clear();
     _pendingComponents.clear();
+    _typeLists.clear();
+    _listsByType.clear();
     // Newest first: scene components subscribed to services are freed before the composition root
     // that owns the services (its scene loads first), so their connections end on live events.
     while (!_objects.empty())

@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -69,29 +72,37 @@ public:
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> out;
-        auto visit = [&](Component* c) {
-            if (auto* t = c ? dynamic_cast<T*>(c) : nullptr)
+        const TypeList& list = ListOf<T>();
+        for (const auto* part : {&list.merged, &list.pending})
+            for (Component* c : *part)
                 if (includeInactive || IsLive(c))
-                    out.push_back(t);
-        };
-        for (Component* c : _components)
-            visit(c);
-        for (Component* c : _pendingComponents)
-            visit(c);
+                    out.push_back(ComponentAs<T>(c));
         return out;
     }
 
-    // Calls fn(T&) for every live (active and enabled) component of type T, without allocating.
+    // Calls fn(T&) for every live (active and enabled) component of type T, without allocating, in
+    // the same order as FindComponents. The world keeps one list per type asked for, so the cost is
+    // the number of such components, not the number of all components.
     template <class T, class F>
     void ForEachComponent(F&& fn) const {
-        for (Component* c : _components)
-            if (c && IsLive(c))
-                if (auto* t = dynamic_cast<T*>(c))
-                    fn(*t);
-        for (Component* c : _pendingComponents)
-            if (c && IsLive(c))
-                if (auto* t = dynamic_cast<T*>(c))
-                    fn(*t);
+        const TypeList& list = ListOf<T>();
+        // Indexes, not iterators: fn may add components (they join the pending list).
+        for (std::size_t i = 0; i < list.merged.size(); ++i)
+            if (Component* c = list.merged[i]; IsLive(c))
+                fn(*ComponentAs<T>(c));
+        for (std::size_t i = 0; i < list.pending.size(); ++i)
+            if (Component* c = list.pending[i]; IsLive(c))
+                fn(*ComponentAs<T>(c));
+    }
+    // The first live component of type T in that order, or null.
+    template <class T>
+    T* FirstComponent() const {
+        const TypeList& list = ListOf<T>();
+        for (const auto* part : {&list.merged, &list.pending})
+            for (Component* c : *part)
+                if (IsLive(c))
+                    return ComponentAs<T>(c);
+        return nullptr;
     }
 
     // Keeps something alive until every scene object is gone (the services, which scene components
@@ -124,6 +135,9 @@ public:
     // --- frame
     // Runs one frame of the given real length (seconds).
     void Step(float unscaledDeltaTime);
+    // Counts every frame stepped by any world of the process (from 1), so a value read once per frame
+    // can be keyed on it without mixing up two worlds' frames of the same number.
+    static std::uint64_t StepSerial();
     FrameTime& time() { return _time; }
     const FrameTime& time() const { return _time; }
     void SetTimeScale(float scale);
@@ -137,6 +151,14 @@ public:
     // The first frame on which something asked for now may happen: this frame when asked between
     // frames, the next one when asked during a frame.
     int NextFrameForRequests() const { return _stepping ? _time.frameCount + 1 : _time.frameCount; }
+
+    // Counts changes to the shape of the scene: objects made or destroyed, re-parented or re-ordered,
+    // activated or deactivated, components added, enabled, disabled or destroyed. Layout caches
+    // compare it to know whether their trees may have changed.
+    std::uint64_t hierarchyVersion() const { return _hierarchyVersion; }
+    // Versions are unique across every world of the process, so a cache never mistakes a new world
+    // for the one it saw.
+    void TouchHierarchy();
 
     // Destroys everything now (end of the game or of a test).
     void Clear();
@@ -159,6 +181,44 @@ private:
         double atTime;
     };
 
+    // The components of one queried type (and of every type derived from it), kept in the order of
+    // _components and _pendingComponents. Made on the first query for the type, then kept up to date
+    // as components come and go.
+    struct TypeList {
+        bool (*matches)(const Component*) = nullptr;
+        std::vector<Component*> merged;   // sorted as _components
+        std::vector<Component*> pending;  // in registration order, as _pendingComponents
+    };
+    // A small number per queried C++ type, shared by every world.
+    static std::size_t NextTypeSlot();
+    template <class T>
+    static std::size_t TypeSlot() {
+        static const std::size_t slot = NextTypeSlot();
+        return slot;
+    }
+    template <class T>
+    static bool Matches(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+    template <class T>
+    static T* ComponentAs(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
+    template <class T>
+    const TypeList& ListOf() const {
+        const std::size_t slot = TypeSlot<T>();
+        if (slot < _typeLists.size() && _typeLists[slot])
+            return *_typeLists[slot];
+        return BuildTypeList(slot, &Matches<T>);
+    }
+    const TypeList& BuildTypeList(std::size_t slot, bool (*matches)(const Component*)) const;
+    // The lists a component of this dynamic type belongs to (cached per type).
+    const std::vector<std::size_t>& ListsFor(const Component& component) const;
+    void DropDeadFromTypeLists();
+
     bool IsLive(const Component* c) const;
     void RegisterComponent(Component& component);
     void SetupComponent(Component& component);
@@ -168,7 +228,8 @@ private:
     void CompleteSceneWork();
     void RunStarts();
     void RunFixedUpdates();
-    void RunPhase(void (Component::*callback)());
+    // idleBit: the Component flag telling that the callback is not overridden.
+    void RunPhase(void (Component::*callback)(), unsigned char idleBit);
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
     void MergePendingComponents();
@@ -190,9 +251,13 @@ private:
     FrameTime _time;
     RoutineScheduler _routines;
     std::uint64_t _nextSequence = 1;
+    std::uint64_t _hierarchyVersion = 0;
     bool _componentsDirty = false;
     bool _deathsPending = false;
     std::vector<std::shared_ptr<void>> _keptAlive;
+    // By TypeSlot; held by pointer so a list stays put while another is made during a walk.
+    mutable std::vector<std::unique_ptr<TypeList>> _typeLists;
+    mutable std::unordered_map<std::type_index, std::vector<std::size_t>> _listsByType;
     bool _stepping = false;
     bool _startsRan = false;  // this frame's first-frame callbacks have run  // inside Step(): what is asked
                               // for now happens from the next frame on

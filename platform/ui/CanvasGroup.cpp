@@ -7,9 +7,10 @@ namespace Engine {
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->enabled())
+            UiBehaviour* ui = c->AsUiBehaviour();
+            if (!ui || !(ui->Kinds() & kCanvasGroup) || !ui->enabled())
                 continue;
+            const auto* group = static_cast<const CanvasGroup*>(ui);
             if (!group->interactable)
                 return false;
             if (group->ignoreParentGroups)

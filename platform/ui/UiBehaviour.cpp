@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 
 namespace Engine {
+
+unsigned UiBehaviour::FindKinds() const {
+    unsigned kinds = 0;
+    if (dynamic_cast<const RectTransform*>(this))
+        kinds |= kRectTransform;
+    if (dynamic_cast<const CanvasGroup*>(this))
+        kinds |= kCanvasGroup;
+    if (dynamic_cast<const Graphic*>(this))
+        kinds |= kGraphic;
+    if (dynamic_cast<const LayoutGroup*>(this))
+        kinds |= kLayoutGroup;
+    return kinds;
+}
 
 Rect UiBehaviour::GetWorldRect() const {
     const Rect& r = _node.localRect;

@@ -9,6 +9,21 @@ namespace Engine {
 // (where is it on screen, is a point inside) can be asked of any of them.
 class UiBehaviour : public Component {
 public:
+    // What a UI element is, as bits, so the layout walk and hit tests need no casts.
+    enum Kind : unsigned {
+        kRectTransform = 1u << 0,
+        kCanvasGroup = 1u << 1,
+        kGraphic = 1u << 2,
+        kLayoutGroup = 1u << 3,
+    };
+    UiBehaviour* AsUiBehaviour() final { return this; }
+    // The Kind bits of this element (found once, then kept).
+    unsigned Kinds() const {
+        if (_kinds == kKindsUnknown)
+            _kinds = FindKinds();
+        return _kinds;
+    }
+
     const UiNode& node() const { return _node; }
     // The element's rectangle on screen (pixels, origin bottom-left); for a rotated element, the
     // smallest upright rectangle around it. As of the latest layout pass.
@@ -24,7 +39,11 @@ public:
 
 private:
     friend class UiLayout;
+    static constexpr unsigned kKindsUnknown = ~0u;
+    unsigned FindKinds() const;
+
     UiNode _node;
+    mutable unsigned _kinds = kKindsUnknown;
 };
 
 }  // namespace Engine

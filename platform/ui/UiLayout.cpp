@@ -1,5 +1,6 @@
 #include "platform/ui/UiLayout.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
@@ -26,6 +29,111 @@ constexpr Vector2 kStretchMin{0.0f, 0.0f};
 constexpr Vector2 kStretchMax{1.0f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
+// What the latest pass read, so that a later request can tell whether a pass would come out the same
+// and skip it. The shape of the trees is covered by the world's hierarchy version; the values that
+// scripts set directly (transforms, rectangles, canvas-group and layout-group settings) are kept per
+// object visited, in walk order.
+struct LayoutRecord {
+    const World* world = nullptr;
+    std::uint64_t hierarchy = 0;
+    Vector2 screen;
+    std::vector<Canvas*> roots;
+    std::vector<const GameObject*> objects;
+    std::vector<float> values;
+};
+LayoutRecord& Record() {
+    static LayoutRecord record;
+    return record;
+}
+// Takes the layout inputs in order: Append stores them, Compare checks them against what was stored
+// and stops at the first difference.
+struct Append {
+    std::vector<float>* out;
+    bool operator()(float v) const {
+        out->push_back(v);
+        return true;
+    }
+};
+struct Compare {
+    const float* at;
+    const float* end;
+    // Bitwise, so that a NaN equals itself and never forces a pass forever.
+    bool operator()(float v) {
+        if (at == end || std::memcmp(at, &v, sizeof v) != 0)
+            return false;
+        ++at;
+        return true;
+    }
+};
+
+template <class Sink>
+bool Take(Sink& sink, Vector2 v) {
+    return sink(v.x) && sink(v.y);
+}
+
+// The layout inputs of one object: its transform and the settings of its UI components.
+template <class Sink>
+bool CaptureObject(const GameObject& object, Sink& sink) {
+    const Transform& t = object.transform();
+    const Vector3 p = t.localPosition();
+    const Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale();
+    if (!(sink(p.x) && sink(p.y) && sink(p.z) && sink(q.x) && sink(q.y) && sink(q.z) && sink(q.w) &&
+          sink(s.x) && sink(s.y) && sink(s.z)))
+        return false;
+    for (const auto& c : object.components()) {
+        UiBehaviour* ui = c->AsUiBehaviour();
+        if (!ui)
+            continue;
+        const unsigned kinds = ui->Kinds();
+        if (kinds & UiBehaviour::kRectTransform) {
+            const auto* rt = static_cast<const RectTransform*>(ui);
+            if (!(Take(sink, rt->anchorMin) && Take(sink, rt->anchorMax) && Take(sink, rt->pivot) &&
+                  Take(sink, rt->sizeDelta) && Take(sink, rt->anchoredPosition)))
+                return false;
+        }
+        if (kinds & UiBehaviour::kCanvasGroup) {
+            const auto* cg = static_cast<const CanvasGroup*>(ui);
+            if (!(sink(cg->alpha) && sink(cg->interactable ? 1.0f : 0.0f) &&
+                  sink(cg->blocksRaycasts ? 1.0f : 0.0f) && sink(cg->ignoreParentGroups ? 1.0f : 0.0f)))
+                return false;
+        }
+        if (kinds & UiBehaviour::kLayoutGroup) {
+            const auto* g = static_cast<const LayoutGroup*>(ui);
+            if (!(sink(g->padding.left) && sink(g->padding.right) && sink(g->padding.top) &&
+                  sink(g->padding.bottom) && sink(static_cast<float>(g->childAlignment))))
+                return false;
+            if (const auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(g))
+                if (!(sink(line->spacing) && sink(line->childControlWidth ? 1.0f : 0.0f) &&
+                      sink(line->childControlHeight ? 1.0f : 0.0f)))
+                    return false;
+            if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(g))
+                if (!(Take(sink, grid->cellSize) && Take(sink, grid->spacing) &&
+                      sink(static_cast<float>(grid->constraint)) &&
+                      sink(static_cast<float>(grid->constraintCount))))
+                    return false;
+        }
+    }
+    return true;
+}
+
+template <class Sink>
+bool CaptureRoots(const std::vector<Canvas*>& roots, Sink& sink) {
+    for (const Canvas* canvas : roots)
+        if (!(Take(sink, canvas->referenceResolution) && sink(canvas->matchWidthOrHeight) &&
+              sink(static_cast<float>(canvas->sortingOrder))))
+            return false;
+    return true;
+}
+
+// The first element of object that has all the kind bits, or null.
+UiBehaviour* FirstOfKind(const GameObject& object, unsigned kind) {
+    for (const auto& c : object.components())
+        if (UiBehaviour* ui = c->AsUiBehaviour(); ui && (ui->Kinds() & kind) == kind)
+            return ui;
+    return nullptr;
+}
+
 }  // namespace
 
 class UiLayoutWalk {
@@ -44,7 +152,7 @@ public:
 
 private:
     void Visit(GameObject& object, const UiNode& parent) {
-        const RectTransform* rt = object.GetComponent<RectTransform>();
+        auto* rt = static_cast<RectTransform*>(FirstOfKind(object, UiBehaviour::kRectTransform));
         const Vector2 anchorMin = rt ? rt->anchorMin : kStretchMin;
         const Vector2 anchorMax = rt ? rt->anchorMax : kStretchMax;
         const Vector2 pivot = rt ? rt->pivot : kCentre;
@@ -61,21 +169,33 @@ private:
         const Vector2 at = lo + Vector2::Scale(hi - lo, pivot) + anchoredPosition + Vector2{lp.x, lp.y};
 
         UiNode node;
-        node.toScreen = parent.toScreen * UiAffine::Translation(at) *
-                        UiAffine::Rotation(t.localEulerAngles().z) * UiAffine::Scaling({ls.x, ls.y});
+        // Most elements are not turned: skip the Euler angles (atan2) for them.
+        const Quaternion q = t.localRotation();
+        const bool turned = q.x != 0.0f || q.y != 0.0f || q.z != 0.0f;
+        node.toScreen = parent.toScreen * UiAffine::Translation(at);
+        if (turned)
+            node.toScreen = node.toScreen * UiAffine::Rotation(t.localEulerAngles().z);
+        node.toScreen = node.toScreen * UiAffine::Scaling({ls.x, ls.y});
         node.localRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
         node.alpha = parent.alpha;
         node.interactable = parent.interactable;
         node.blocksRaycasts = parent.blocksRaycasts;
         node.canvas = parent.canvas;
-        Finish(object, node, rt ? const_cast<RectTransform*>(rt) : nullptr, pr.size());
+        Finish(object, node, rt, pr.size());
     }
 
     void Finish(GameObject& object, UiNode& node, RectTransform* rt, Vector2 parentSize = {}) {
+        LayoutRecord& record = Record();
+        record.objects.push_back(&object);
+        Append append{&record.values};
+        CaptureObject(object, append);
         LayoutGroup* group = nullptr;
         for (const auto& c : object.components()) {
-            auto* cg = dynamic_cast<CanvasGroup*>(c.get());
-            if (cg && cg->enabled()) {
+            UiBehaviour* ui = c->AsUiBehaviour();
+            if (!ui || !(ui->Kinds() & UiBehaviour::kCanvasGroup))
+                continue;
+            auto* cg = static_cast<CanvasGroup*>(ui);
+            if (cg->enabled()) {
                 if (cg->ignoreParentGroups) {
                     node.alpha = cg->alpha;
                     node.interactable = cg->interactable;
@@ -91,17 +211,17 @@ private:
         if (rt)
             rt->_parentSize = parentSize;
         for (const auto& c : object.components()) {
-            auto* ui = dynamic_cast<UiBehaviour*>(c.get());
+            UiBehaviour* ui = c->AsUiBehaviour();
             if (!ui)
                 continue;
             UiLayout::Store(*ui, node);
             if (!ui->enabled())
                 continue;
-            if (list)
-                if (auto* graphic = dynamic_cast<Graphic*>(ui))
-                    graphic->AppendDrawItems(*list);
-            if (!group)
-                group = dynamic_cast<LayoutGroup*>(ui);
+            const unsigned kinds = ui->Kinds();
+            if (list && (kinds & UiBehaviour::kGraphic))
+                static_cast<Graphic*>(ui)->AppendDrawItems(*list);
+            if (!group && (kinds & UiBehaviour::kLayoutGroup))
+                group = static_cast<LayoutGroup*>(ui);
         }
         if (group)
             group->ArrangeChildren(node.localRect);
@@ -118,14 +238,43 @@ void UiLayout::Store(UiBehaviour& ui, const UiNode& node) {
 void UiLayout::Walk(World& world, UiDrawList* list) {
     ++g_pass;
     Canvas::CollectRoots(world, Roots());
+    LayoutRecord& record = Record();
+    record.world = &world;
+    record.hierarchy = world.hierarchyVersion();
+    record.screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    record.roots = Roots();
+    record.objects.clear();
+    record.values.clear();
+    Append append{&record.values};
+    CaptureRoots(record.roots, append);
     UiLayoutWalk walk;
     walk.list = list;
     for (Canvas* canvas : Roots())
         walk.VisitRoot(*canvas);
 }
 
+bool UiLayout::IsCurrent(const World& world) {
+    const LayoutRecord& record = Record();
+    if (record.world != &world || record.hierarchy != world.hierarchyVersion() ||
+        record.screen.x != static_cast<float>(Screen::width()) ||
+        record.screen.y != static_cast<float>(Screen::height()))
+        return false;
+    Canvas::CollectRoots(world, Roots());
+    if (Roots() != record.roots)
+        return false;
+    // The hierarchy is unchanged, so every object of the record is still alive and in its place.
+    Compare compare{record.values.data(), record.values.data() + record.values.size()};
+    if (!CaptureRoots(record.roots, compare))
+        return false;
+    for (const GameObject* object : record.objects)
+        if (!CaptureObject(*object, compare))
+            return false;
+    return compare.at == compare.end;
+}
+
 void UiLayout::Update(World& world) {
-    Walk(world, nullptr);
+    if (!IsCurrent(world))
+        Walk(world, nullptr);
 }
 
 void UiLayout::Build(World& world, UiDrawList& list) {
@@ -141,9 +290,11 @@ GameObject* HitTest(GameObject& object, Vector2 p) {
             if (GameObject* hit = HitTest((*it)->gameObject(), p))
                 return hit;
     for (const auto& c : object.components()) {
-        const auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (g && g->enabled() && g->raycastTarget && g->node().blocksRaycasts && g->IsLaidOut() &&
-            g->Contains(p))
+        UiBehaviour* ui = c->AsUiBehaviour();
+        if (!ui || !(ui->Kinds() & UiBehaviour::kGraphic))
+            continue;
+        const auto* g = static_cast<const Graphic*>(ui);
+        if (g->enabled() && g->raycastTarget && g->node().blocksRaycasts && g->IsLaidOut() && g->Contains(p))
             return &object;
     }
     return nullptr;

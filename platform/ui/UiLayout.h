@@ -17,8 +17,11 @@ class World;
 // the draw list on the way. It also answers which element a screen point hits.
 class UiLayout final {
 public:
-    // Lays out every active canvas of world.
+    // Lays out every active canvas of world, unless nothing it reads has changed since the latest
+    // pass over the same world (then that pass stands, and this costs a comparison of its inputs).
     static void Update(World& world);
+    // True when a pass now would give what the latest one gave.
+    static bool IsCurrent(const World& world);
     // Lays out every active canvas and fills list with what to draw, in draw order: canvases by
     // ascending sortingOrder, each tree parent first, then children in sibling order; on one object,
     // components in their order. Items with a final alpha of 0 are left out.

@@ -11,7 +11,10 @@
 namespace Engine {
 namespace {
 const UiBehaviour* AnyUi(const GameObject& object) {
-    return object.GetComponent<UiBehaviour>();
+    for (const auto& c : object.components())
+        if (const UiBehaviour* ui = c->AsUiBehaviour())
+            return ui;
+    return nullptr;
 }
 
 // The node of object, or of its nearest ancestor with a UI component (an object without one fills it).

@@ -47,6 +47,76 @@ void WallPoints::Assign(std::vector<Engine::Vector3> points) {
         _circular = false;
     // Covers the rounding of the query's own angle too.
     _angleSlack += 1e-6;
+    _cells.clear();
+    if (_circular) {
+        // The grid covers the wall and a little beyond it, where the snake's holders run.
+        const double extent = _radiusMax * 1.1;
+        _gridMin = static_cast<float>(-extent);
+        _cellSize = static_cast<float>(2.0 * extent / kGrid);
+        _invCellSize = 1.0f / _cellSize;
+        _cells.assign(static_cast<std::size_t>(kGrid * kGrid), Cell{});
+    }
+}
+
+void WallPoints::BuildCell(Cell& cell, int ix, int iy) const {
+    // The cell, widened a little so that every query the index rounding sends here lies inside it.
+    const double pad = 1e-3 * _cellSize;
+    const double x0 = _gridMin + static_cast<double>(ix) * _cellSize - pad;
+    const double x1 = _gridMin + static_cast<double>(ix + 1) * _cellSize + pad;
+    const double y0 = _gridMin + static_cast<double>(iy) * _cellSize - pad;
+    const double y1 = _gridMin + static_cast<double>(iy + 1) * _cellSize + pad;
+    const auto nearestSq = [&](const Engine::Vector3& p) {
+        const double dx = p.x < x0 ? x0 - p.x : (p.x > x1 ? p.x - x1 : 0.0);
+        const double dy = p.y < y0 ? y0 - p.y : (p.y > y1 ? p.y - y1 : 0.0);
+        return dx * dx + dy * dy;
+    };
+    const auto farthestSq = [&](const Engine::Vector3& p) {
+        const double dx = std::max(std::fabs(p.x - x0), std::fabs(p.x - x1));
+        const double dy = std::max(std::fabs(p.y - y0), std::fabs(p.y - y1));
+        return dx * dx + dy * dy;
+    };
+    // Every query in the cell has some point within the smallest farthest distance; a point whose
+    // nearest distance exceeds it (beyond float rounding) can never be the scan's answer there.
+    double bound = std::numeric_limits<double>::infinity();
+    for (const Engine::Vector3& p : _points)
+        bound = std::min(bound, farthestSq(p));
+    bound = bound * (1.0 + kRelativeMargin) + kAbsoluteMargin;
+    std::uint16_t found[kDegrees];
+    int count = 0;
+    for (std::size_t i = 0; i < _points.size(); ++i)
+        if (nearestSq(_points[i]) <= bound)
+            found[count++] = static_cast<std::uint16_t>(i);
+    // A point is out too when another one is nearer at all four corners by more than the rounding:
+    // the difference of two squared distances is linear over the cell, so it is nearer everywhere.
+    const double corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    const auto sq = [](double x, double y, const Engine::Vector3& p) {
+        return (x - p.x) * (x - p.x) + (y - p.y) * (y - p.y);
+    };
+    int kept = 0;
+    for (int a = 0; a < count; ++a) {
+        const Engine::Vector3& p = _points[found[a]];
+        const double margin = farthestSq(p) * kRelativeMargin + kAbsoluteMargin;
+        bool dominated = false;
+        for (int b = 0; b < count && !dominated; ++b) {
+            if (a == b)
+                continue;
+            const Engine::Vector3& q = _points[found[b]];
+            dominated = true;
+            for (const auto& c : corners)
+                if (!(sq(c[0], c[1], q) < sq(c[0], c[1], p) - margin)) {
+                    dominated = false;
+                    break;
+                }
+        }
+        if (dominated)
+            continue;
+        if (kept == kCellCapacity) {
+            cell.count = kTooMany;
+            return;
+        }
+        cell.candidates[kept++] = found[a];  // stays in degree order
+    }
+    cell.count = static_cast<std::uint8_t>(kept);
 }
 
 std::size_t WallPoints::NearestByScan(float x, float y) const {
@@ -64,6 +134,35 @@ std::size_t WallPoints::NearestByScan(float x, float y) const {
 }
 
 std::size_t WallPoints::Nearest(float x, float y) const {
+    if (!_cells.empty()) {
+        const float fx = (x - _gridMin) * _invCellSize;
+        const float fy = (y - _gridMin) * _invCellSize;
+        if (fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(kGrid) && fy < static_cast<float>(kGrid)) {
+            const int ix = static_cast<int>(fx);
+            const int iy = static_cast<int>(fy);
+            Cell& cell = _cells[static_cast<std::size_t>(iy * kGrid + ix)];
+            if (cell.count == kUnbuilt)
+                BuildCell(cell, ix, iy);
+            if (cell.count != kTooMany && cell.count > 0) {
+                // The candidates in degree order, compared as the scan compares them.
+                std::size_t best = cell.candidates[0];
+                float bestDistance = DistanceSq(x, y, best);
+                for (int k = 1; k < cell.count; ++k) {
+                    const std::size_t i = cell.candidates[k];
+                    const float d = DistanceSq(x, y, i);
+                    if (d <= bestDistance) {
+                        bestDistance = d;
+                        best = i;
+                    }
+                }
+                return best;
+            }
+        }
+    }
+    return NearestBySearch(x, y);
+}
+
+std::size_t WallPoints::NearestBySearch(float x, float y) const {
     if (!_circular)
         return NearestByScan(x, y);
     const double dx = x;

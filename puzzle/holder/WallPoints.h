@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Vector3.h"
@@ -19,7 +20,8 @@ public:
     void Assign(std::vector<Engine::Vector3> points);
     const std::vector<Engine::Vector3>& Points() const { return _points; }
 
-    // Index (degree) of the point nearest to (x, y).
+    // Index (degree) of the point nearest to (x, y): from the grid cell of (x, y) when it has few
+    // candidates, else by the local search.
     std::size_t Nearest(float x, float y) const;
     // The same answer by testing every point in degree order.
     std::size_t NearestByScan(float x, float y) const;
@@ -32,7 +34,24 @@ public:
     }
 
 private:
+    // A square of the grid laid over the wall: the points that can be the nearest for some query in
+    // it, found on the first query there (storage is made once, in Assign, so play allocates nothing).
+    static constexpr int kGrid = 128;        // cells per side
+    static constexpr int kCellCapacity = 8;  // candidates kept; a cell with more asks the search
+    static constexpr std::uint8_t kUnbuilt = 255;
+    static constexpr std::uint8_t kTooMany = 254;
+    struct Cell {
+        std::uint8_t count = kUnbuilt;
+        std::uint16_t candidates[kCellCapacity];
+    };
+    void BuildCell(Cell& cell, int ix, int iy) const;
+    std::size_t NearestBySearch(float x, float y) const;
+
     std::vector<Engine::Vector3> _points;
+    mutable std::vector<Cell> _cells;  // kGrid x kGrid, row by row from the lowest y
+    float _gridMin = 0.0f;             // world units: lower-left corner of the grid, on both axes
+    float _cellSize = 0.0f;            // world units
+    float _invCellSize = 0.0f;         // cells per world unit
     // Whether the points stand close enough to their degree on a circle for the local search.
     bool _circular = false;
     double _radiusMin = 0.0;   // world units

@@ -168,16 +168,17 @@ void QaBot::Observe(Engine::Container& container, float seconds) {
 
 template <class T>
 bool QaBot::Tappable(Engine::World& world, Vector2& at) {
-    for (T* component : world.FindComponents<T>()) {
-        Engine::GameObject& object = component->gameObject();
-        if (!Engine::UiQueries::IsVisibleAndTappable(object))
-            continue;
+    bool found = false;
+    world.ForEachComponent<T>([&](T& component) {
+        Engine::GameObject& object = component.gameObject();
+        if (found || !Engine::UiQueries::IsVisibleAndTappable(object))
+            return;
         if (const auto centre = Engine::UiQueries::GetScreenCenter(object)) {
             at = *centre;
-            return true;
+            found = true;
         }
-    }
-    return false;
+    });
+    return found;
 }
 
 void QaBot::Tap(const Vector2& point) {

@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/ui/HudHiddenSetting.h"
 
 namespace Scripts::UI {
-
-namespace {
-// Persistent setting that hides every window (written by capture tools, only read here).
-const char* const kHudHidden = "HUD_Hidden";
-}  // namespace
 
 void Window::Awake() {
     _canvasGroup = GetComponent<Engine::CanvasGroup>();
@@ -93,7 +88,7 @@ void Window::Update() {
         _canvasGroup->interactable = true;
         _canvasGroup->blocksRaycasts = true;
     }
-    if (Engine::PlayerPrefs::GetInt(kHudHidden, 0) == 1)
+    if (HudHiddenSetting::IsHidden())
         _canvasGroup->SetAlpha(0.0f);
 }
 

@@ -83,6 +83,23 @@ TEST_F(AudioSourceTest, OneShotClipStopsAtItsEndAndALoopDoesNot) {
     EXPECT_FALSE(looping.IsPlaying());
 }
 
+// Headless frames move the sound on in 1/60 s steps without mixing: positions add up, a loop wraps
+// and a one-shot ends on time.
+TEST_F(AudioSourceTest, FrameStepsKeepClipTimeAsAMixWould) {
+    AudioSource music(_device);
+    music.SetLoop(true);
+    const auto loop = Tone("loop", 1.5, 330.0);
+    music.SetClip(loop);
+    music.Play();
+    AudioSource sfx(_device);
+    sfx.PlayOneShot(_long);
+    for (int frame = 0; frame < 126; ++frame)
+        _device.Advance(1.0 / 60.0);
+    EXPECT_NEAR(music.ClipTime(), 0.6, 0.01);  // 2.1 s into a 1.5 s loop
+    EXPECT_FALSE(sfx.IsPlaying());             // the 2 s one-shot has ended
+    EXPECT_GT(PeakAfterRamp(_device), 1000);   // and the loop is still heard when listened to
+}
+
 TEST_F(AudioSourceTest, PlayWithoutAClipDoesNothing) {
     AudioSource source(_device);
     source.Play();

@@ -198,3 +198,47 @@ TEST_F(WorldTest, ComponentsAddedThisFrameAreFound) {
     world.CreateObject("late")->AddComponent<RoutineHost>();
     EXPECT_EQ(world.FindComponents<RoutineHost>().size(), 1u);
 }
+
+namespace {
+// A second type derived from Recorder: a query for the base finds both.
+class LoudRecorder final : public Recorder {};
+
+std::string Tags(const std::vector<Recorder*>& found) {
+    std::string out;
+    for (const Recorder* r : found)
+        out += r->tag + " ";
+    return out;
+}
+}  // namespace
+
+// The per-type lists follow the world: the order is execution order then creation (whatever the heap
+// addresses), components of derived types count, new ones are found at once, dead and inactive ones
+// are not, and a list made after the components existed has them all.
+TEST_F(WorldTest, TypeQueriesFollowOrderDerivedTypesAndLifetimes) {
+    g_calls = &calls;
+    AddRecorder(world.CreateObject("a"), "a", 5);
+    EXPECT_EQ(Tags(world.FindComponents<Recorder>()), "a ");  // the list is made now
+    GameObject* b = world.CreateObject("b");
+    b->world().BeginBuild(*b);
+    auto* loud = b->AddComponent<LoudRecorder>();
+    loud->tag = "loud";
+    loud->order = -1;
+    b->world().EndBuild(*b);
+    AddRecorder(world.CreateObject("c"), "c", 5);
+    // Added this frame: still pending, in creation order.
+    EXPECT_EQ(Tags(world.FindComponents<Recorder>()), "a loud c ");
+    Step();
+    EXPECT_EQ(Tags(world.FindComponents<Recorder>()), "loud a c ");
+    EXPECT_EQ(world.FirstComponent<LoudRecorder>(), loud);
+
+    world.Find("a")->SetActive(false);
+    EXPECT_EQ(Tags(world.FindComponents<Recorder>()), "loud c ");
+    EXPECT_EQ(Tags(world.FindComponents<Recorder>(true)), "loud a c ");
+    world.Destroy(b);
+    Step();
+    std::string visited;
+    world.ForEachComponent<Recorder>([&](Recorder& r) { visited += r.tag + " "; });
+    EXPECT_EQ(visited, "c ");
+    EXPECT_EQ(world.FirstComponent<LoudRecorder>(), nullptr);
+    EXPECT_EQ(Tags(world.FindComponents<Recorder>(true)), "a c ");
+}

@@ -1,0 +1,179 @@
+#include "session/GameSession.h"
+
+#include <map>
+#include <utility>
+
+#include "frame/GameTypes.h"
+#include "frame/stages/IStagesService.h"
+#include "platform/app/HeadlessApplication.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/container/CompositionRoot.h"
+#include "platform/core/Random.h"
+#include "platform/haptics/HeadlessHaptics.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/IPrefsStore.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/runtime/Device.h"
+#include "platform/scene/World.h"
+#include "puzzle/collecting/ICollectingService.h"
+#include "puzzle/holder/HolderConfig.h"
+#include "puzzle/matching/IMatchingService.h"
+#include "tools/qabot/QaBot.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+
+// Headless frame length, seconds.
+constexpr float kFrame = 1.0f / 60.0f;
+// Frames from the boot scene's load until the stage is spawned and waits in the main menu.
+constexpr int kBootFrames = 10;
+// Where the finger is held when the bot does not play: on the wall right of the ball, in pixels.
+constexpr float kFingerX = 560.0f;
+constexpr float kFingerY = 700.0f;
+
+// Settings in a map: reads allocate nothing, so what a frame allocates is the game's own doing.
+class MapPrefsStore final : public IPrefsStore {
+public:
+    bool HasKey(const std::string& key) const override { return _values.count(key) > 0; }
+    int GetInt(const std::string& key, int defaultValue) const override {
+        const auto it = _values.find(key);
+        return it != _values.end() && it->second.type == PrefType::Int ? it->second.intValue : defaultValue;
+    }
+    void SetInt(const std::string& key, int value) override {
+        PrefEntry& e = _values[key];
+        e.key = key;
+        e.type = PrefType::Int;
+        e.intValue = value;
+        e.text.clear();
+        _onWritten.Raise(e);
+    }
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override {
+        const auto it = _values.find(key);
+        return it != _values.end() && it->second.type == PrefType::String ? it->second.text : defaultValue;
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        PrefEntry& e = _values[key];
+        e.key = key;
+        e.type = PrefType::String;
+        e.text = value;
+        _onWritten.Raise(e);
+    }
+    void DeleteKey(const std::string& key) override { _values.erase(key); }
+    std::vector<PrefEntry> ListAll() const override {
+        std::vector<PrefEntry> out;
+        for (const auto& [key, e] : _values)
+            out.push_back(e);
+        return out;
+    }
+    Event<const PrefEntry&>& OnWritten() override { return _onWritten; }
+
+private:
+    std::map<std::string, PrefEntry, std::less<>> _values;
+    Event<const PrefEntry&> _onWritten;
+};
+
+Scripts::Stages::IStagesService* StagesOf() {
+    CompositionRoot* root = CompositionRoot::Current();
+    if (!root || !root->container()->IsRegistered<Scripts::Stages::IStagesService>())
+        return nullptr;
+    return &root->container()->Resolve<Scripts::Stages::IStagesService>();
+}
+
+}  // namespace
+
+GameSession::GameSession(const GameSessionOptions& options) : _options(options) {
+    Scripts::RegisterGameTypes();
+    if (options.sqlitePrefs)
+        _prefs = std::make_unique<SqlitePrefsStore>(":memory:");
+    else
+        _prefs = std::make_unique<MapPrefsStore>();
+    PlayerPrefs::SetStore(_prefs.get());
+    _prefs->SetInt("CurrentStage", options.stageId);
+    _application = std::make_unique<HeadlessApplication>();
+    _haptics = std::make_unique<HeadlessHaptics>(false);
+    _audio = std::make_unique<AudioDevice>(AudioDeviceMode::Headless);
+    Device::Set(_application.get(), _haptics.get(), _audio.get());
+
+    _db = std::make_unique<AssetDatabase>(TILETUBE_DATA_DIR);
+    DataErrors errors;
+    _db->LoadAll(errors);
+    if (!errors.empty()) {
+        _error = errors.Joined();
+        return;
+    }
+    if (options.snake)
+        for (auto* config : _db->All<Scripts::Holder::HolderConfig>())
+            config->snake = true;
+    Screen::SetSize(1080, 1920);
+    Input::Reset();
+    Random::Seed(1);
+    _world = std::make_unique<World>();
+    _world->SetSceneBuilder(_db.get());
+    if (options.bot)
+        _bot = std::make_unique<Scripts::Tools::QaBot>(-1);
+    _world->LoadSceneAsync(0);
+    for (int i = 0; i < kBootFrames; ++i)
+        _world->Step(kFrame);
+    Scripts::Stages::IStagesService* stages = StagesOf();
+    if (!stages) {
+        _error = "the game did not compose";
+        return;
+    }
+    Container& c = *CompositionRoot::Current()->container();
+    std::shared_ptr<int> last = _lastEvent;
+    int* frames = &_frames;
+    c.Resolve<Scripts::Collecting::ICollectingService>().OnCollected().Add(
+        [last, frames](Scripts::Tile::TileView&) { *last = *frames; });
+    c.Resolve<Scripts::Matching::IMatchingService>().OnGroupCleared().Add(
+        [last, frames](const std::string&, const std::vector<int>&) { *last = *frames; });
+    stages->OnStageFinished().Add([last, frames](int, bool) { *last = *frames; });
+    stages->OnStageSpawned().Add(
+        [last, frames](int, const Scripts::Stages::StageConfig&) { *last = *frames; });
+    stages->OnStageStarted().Add([last, frames](int) { *last = *frames; });
+    if (!options.bot)
+        stages->StartCurrentStage();
+}
+
+GameSession::~GameSession() {
+    if (_world)
+        _world->Clear();
+    _world.reset();
+    Device::Set(nullptr, nullptr, nullptr);
+    PlayerPrefs::SetStore(nullptr);
+}
+
+void GameSession::Frame() {
+    Input::BeginFrame();
+    if (_bot)
+        _bot->Step(*_world);
+    else
+        Input::SetPointer(true, kFingerX, kFingerY);
+    _world->Step(kFrame);
+    _audio->Advance(kFrame);
+    ++_frames;
+}
+
+bool GameSession::IsPlaying() const {
+    const Scripts::Stages::IStagesService* stages = StagesOf();
+    return stages && stages->IsPlaying();
+}
+
+bool GameSession::RestartIfFinished() {
+    Scripts::Stages::IStagesService* stages = StagesOf();
+    if (!stages || !stages->IsFinished())
+        return false;
+    SpawnAndStart();
+    return true;
+}
+
+void GameSession::SpawnAndStart() {
+    Scripts::Stages::IStagesService* stages = StagesOf();
+    stages->SpawnCurrentStage();
+    stages->StartCurrentStage();
+}
+
+}  // namespace Bench

@@ -1,0 +1,106 @@
+#include "platform/ui/UiLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "tests/platform/ui/UiTestFixture.h"
+
+using namespace Engine;
+using Engine::UiTest::UiFixture;
+
+namespace {
+
+// A pass is made only when something it reads has changed, and then it sees the change.
+class UiLayoutTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        canvas = MakeCanvas("Canvas");
+        row = MakeBox("Row", canvas, {540, 960}, {600, 100});
+        group = row->AddComponent<HorizontalLayoutGroup>();
+        for (int i = 0; i < 3; ++i)
+            cells[i] = MakeBox("Cell" + std::to_string(i), row, {0, 0}, {100, 100});
+        box = MakeBox("Box", canvas, {200, 300}, {100, 100});
+        fade = box->AddComponent<CanvasGroup>();
+        image = box->AddComponent<Image>();
+        UiLayout::Update(world);
+    }
+
+    // The box's centre on screen, and where the last cell of the row stands.
+    Vector2 BoxCentre() const { return image->GetWorldRect().center(); }
+    float LastCellX() const { return cells[2]->GetComponent<RectTransform>()->GetWorldRect().x; }
+
+    GameObject* canvas = nullptr;
+    GameObject* row = nullptr;
+    HorizontalLayoutGroup* group = nullptr;
+    GameObject* cells[3] = {};
+    GameObject* box = nullptr;
+    CanvasGroup* fade = nullptr;
+    Image* image = nullptr;
+};
+
+TEST_F(UiLayoutTest, NothingChangedMeansNoNewPass) {
+    const std::uint64_t pass = UiLayout::CurrentPass();
+    UiLayout::Update(world);
+    UiLayout::Update(world);
+    EXPECT_EQ(UiLayout::CurrentPass(), pass);
+    EXPECT_TRUE(image->IsLaidOut());
+    // A frame in which nothing moves (the event system asks for the layout) keeps the pass too.
+    Frame();
+    EXPECT_EQ(UiLayout::CurrentPass(), pass);
+}
+
+TEST_F(UiLayoutTest, EveryKindOfChangeMakesOnePassThatSeesIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> seen;
+    };
+    const Case cases[] = {
+        {"rectangle field",
+         [this] {
+             box->GetComponent<RectTransform>()->anchoredPosition = {400, 300};
+         },
+         [this] { return BoxCentre().x == 400.0f; }},
+        {"transform",
+         [this] {
+             box->transform().SetLocalPosition({10, 0, 0});
+         },
+         [this] { return BoxCentre().x == 210.0f; }},
+        {"scale",
+         [this] {
+             box->transform().SetLocalScale({2, 2, 1});
+         },
+         [this] { return image->GetWorldRect().width == 200.0f; }},
+        {"canvas group", [this] { fade->alpha = 0.25f; }, [this] { return image->node().alpha == 0.25f; }},
+        {"layout group setting", [this] { group->spacing = 50.0f; },
+         [this] { return LastCellX() == 240.0f + 300.0f; }},
+        {"child deactivated", [this] { cells[0]->SetActive(false); },
+         [this] { return LastCellX() == 240.0f + 100.0f; }},
+        {"new child",
+         [this] {
+             MakeBox("New", canvas, {700, 700}, {10, 10})->AddComponent<Image>();
+         },
+         [this] { return world.Find("New")->GetComponent<Image>()->IsLaidOut(); }},
+        {"screen size", [] { Screen::SetSize(540, 960); }, [this] { return BoxCentre().x == 100.0f; }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        ASSERT_EQ(LastCellX(), 240.0f + 200.0f) << c.name;  // the row starts at x 240, cells 100 wide
+        const std::uint64_t pass = UiLayout::CurrentPass();
+        c.change();
+        UiLayout::Update(world);
+        EXPECT_EQ(UiLayout::CurrentPass(), pass + 1) << c.name;
+        EXPECT_TRUE(c.seen()) << c.name;
+        UiLayout::Update(world);
+        EXPECT_EQ(UiLayout::CurrentPass(), pass + 1) << c.name << ": a second ask after it";
+    }
+}
+
+}  // namespace
