@@ -41,6 +41,7 @@ set_source_files_properties(
   platform/routine/RoutineScheduler.cpp
   platform/tween/TweenRecord.cpp
   platform/ui/Canvas.cpp
+  platform/web/browser/WebBackend.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 add_library(tiletube_platform STATIC ${WEB_PLATFORM_SOURCES})
