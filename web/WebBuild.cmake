@@ -55,12 +55,34 @@ target_link_libraries(tiletube_game PUBLIC tiletube_platform)
 
 add_executable(tiletube ${WEB_APP_SOURCES})
 target_link_libraries(tiletube PRIVATE tiletube_game)
-set_target_properties(tiletube PROPERTIES SUFFIX ".html")
+# The site: everything a browser downloads, in one folder.
+set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set_target_properties(tiletube PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR})
 target_link_options(tiletube PRIVATE
   -fexceptions
   -sUSE_GLFW=3 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -lopenal
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sMINIFY_HTML=0
   --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
-  --preload-file ${CMAKE_SOURCE_DIR}/data@${WEB_DATA_DIR})
+  --preload-file ${CMAKE_SOURCE_DIR}/data@${WEB_DATA_DIR} --exclude-file '*.py')
 set_property(TARGET tiletube APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html)
+
+# The page's companions: manifest and icons for the home screen, the service worker for offline
+# play (its cache name follows the build).
+find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
+add_custom_command(
+  OUTPUT ${WEB_SITE_DIR}/icon-192.png ${WEB_SITE_DIR}/icon-512.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SITE_DIR}
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/make-icons.mjs ${WEB_SITE_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/make-icons.mjs
+  COMMENT "Drawing the home-screen icons")
+add_custom_command(
+  OUTPUT ${WEB_SITE_DIR}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${WEB_SITE_DIR}/
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest)
+add_custom_target(tiletube_site ALL DEPENDS ${WEB_SITE_DIR}/icon-192.png ${WEB_SITE_DIR}/manifest.webmanifest)
+add_custom_command(TARGET tiletube POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web/sw.js -DSITE=${WEB_SITE_DIR}
+          -P ${CMAKE_SOURCE_DIR}/web/StampServiceWorker.cmake
+  COMMENT "Stamping the service worker")
+set_property(TARGET tiletube APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/sw.js)

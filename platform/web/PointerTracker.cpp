@@ -29,18 +29,18 @@ void PointerTracker::Cancel(int id) {
     Up(id, last);
 }
 
+// Moves in a row fold into the newest one: a frame shows only where the finger ended up.
 void PointerTracker::Push(Kind kind, const Vector2& position) {
+    if (kind == Kind::Move && _count > 0 && _pending[_count - 1].kind == Kind::Move) {
+        _pending[_count - 1].position = position;
+        return;
+    }
     if (_count < kMaxPending) {
         _pending[_count++] = Pending{kind, position};
         return;
     }
-    // Full: a move only updates the newest position; an edge replaces the last move, if any.
-    Pending& last = _pending[kMaxPending - 1];
-    if (kind == Kind::Move || last.kind == Kind::Move) {
-        if (kind != Kind::Move)
-            last.kind = kind;
-        last.position = position;
-    }
+    // Full of presses and releases (a storm of taps): the newest position still counts.
+    _pending[_count - 1].position = position;
 }
 
 void PointerTracker::TakeFrame(bool& held, Vector2& position) {

@@ -34,7 +34,7 @@ private:
     };
     void Push(Kind kind, const Vector2& position);
 
-    // Events past this many in one frame only move the pointer: more than a frame can show.
+    // Presses and releases kept for later frames; past this many only the position is kept.
     static constexpr std::size_t kMaxPending = 32;
 
     std::array<Pending, kMaxPending> _pending{};
