@@ -60,8 +60,9 @@ export async function tapAt(page, fx, fy) {
   await page.touchscreen.tap(width * fx, height * fy);
 }
 
-// One finger down, moved across in steps, and lifted, through the page's touch events.
-export async function drag(page, from, to, steps = 12) {
+// One finger down, moved across in steps, held there for holdMs, and lifted, through the page's
+// touch events.
+export async function drag(page, from, to, holdMs = 0, steps = 12) {
   const { width, height } = page.viewportSize();
   const session = await page.context().newCDPSession(page);
   const point = ([fx, fy]) => ({ x: width * fx, y: height * fy, id: 1 });
@@ -72,6 +73,7 @@ export async function drag(page, from, to, steps = 12) {
       type: 'touchMove', touchPoints: [point([from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t])] });
     await new Promise((ok) => setTimeout(ok, 30));
   }
+  await new Promise((ok) => setTimeout(ok, holdMs));
   await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await session.detach();
 }

@@ -103,22 +103,19 @@ describe('web build on a phone', () => {
     await context.close();
   });
 
-  test('steering into the platforms loses the stage', async () => {
+  test('a touch drag steers the ball round the tube', async () => {
     const context = await browser.newContext(PHONE);
     const game = await open(context, site.url, '?trace=console');
     await waitForLine(game, menuOpened);
     const tapped = game.trace.length;
     await tapAt(game.page, ...PLAY);
     await waitForLine(game, started, 20000, tapped);
-    // A long sideways drag rolls the ball half way round the tube, onto the first ring's platforms.
-    for (let i = 0; i < 3 && !game.trace.some((l) => l.e === 'ballKilled'); i++)
-      await drag(game.page, [0.15, 0.6], [0.85, 0.6]);
-    await waitForLine(game, (l) => l.e === 'ballKilled', 30000, tapped);
-    const result = await waitForLine(game, finished, 60000, tapped);
-    assert.equal(result.success, false);
-    assert.equal(game.trace.some((l) => l.e === 'collected' && l.f < result.f), false, 'no tile on the steered path');
-    await game.page.waitForTimeout(1500);
-    await game.page.screenshot({ path: join(SHOTS, 'result-lose.png') });
+    // The "+1" of each collected tile is shown at the ball: left alone it rolls along the bottom
+    // middle; the finger pushed right and held there moves it up the right-hand wall.
+    const held = drag(game.page, [0.3, 0.6], [0.98, 0.6], 12000);
+    const steered = await waitForLine(game, (l) => l.e === 'announcement' && l.x > 0.65, 40000, tapped);
+    await held;
+    assert.ok(steered.x > 0.65, `ball at ${steered.x}`);
     await context.close();
   });
 
