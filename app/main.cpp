@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     if (!Engine::ParseCommandLine(argc, argv, options, error)) {
         std::fprintf(stderr, "tiletube: %s\n%s", error.c_str(), Engine::UsageText());
 #ifdef __EMSCRIPTEN__
-        Engine::BrowserPage::ShowMessage("The page's address asks for something the game cannot do: " + error);
+        Engine::BrowserPage::ShowMessage("The page's address asks for something the game cannot do: " +
+                                         error);
 #endif
         return 2;
     }

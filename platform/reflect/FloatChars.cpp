@@ -23,7 +23,8 @@ std::string FloatChars(float value, bool fixed) {
 
 bool FloatFromChars(std::string_view text, float& out) {
     float parsed = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
         return false;
     out = parsed;
@@ -49,7 +50,8 @@ std::string FloatChars(float value, bool fixed) {
 
 bool FloatFromChars(std::string_view text, float& out) {
     // from_chars takes no sign but '-', no leading space and no hex; strtof would take all three.
-    if (text.empty() || text.front() == '+' || text.front() == ' ' || text.find_first_of("xXpP") != std::string_view::npos)
+    if (text.empty() || text.front() == '+' || text.front() == ' ' ||
+        text.find_first_of("xXpP") != std::string_view::npos)
         return false;
     const std::string copy(text);
     char* end = nullptr;

@@ -40,8 +40,8 @@ void QuorCore::Setup() {
     const LocalSdkConfig* config = FindConfig();
     if (!config)
         Log::Warning("Quor: no LocalSdkConfig in data; remote fetch never completes, no adverts");
-    // Only a settings database on disk gets an analytics file beside it (none in a browser).
 #ifndef __EMSCRIPTEN__
+    // Only a settings database on disk gets an analytics file beside it (none in a browser).
     if (const auto* sqlite = dynamic_cast<const SqlitePrefsStore*>(PlayerPrefs::store()))
         LocalSdk::SetAnalyticsFile(LocalSdk::AnalyticsFileBeside(sqlite->Path()));
 #endif

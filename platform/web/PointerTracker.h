@@ -41,7 +41,7 @@ private:
     std::size_t _count = 0;
     int _activeId = 0;
     bool _active = false;  // a finger (or the mouse) is the pointer now, as far as events go
-    bool _held = false;     // what the frames have been told
+    bool _held = false;    // what the frames have been told
     Vector2 _position;
 };
 

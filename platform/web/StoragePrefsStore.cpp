@@ -50,12 +50,14 @@ bool StoragePrefsStore::HasKey(const std::string& key) const {
 
 int StoragePrefsStore::GetInt(const std::string& key, int defaultValue) const {
     const auto found = _entries.find(key);
-    return found != _entries.end() && found->second.type == PrefType::Int ? found->second.intValue : defaultValue;
+    return found != _entries.end() && found->second.type == PrefType::Int ? found->second.intValue
+                                                                          : defaultValue;
 }
 
 std::string StoragePrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
     const auto found = _entries.find(key);
-    return found != _entries.end() && found->second.type == PrefType::String ? found->second.text : defaultValue;
+    return found != _entries.end() && found->second.type == PrefType::String ? found->second.text
+                                                                             : defaultValue;
 }
 
 void StoragePrefsStore::SetInt(const std::string& key, int value) {

@@ -12,8 +12,8 @@ namespace Engine {
 // The settings store on a page's web storage, with the SQLite store's keys, types and rules: one
 // storage item per setting, named prefix + key, holding "i:" and the decimal int or "s:" and the
 // text. Every write goes to the storage before the call returns (the browser keeps it even if the
-// tab closes a moment later); a storage that refuses writes leaves the values in memory only. Items of other programs and items this store cannot read are left
-// alone and not listed.
+// tab closes a moment later); a storage that refuses writes leaves the values in memory only. Items of other
+// programs and items this store cannot read are left alone and not listed.
 class StoragePrefsStore final : public IPrefsStore {
 public:
     explicit StoragePrefsStore(std::unique_ptr<IWebStorage> storage, std::string prefix = "tiletube.prefs.");

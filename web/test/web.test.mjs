@@ -119,6 +119,23 @@ describe('web build on a phone', () => {
     await context.close();
   });
 
+  test('a ball left alone on the second stage hits a platform and the stage is lost', async () => {
+    const context = await browser.newContext(PHONE);
+    // The second stage's last ring blocks the bottom of the tube, where the ball rolls unsteered.
+    const game = await open(context, site.url, '?trace=console&prefs=:memory:&pref-int=CurrentStage=1');
+    await waitForLine(game, menuOpened);
+    const tapped = game.trace.length;
+    await tapAt(game.page, ...PLAY);
+    await waitForLine(game, started, 20000, tapped);
+    await waitForLine(game, (l) => l.e === 'ballKilled', 120000, tapped);
+    const result = await waitForLine(game, finished, 60000, tapped);
+    assert.equal(result.success, false);
+    await waitForLine(game, windowOpened('UI/StageFinishedWindow'), 20000, tapped);
+    await game.page.waitForTimeout(1500);
+    await game.page.screenshot({ path: join(SHOTS, 'result-lose.png') });
+    await context.close();
+  });
+
   test('a hidden tab stops the game time and the music, and both come back', async () => {
     const context = await browser.newContext(PHONE);
     const game = await open(context, site.url, '?trace=console');

@@ -109,7 +109,8 @@ int WebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged)
             continue;
-        const Vector2 at = self->ToFramebuffer(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
+        const Vector2 at =
+            self->ToFramebuffer(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
         const int id = static_cast<int>(t.identifier);
         switch (type) {
             case EMSCRIPTEN_EVENT_TOUCHSTART:
@@ -156,10 +157,12 @@ int WebBackend::OnKey(int, const EmscriptenKeyboardEvent* e, void* data) {
         self->_text += '\b';
     else if (code == KeyCode::Return)
         self->_text += '\n';
-    else if (!key.empty() && (key.size() == 1 || static_cast<unsigned char>(key[0]) >= 0x80) && key.size() <= 4)
+    else if (!key.empty() && (key.size() == 1 || static_cast<unsigned char>(key[0]) >= 0x80) &&
+             key.size() <= 4)
         self->_text += key;
     // Keep the page from scrolling or going back on keys the game uses.
-    return code == KeyCode::Space || code == KeyCode::Backspace || (code >= KeyCode::UpArrow && code <= KeyCode::LeftArrow)
+    return code == KeyCode::Space || code == KeyCode::Backspace ||
+                   (code >= KeyCode::UpArrow && code <= KeyCode::LeftArrow)
                ? EM_TRUE
                : EM_FALSE;
 }

@@ -13,7 +13,9 @@ class SharedStorage final : public IWebStorage {
 public:
     explicit SharedStorage(MemoryWebStorage& items, bool refuse = false) : _items(items), _refuse(refuse) {}
     std::optional<std::string> Get(const std::string& key) const override { return _items.Get(key); }
-    bool Set(const std::string& key, const std::string& text) override { return !_refuse && _items.Set(key, text); }
+    bool Set(const std::string& key, const std::string& text) override {
+        return !_refuse && _items.Set(key, text);
+    }
     void Remove(const std::string& key) override { _items.Remove(key); }
     std::vector<std::string> Keys() const override { return _items.Keys(); }
 
