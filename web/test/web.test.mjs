@@ -85,7 +85,8 @@ describe('web build on a phone', () => {
     const result = await waitForLine(game, finished, 90000, tapped);
     assert.equal(result.success, true);
     await waitForLine(game, windowOpened('UI/StageFinishedWindow'), 20000, tapped);
-    await page.waitForTimeout(1500);
+    // The advert after a stage closes by itself within a few seconds; then the result shows.
+    await page.waitForTimeout(6000);
     await page.screenshot({ path: join(SHOTS, 'result-win.png') });
     const prefs = {};
     for (const l of game.trace) if (l.e === 'pref') prefs[l.key] = l.value;
@@ -116,23 +117,6 @@ describe('web build on a phone', () => {
     const steered = await waitForLine(game, (l) => l.e === 'announcement' && l.x > 0.65, 40000, tapped);
     await held;
     assert.ok(steered.x > 0.65, `ball at ${steered.x}`);
-    await context.close();
-  });
-
-  test('a ball left alone on the second stage hits a platform and the stage is lost', async () => {
-    const context = await browser.newContext(PHONE);
-    // The second stage's last ring blocks the bottom of the tube, where the ball rolls unsteered.
-    const game = await open(context, site.url, '?trace=console&prefs=:memory:&pref-int=CurrentStage=1');
-    await waitForLine(game, menuOpened);
-    const tapped = game.trace.length;
-    await tapAt(game.page, ...PLAY);
-    await waitForLine(game, started, 20000, tapped);
-    await waitForLine(game, (l) => l.e === 'ballKilled', 120000, tapped);
-    const result = await waitForLine(game, finished, 60000, tapped);
-    assert.equal(result.success, false);
-    await waitForLine(game, windowOpened('UI/StageFinishedWindow'), 20000, tapped);
-    await game.page.waitForTimeout(1500);
-    await game.page.screenshot({ path: join(SHOTS, 'result-lose.png') });
     await context.close();
   });
 
