@@ -85,8 +85,9 @@ describe('web build on a phone', () => {
     const result = await waitForLine(game, finished, 90000, tapped);
     assert.equal(result.success, true);
     await waitForLine(game, windowOpened('UI/StageFinishedWindow'), 20000, tapped);
-    // The advert after a stage closes by itself within a few seconds; then the result shows.
-    await page.waitForTimeout(6000);
+    // The advert after a stage closes by itself after a few seconds of the game's real time (which
+    // software WebGL's slow frames stretch); then the result shows.
+    await page.waitForTimeout(14000);
     await page.screenshot({ path: join(SHOTS, 'result-win.png') });
     const prefs = {};
     for (const l of game.trace) if (l.e === 'pref') prefs[l.key] = l.value;
