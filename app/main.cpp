@@ -1,11 +1,24 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "frame/GameTypes.h"
 #include "platform/runtime/EngineOptions.h"
 #include "platform/runtime/GameRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser/BrowserPage.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    // The page's query is the command line.
+    const std::vector<std::string> pageArgs = Engine::BrowserPage::Arguments();
+    std::vector<char*> pageArgv;
+    for (const std::string& arg : pageArgs)
+        pageArgv.push_back(const_cast<char*>(arg.c_str()));
+    argc = static_cast<int>(pageArgv.size());
+    argv = pageArgv.data();
+#endif
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
             std::fputs(Engine::UsageText(), stdout);
@@ -16,6 +29,10 @@ int main(int argc, char** argv) {
     std::string error;
     if (!Engine::ParseCommandLine(argc, argv, options, error)) {
         std::fprintf(stderr, "tiletube: %s\n%s", error.c_str(), Engine::UsageText());
+#ifdef __EMSCRIPTEN__
+        Engine::BrowserPage::ShowMessage("The page's address asks for something the game cannot do: " +
+                                         error);
+#endif
         return 2;
     }
     Scripts::RegisterGameTypes();

@@ -7,6 +7,7 @@ PACKAGES=(
   libglfw3-dev libgl-dev libegl-dev libglm-dev libopenal-dev libstb-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri mesa-utils glslang-tools clang-format
+  emscripten chromium nodejs npm
 )
 
 missing=()

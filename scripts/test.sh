@@ -18,4 +18,7 @@ echo "== tests (asan build)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan --output-on-failure -j 2
+echo "== web build and browser test"
+./scripts/web-build.sh
+(cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null && npm test)
 echo "All tests passed."

@@ -13,6 +13,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/reflect/FloatChars.h"
 #include "platform/tween/AnimationCurve.h"
 
 namespace Engine {
@@ -234,14 +235,12 @@ std::string IntToText(int value) {
 std::string FloatToText(float value) {
     // The shortest text that reads back as the same float. Plain digits for everyday magnitudes
     // (so 100000 does not turn into 1e+05), exponent form for the very large and very small.
-    char buffer[64];
     const float magnitude = std::fabs(value);
     const bool plain = magnitude == 0.0f || (magnitude >= 1e-4f && magnitude < 1e15f);
-    const auto result = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                              : std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc())
+    std::string text = FloatChars(value, plain);
+    if (text.empty())
         return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-    return std::string(buffer, result.ptr);
+    return text;
 }
 
 bool ParseInt(std::string_view text, int& out) {
@@ -261,10 +260,8 @@ bool ParseFloat(std::string_view text, float& out) {
     if (body.empty())
         return false;
     float parsed = 0.0f;
-    // from_chars never looks at the locale: "." is the decimal mark everywhere.
-    const auto result =
-        std::from_chars(body.data(), body.data() + body.size(), parsed, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != body.data() + body.size() || !std::isfinite(parsed))
+    // Never the locale: "." is the decimal mark everywhere.
+    if (!FloatFromChars(body, parsed) || !std::isfinite(parsed))
         return false;
     out = parsed;
     return true;

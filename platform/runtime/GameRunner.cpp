@@ -17,7 +17,17 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsPath.h"
+#include "platform/runtime/FrameLoop.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/MemoryWebStorage.h"
+#include "platform/web/StoragePrefsStore.h"
+#include "platform/web/browser/BrowserApplication.h"
+#include "platform/web/browser/BrowserHaptics.h"
+#include "platform/web/browser/BrowserStorage.h"
+#include "platform/web/browser/WebBackend.h"
+#else
 #include "platform/prefs/SqlitePrefsStore.h"
+#endif
 #include "platform/runtime/Device.h"
 #include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/UiBridge.h"
@@ -176,14 +186,29 @@ int GameRunner::Run(const EngineOptions& options) {
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<IFrameBackend> backend;
     try {
+#ifdef __EMSCRIPTEN__
+        // In the page's storage; prefs=NAME keeps a separate set, prefs=:memory: keeps nothing.
+        if (options.prefsPath == ":memory:")
+            prefs = std::make_unique<StoragePrefsStore>(std::make_unique<MemoryWebStorage>());
+        else
+            prefs = std::make_unique<StoragePrefsStore>(
+                std::make_unique<BrowserStorage>(),
+                options.prefsPath.empty() ? "tiletube.prefs." : "tiletube.prefs." + options.prefsPath + ".");
+#else
         prefs = std::make_unique<SqlitePrefsStore>(
             options.prefsPath.empty() ? DefaultPrefsPath() : std::filesystem::path(options.prefsPath));
+#endif
         if (options.headless) {
             application = std::make_unique<HeadlessApplication>(options.language);
             haptics = std::make_unique<HeadlessHaptics>(options.hapticsSupported);
         } else {
+#ifdef __EMSCRIPTEN__
+            application = std::make_unique<BrowserApplication>();
+            haptics = std::make_unique<BrowserHaptics>();
+#else
             application = std::make_unique<DesktopApplication>();
             haptics = std::make_unique<DesktopHaptics>();
+#endif
         }
     } catch (const std::invalid_argument& e) {
         return Fail(2, e.what());
@@ -225,7 +250,13 @@ int GameRunner::Run(const EngineOptions& options) {
     } else {
         // A headless screenshot still needs a GPU: it draws offscreen with fixed 60 Hz frames.
         std::string error;
+#ifdef __EMSCRIPTEN__
+        auto web = std::make_unique<WebBackend>();
+        if (web->Open(db.dataDir(), error))
+            backend = std::move(web);
+#else
         backend = CreateWindowBackend(options, db, error);
+#endif
         if (!backend)
             return Fail(1, "cannot open the game window: " + error);
     }
@@ -247,22 +278,29 @@ int GameRunner::Run(const EngineOptions& options) {
 
     int status = 0;
     const StopSignals stopSignals;
-    try {
-        world.LoadSceneAsync(0);
-        while (!stopSignals.Raised()) {
+    bool started = false;
+    // One frame; false once the run ends.
+    const auto step = [&]() -> bool {
+        try {
+            if (!started) {
+                started = true;
+                world.LoadSceneAsync(0);
+            }
+            if (stopSignals.Raised())
+                return false;
             const int frame = world.time().frameCount;
             if (options.frames >= 0 && frame >= options.frames)
-                break;
+                return false;
             if (options.seconds >= 0 && world.time().unscaledTime >= options.seconds)
-                break;
+                return false;
             float dt = 0.0f;
             if (!backend->BeginFrame(dt))
-                break;
+                return false;
             if (autoplay) {
                 if (!backend->HasPointer())
                     Input::BeginFrame();
                 if (!autoplay(world))
-                    break;
+                    return false;
             } else if (!options.inputPath.empty() || !backend->HasPointer()) {
                 script.Apply(frame);
             }
@@ -278,16 +316,18 @@ int GameRunner::Run(const EngineOptions& options) {
                 for (const std::string& name : script.snapshots())
                     Hooks().writeSnapshot(world, name);
             backend->EndFrame();
-            if (application->IsQuitRequested())
-                break;
+            return !application->IsQuitRequested();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Internal error: ") + e.what());
+            status = 1;
+            return false;
         }
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Internal error: ") + e.what());
-        status = 1;
-    }
-
-    TraceLine("exit").Raw("prefs", PrefsJson(*prefs)).Raw("labels", LabelsJson(world));
-    world.Clear();
+    };
+    const auto finish = [&] {
+        TraceLine("exit").Raw("prefs", PrefsJson(*prefs)).Raw("labels", LabelsJson(world));
+        world.Clear();
+    };
+    RunFrameLoop(step, finish);
     return status;
 }
 

@@ -3,7 +3,9 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/prefs/SqlitePrefsStore.h"
+#endif
 #include "platform/scene/World.h"
 #include "platform/sdk/AdvertOverlay.h"
 #include "platform/sdk/LocalSdk.h"
@@ -38,9 +40,11 @@ void QuorCore::Setup() {
     const LocalSdkConfig* config = FindConfig();
     if (!config)
         Log::Warning("Quor: no LocalSdkConfig in data; remote fetch never completes, no adverts");
-    // Only a settings database on disk gets an analytics file beside it.
+#ifndef __EMSCRIPTEN__
+    // Only a settings database on disk gets an analytics file beside it (none in a browser).
     if (const auto* sqlite = dynamic_cast<const SqlitePrefsStore*>(PlayerPrefs::store()))
         LocalSdk::SetAnalyticsFile(LocalSdk::AnalyticsFileBeside(sqlite->Path()));
+#endif
     LocalSdk::Configure(config);
 
     // The SDK keeps real time: it runs on while the game's time scale is 0.

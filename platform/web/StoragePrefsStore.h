@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/prefs/IPrefsStore.h"
+#include "platform/web/IWebStorage.h"
+
+namespace Engine {
+
+// The settings store on a page's web storage, with the SQLite store's keys, types and rules: one
+// storage item per setting, named prefix + key, holding "i:" and the decimal int or "s:" and the
+// text. Every write goes to the storage before the call returns (the browser keeps it even if the
+// tab closes a moment later); a storage that refuses writes leaves the values in memory only. Items of other
+// programs and items this store cannot read are left alone and not listed.
+class StoragePrefsStore final : public IPrefsStore {
+public:
+    explicit StoragePrefsStore(std::unique_ptr<IWebStorage> storage, std::string prefix = "tiletube.prefs.");
+
+    bool HasKey(const std::string& key) const override;
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    void SetInt(const std::string& key, int value) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+    std::vector<PrefEntry> ListAll() const override;
+    Event<const PrefEntry&>& OnWritten() override { return _onWritten; }
+
+    // A storage item's text as a setting; false when it is not one this store wrote.
+    static bool Decode(const std::string& key, const std::string& text, PrefEntry& out);
+    static std::string Encode(const PrefEntry& entry);
+
+private:
+    void Write(PrefEntry entry);
+
+    std::unique_ptr<IWebStorage> _storage;
+    std::string _prefix;
+    // What the storage holds, read once at start: reads never cross into the page.
+    std::map<std::string, PrefEntry> _entries;
+    Event<const PrefEntry&> _onWritten;
+    bool _refusedOnce = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "platform/web/browser/BrowserPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "platform/web/QueryArguments.h"
+
+// clang-format off
+EM_JS(void, tiletube_page_install, (), {
+    const page = Module.tiletubePage = { hiddenCount: 0, back: 0, soundWanted: true };
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden') page.hiddenCount++;
+    });
+    // One extra history entry: the back gesture pops it and we put it back, so the page stays.
+    history.pushState({ tiletube: true }, "");
+    window.addEventListener('popstate', () => {
+        page.back++;
+        history.pushState({ tiletube: true }, "");
+    });
+    // Browsers start sound only from a touch's end, a click or a key, never from a touch's start.
+    const startSound = () => {
+        if (!page.soundWanted || document.visibilityState === 'hidden' || typeof AL === 'undefined') return;
+        for (const id in AL.contexts) {
+            const c = AL.contexts[id];
+            if (c && c.audioCtx && c.audioCtx.state !== 'running') c.audioCtx.resume();
+        }
+    };
+    for (const type of ['touchend', 'pointerup', 'mouseup', 'keydown'])
+        document.addEventListener(type, startSound, { capture: true });
+});
+
+EM_JS(char*, tiletube_page_query, (), {
+    const text = location.search || "";
+    const size = lengthBytesUTF8(text) + 1;
+    const out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+EM_JS(int, tiletube_page_hidden, (), { return document.visibilityState === 'hidden' ? 1 : 0; });
+EM_JS(int, tiletube_page_hidden_count, (), { return Module.tiletubePage ? Module.tiletubePage.hiddenCount : 0; });
+
+EM_JS(int, tiletube_page_take_back, (), {
+    const page = Module.tiletubePage;
+    if (!page) return 0;
+    const n = page.back;
+    page.back = 0;
+    return n;
+});
+
+EM_JS(int, tiletube_sound_running, (), {
+    if (typeof AL === 'undefined') return 0;
+    for (const id in AL.contexts) {
+        const c = AL.contexts[id];
+        if (c && c.audioCtx && c.audioCtx.state === 'running') return 1;
+    }
+    return 0;
+});
+
+EM_JS(void, tiletube_sound_suspend, (int suspend), {
+    if (Module.tiletubePage) Module.tiletubePage.soundWanted = !suspend;
+    if (typeof AL === 'undefined') return;
+    for (const id in AL.contexts) {
+        const c = AL.contexts[id];
+        if (!c || !c.audioCtx) continue;
+        if (suspend) c.audioCtx.suspend(); else c.audioCtx.resume();
+    }
+});
+
+EM_JS(void, tiletube_page_message, (const char* text), {
+    if (Module.showMessage) Module.showMessage(UTF8ToString(text));
+});
+// clang-format on
+
+namespace Engine {
+
+void BrowserPage::Install() {
+    tiletube_page_install();
+}
+
+std::vector<std::string> BrowserPage::Arguments() {
+    char* query = tiletube_page_query();
+    std::vector<std::string> args = QueryToArguments(query, kConsolePath);
+    std::free(query);
+    return args;
+}
+
+bool BrowserPage::Hidden() {
+    return tiletube_page_hidden() != 0;
+}
+
+int BrowserPage::HiddenCount() {
+    return tiletube_page_hidden_count();
+}
+
+int BrowserPage::TakeBackPresses() {
+    return tiletube_page_take_back();
+}
+
+bool BrowserPage::SoundRunning() {
+    return tiletube_sound_running() != 0;
+}
+
+void BrowserPage::SuspendSound(bool suspend) {
+    tiletube_sound_suspend(suspend ? 1 : 0);
+}
+
+void BrowserPage::ShowMessage(const std::string& text) {
+    tiletube_page_message(text.c_str());
+}
+
+}  // namespace Engine

@@ -1,0 +1,208 @@
+#include "platform/web/browser/WebBackend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "platform/graphics/SceneRenderer.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/web/browser/BrowserPage.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+// A DOM key code to the game's KeyCode numbering; None for keys the game has no code for.
+int ToKeyCode(unsigned long code) {
+    if (code >= 65 && code <= 90)  // letters: the game's are lower-case ASCII
+        return KeyCode::A + static_cast<int>(code - 65);
+    if (code >= 48 && code <= 57)
+        return static_cast<int>(code);
+    if (code >= 112 && code <= 126)
+        return KeyCode::F1 + static_cast<int>(code - 112);
+    switch (code) {
+        case 8:
+            return KeyCode::Backspace;
+        case 9:
+            return KeyCode::Tab;
+        case 13:
+            return KeyCode::Return;
+        case 27:
+            return KeyCode::Escape;
+        case 32:
+            return KeyCode::Space;
+        case 37:
+            return KeyCode::LeftArrow;
+        case 38:
+            return KeyCode::UpArrow;
+        case 39:
+            return KeyCode::RightArrow;
+        case 40:
+            return KeyCode::DownArrow;
+        default:
+            return KeyCode::None;
+    }
+}
+
+}  // namespace
+
+bool WebBackend::Open(const std::string& dataDir, std::string& error) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.antialias = EM_TRUE;
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_FALSE;
+    attributes.alpha = EM_FALSE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0) {
+        error = "this browser has no WebGL2";
+        BrowserPage::ShowMessage("This browser cannot show the game: it has no WebGL2.");
+        return false;
+    }
+    emscripten_webgl_make_context_current(context);
+    if (!_renderer.Initialize()) {
+        error = "the renderer could not start on " + _renderer.DriverDescription();
+        return false;
+    }
+    _renderer.SetDataDirectory(dataDir);
+
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    _keys.reserve(16);
+    _hiddenCount = BrowserPage::HiddenCount();
+    FitCanvas();
+    return true;
+}
+
+void WebBackend::FitCanvas() {
+    emscripten_get_element_css_size(kCanvas, &_cssWidth, &_cssHeight);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, static_cast<int>(std::lround(_cssWidth * ratio)));
+    const int height = std::max(1, static_cast<int>(std::lround(_cssHeight * ratio)));
+    if (width != _width || height != _height) {
+        emscripten_set_canvas_element_size(kCanvas, width, height);
+        _width = width;
+        _height = height;
+    }
+}
+
+Vector2 WebBackend::ToFramebuffer(double x, double y) const {
+    const double sx = _cssWidth > 0 ? _width / _cssWidth : 1.0;
+    const double sy = _cssHeight > 0 ? _height / _cssHeight : 1.0;
+    return Vector2(static_cast<float>(x * sx), static_cast<float>(_height - y * sy));
+}
+
+int WebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
+    auto* self = static_cast<WebBackend*>(data);
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged)
+            continue;
+        const Vector2 at =
+            self->ToFramebuffer(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
+        const int id = static_cast<int>(t.identifier);
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                self->_pointer.Down(id, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                self->_pointer.Move(id, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHEND:
+                self->_pointer.Up(id, at);
+                break;
+            default:
+                self->_pointer.Cancel(id);
+                break;
+        }
+    }
+    return EM_TRUE;  // no scrolling, zooming or mouse events made up from the touch
+}
+
+int WebBackend::OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
+    auto* self = static_cast<WebBackend*>(data);
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
+        return EM_FALSE;
+    const Vector2 at = self->ToFramebuffer(static_cast<double>(e->targetX), static_cast<double>(e->targetY));
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+        self->_pointer.Down(PointerTracker::kMouseId, at);
+    else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
+        self->_pointer.Up(PointerTracker::kMouseId, at);
+    else
+        self->_pointer.Move(PointerTracker::kMouseId, at);
+    return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
+}
+
+int WebBackend::OnKey(int, const EmscriptenKeyboardEvent* e, void* data) {
+    auto* self = static_cast<WebBackend*>(data);
+    if (e->ctrlKey || e->metaKey || e->altKey)
+        return EM_FALSE;  // the browser's own shortcuts
+    const int code = ToKeyCode(e->keyCode);
+    if (code != KeyCode::None && self->_keys.size() < 16)
+        self->_keys.push_back(code);
+    // Printable keys carry their text in key ("a", "é"); named keys have longer names ("Shift").
+    const std::string key = e->key;
+    if (code == KeyCode::Backspace)
+        self->_text += '\b';
+    else if (code == KeyCode::Return)
+        self->_text += '\n';
+    else if (!key.empty() && (key.size() == 1 || static_cast<unsigned char>(key[0]) >= 0x80) &&
+             key.size() <= 4)
+        self->_text += key;
+    // Keep the page from scrolling or going back on keys the game uses.
+    return code == KeyCode::Space || code == KeyCode::Backspace ||
+                   (code >= KeyCode::UpArrow && code <= KeyCode::LeftArrow)
+               ? EM_TRUE
+               : EM_FALSE;
+}
+
+bool WebBackend::BeginFrame(float& unscaledDeltaTime) {
+    const double now = emscripten_get_now();
+    // A frame after the page was hidden: the game's time stood still while nobody saw it.
+    const int hiddenCount = BrowserPage::HiddenCount();
+    if (_first || hiddenCount != _hiddenCount) {
+        unscaledDeltaTime = 0.0f;
+    } else {
+        unscaledDeltaTime = std::min(static_cast<float>((now - _lastMs) / 1000.0), kMaxFrameSeconds);
+    }
+    _hiddenCount = hiddenCount;
+    _first = false;
+    _lastMs = now;
+
+    FitCanvas();
+    Screen::SetSize(_width, _height);
+    Input::BeginFrame();
+    bool held = false;
+    Vector2 position;
+    _pointer.TakeFrame(held, position);
+    Input::SetPointer(held, position.x, position.y);
+    for (int back = BrowserPage::TakeBackPresses(); back > 0; --back)
+        Input::PressKey(KeyCode::Escape);
+    for (int key : _keys)
+        Input::PressKey(key);
+    _keys.clear();
+    if (!_text.empty()) {
+        Input::AddText(_text);
+        _text.clear();
+    }
+    return true;
+}
+
+void WebBackend::Render(World& world) {
+    SceneRenderer::Build(world, _frame);
+    RenderTarget::BindDefault();
+    _renderer.Render(_frame, _width, _height);
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/GlRenderer.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/runtime/FrameBackend.h"
+#include "platform/web/PointerTracker.h"
+
+struct EmscriptenTouchEvent;
+struct EmscriptenMouseEvent;
+struct EmscriptenKeyboardEvent;
+
+namespace Engine {
+
+// The game in a browser page: a WebGL2 context (antialiased) on the page's canvas, drawn at the
+// device's pixel ratio; one finger (or the mouse) as the pointer, taken from the page's own
+// touch events, which GLFW would double; keys; and the back gesture as the back key.
+class WebBackend final : public IFrameBackend {
+public:
+    // Makes the context and the renderer; false with a reason when the browser has no WebGL2.
+    bool Open(const std::string& dataDir, std::string& error);
+
+    bool BeginFrame(float& unscaledDeltaTime) override;
+    void Render(World& world) override;
+    void EndFrame() override {}
+    // A page has nowhere to write an image; the browser's own screenshot serves.
+    bool WriteScreenshot(const char*) override { return false; }
+    bool HasPointer() const override { return true; }
+
+private:
+    static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
+    static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
+    static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+    // Keeps the canvas's pixels matched to its size on the page times the pixel ratio.
+    void FitCanvas();
+    // A position on the canvas in page units to framebuffer pixels, origin bottom-left.
+    Vector2 ToFramebuffer(double x, double y) const;
+
+    // Longest frame the game is told about, seconds, as on the desktop.
+    static constexpr float kMaxFrameSeconds = 0.1f;
+
+    GlRenderer _renderer;
+    RenderFrame _frame;
+    PointerTracker _pointer;
+    std::vector<int> _keys;  // pressed since the last frame
+    std::string _text;       // typed since the last frame
+    int _width = 1;          // canvas pixels
+    int _height = 1;
+    double _cssWidth = 1.0;  // canvas size on the page
+    double _cssHeight = 1.0;
+    double _lastMs = 0.0;
+    int _hiddenCount = 0;
+    bool _first = true;
+};
+
+}  // namespace Engine

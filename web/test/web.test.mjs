@@ -1,0 +1,196 @@
+// The web build on a phone: headless Chromium with a portrait touch screen at 3 pixels per unit.
+// Run after the web build: `npm test` in web/ (SITE names another built site folder).
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync, readdirSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { serve } from './server.mjs';
+import { PHONE, drag, launch, open, tapAt, waitForLine, windowOpened } from './game.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const SITE = process.env.SITE || join(here, '../../build/web/site');
+const SHOTS = process.env.SHOTS || join(SITE, '../screenshots');
+mkdirSync(SHOTS, { recursive: true });
+
+// Where Play sits on the main menu of this screen, as fractions of the page (x right, y down).
+const PLAY = [0.5, 0.75];
+
+let site;
+let browser;
+before(async () => {
+  site = await serve(SITE);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+const menuOpened = windowOpened('UI/MainMenuWindow');
+const started = (l) => l.e === 'stageStarted';
+const finished = (l) => l.e === 'stageFinished';
+const logged = (text) => (l) => l.e === 'log' && l.text === text;
+
+describe('web build on a phone', () => {
+  test('the whole download is under 6 MB compressed', () => {
+    let total = 0;
+    const sizes = {};
+    for (const name of readdirSync(SITE)) {
+      sizes[name] = gzipSync(readFileSync(join(SITE, name)), { level: 9 }).length;
+      total += sizes[name];
+    }
+    console.log('compressed sizes (gzip -9, bytes):', JSON.stringify(sizes), 'total', total);
+    assert.ok(total < 6 * 1024 * 1024, `download is ${total} bytes`);
+  });
+
+  test('menu, play, a win that a reload keeps, and sound after the first touch', async () => {
+    const context = await browser.newContext(PHONE);
+    const game = await open(context, site.url, '?trace=console');
+    const { page } = game;
+    await waitForLine(game, menuOpened);
+    // The canvas fills the page at the device's pixel ratio, and the page owns every touch.
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const menu = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+      c.dispatchEvent(menu);
+      return { w: c.width, h: c.height, touch: getComputedStyle(document.body).touchAction,
+        select: getComputedStyle(document.body).userSelect, menuBlocked: menu.defaultPrevented };
+    });
+    assert.deepEqual(canvas, { w: 1170, h: 2532, touch: 'none', select: 'none', menuBlocked: true });
+    await page.waitForTimeout(500);
+    await page.screenshot({ path: join(SHOTS, 'menu.png') });
+    assert.equal(game.trace.find(logged('Sound started')), undefined, 'no sound before a touch');
+
+    const tapped = game.trace.length;
+    await tapAt(page, ...PLAY);
+    await waitForLine(game, started, 20000, tapped);
+    await waitForLine(game, logged('Sound started'), 10000, tapped);
+    // The page did not move under the finger.
+    assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]), [0, 0, 1]);
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: join(SHOTS, 'play.png') });
+
+    // Frame time in this browser's software WebGL, measured over three seconds of play.
+    const frameMs = await page.evaluate(() => new Promise((done) => {
+      let frames = 0;
+      const t0 = performance.now();
+      const tick = () => (++frames, performance.now() - t0 < 3000 ? requestAnimationFrame(tick) : done((performance.now() - t0) / frames));
+      requestAnimationFrame(tick);
+    }));
+    console.log(`frame time in headless Chromium (software WebGL, 1170x2532): ${frameMs.toFixed(1)} ms`);
+
+    // The first stage is won by a ball that is left alone.
+    const result = await waitForLine(game, finished, 90000, tapped);
+    assert.equal(result.success, true);
+    await waitForLine(game, windowOpened('UI/StageFinishedWindow'), 20000, tapped);
+    // The advert after a stage closes by itself after a few seconds of the game's real time (which
+    // software WebGL's slow frames stretch); then the result shows.
+    await page.waitForTimeout(14000);
+    await page.screenshot({ path: join(SHOTS, 'result-win.png') });
+    const prefs = {};
+    for (const l of game.trace) if (l.e === 'pref') prefs[l.key] = l.value;
+    assert.equal(prefs.CurrentStage, 1);
+    assert.ok(prefs.Gold_Amount > 0);
+
+    // A reload (here a run that ends after a few frames and lists what it has) keeps both.
+    const reloaded = await open(context, site.url, '?trace=console&frames=20');
+    const exit = await waitForLine(reloaded, (l) => l.e === 'exit');
+    assert.equal(exit.prefs.CurrentStage, prefs.CurrentStage);
+    assert.equal(exit.prefs.Gold_Amount, prefs.Gold_Amount);
+    const texts = exit.labels.map((l) => l.text);
+    assert.ok(texts.includes(String(prefs.Gold_Amount)), `gold shown: ${texts}`);
+    assert.ok(texts.includes('Level 2'), `stage shown: ${texts}`);
+    await context.close();
+  });
+
+  test('a touch drag steers the ball round the tube', async () => {
+    const context = await browser.newContext(PHONE);
+    const game = await open(context, site.url, '?trace=console');
+    await waitForLine(game, menuOpened);
+    const tapped = game.trace.length;
+    await tapAt(game.page, ...PLAY);
+    await waitForLine(game, started, 20000, tapped);
+    // The "+1" of each collected tile is shown at the ball: left alone it rolls along the bottom
+    // middle; the finger pushed right and held there moves it up the right-hand wall.
+    const held = drag(game.page, [0.3, 0.6], [0.98, 0.6], 12000);
+    const steered = await waitForLine(game, (l) => l.e === 'announcement' && l.x > 0.65, 40000, tapped);
+    await held;
+    assert.ok(steered.x > 0.65, `ball at ${steered.x}`);
+    await context.close();
+  });
+
+  test('a hidden tab stops the game time and the music, and both come back', async () => {
+    const context = await browser.newContext(PHONE);
+    const game = await open(context, site.url, '?trace=console');
+    const { page } = game;
+    await waitForLine(game, menuOpened);
+    await tapAt(page, ...PLAY);
+    await waitForLine(game, logged('Sound started'));
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const soundState = () => page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state).join());
+    await setHidden(true);
+    const paused = await waitForLine(game, logged('Paused: the page is hidden'));
+    await page.waitForTimeout(300);
+    assert.equal(await soundState(), 'suspended');
+    await page.waitForTimeout(1700);
+    await setHidden(false);
+    const resumed = await waitForLine(game, logged('Resumed: the page is shown'));
+    // Two seconds hidden, and not one frame nor a moment of game time went by.
+    assert.ok(resumed.wall - paused.wall >= 1900);
+    assert.equal(resumed.f, paused.f);
+    assert.equal(resumed.t, paused.t);
+    await page.waitForTimeout(300);
+    assert.equal(await soundState(), 'running');
+    const next = await waitForLine(game, (l) => l.f > resumed.f, 20000);
+    assert.ok(next.t - resumed.t < (next.wall - resumed.wall) / 1000 + 0.2, 'time goes on from where it stopped');
+    await context.close();
+  });
+
+  test('the back gesture is the back key, and the page stays', async () => {
+    const context = await browser.newContext(PHONE);
+    const game = await open(context, site.url, '?trace=console');
+    await waitForLine(game, menuOpened);
+    const before = game.trace.length;
+    await game.page.goBack();
+    await waitForLine(game, windowOpened('PopUps/QuitGameWindow'), 10000, before);
+    assert.match(game.page.url(), /tiletube\.html/);
+    await context.close();
+  });
+
+  test('the query is the command line: the bot plays one stage and the run ends', async () => {
+    const context = await browser.newContext(PHONE);
+    const game = await open(context, site.url, '?trace=console&seed=7&autoplay&stages=1&prefs=:memory:');
+    const result = await waitForLine(game, finished, 120000);
+    assert.equal(result.success, true);
+    const exit = await waitForLine(game, (l) => l.e === 'exit', 30000);
+    assert.equal(exit.prefs.CurrentStage, 1);
+    // prefs=:memory: kept nothing in the browser's storage.
+    assert.equal(await game.page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('tiletube.')).length), 0);
+    await context.close();
+  });
+
+  test('a second visit starts without the network', async () => {
+    const context = await browser.newContext(PHONE);
+    const game = await open(context, site.url, '?trace=console');
+    await waitForLine(game, menuOpened);
+    await game.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      // Installed and holding every file once the worker controls the page.
+      if (!navigator.serviceWorker.controller)
+        await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok, { once: true }));
+    });
+    await game.page.close();
+    await context.setOffline(true);
+    const served = site.requests.length;
+    const offline = await open(context, site.url, '?trace=console');
+    await waitForLine(offline, menuOpened);
+    assert.equal(site.requests.length, served, 'nothing was asked of the server');
+    await context.close();
+  });
+});
