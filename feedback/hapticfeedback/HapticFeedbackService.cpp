@@ -19,12 +19,13 @@ void HapticFeedbackService::Construct(HapticFeedbackConfig& config, Stages::ISta
     const int byDefault = Engine::Device::Haptics().IsSupported() ? 1 : 0;
     _currentlyActive = PlayerPrefs::GetInt(HapticsPrefsStrings::HAPTICS_ENABLED, byDefault) == 1;
 
-    HapticButtonEvents::HapticsToggled().Add([this](bool value) { OnHapticsToggled(value); });
-    HapticButtonEvents::RequestHapticFeedback().Add([this] { OnButtonPressed(); });
+    _classEventConnections.Add(HapticButtonEvents::HapticsToggled(),
+                               [this](bool value) { OnHapticsToggled(value); });
+    _classEventConnections.Add(HapticButtonEvents::RequestHapticFeedback(), [this] { OnButtonPressed(); });
     _stagesService->OnStageFinished().Add(
         [this](int stageId, bool success) { OnStageFinished(stageId, success); });
-    Engine::Quor::QuorCore::PauseGameMusicEvent.Add(
-        [this](bool shouldPause) { OnPauseMusicRequested(shouldPause); });
+    _classEventConnections.Add(Engine::Quor::QuorCore::PauseGameMusicEvent,
+                               [this](bool shouldPause) { OnPauseMusicRequested(shouldPause); });
     playerLoop.OnUpdateTick().Add([this] { Update(); });
 }
 

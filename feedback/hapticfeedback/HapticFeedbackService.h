@@ -4,6 +4,7 @@
 #include "feedback/hapticfeedback/IHapticFeedbackService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
+#include "platform/core/Event.h"
 
 namespace Scripts::HapticFeedback {
 
@@ -25,6 +26,8 @@ private:
     float _hapticTimer = 0.0f;  // seconds of cool-down left
     bool _currentlyActive = false;
     bool _hapticsPaused = false;
+    // Class-level events outlive the game's services: these handlers leave them with the service.
+    Engine::Connections _classEventConnections;
 };
 
 }  // namespace Scripts::HapticFeedback

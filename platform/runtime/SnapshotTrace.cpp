@@ -117,7 +117,7 @@ void MeshBox(const Mesh& mesh, Vector3& lo, Vector3& hi) {
     }
 }
 
-void AddUi(World& world, SnapshotBuilder& out) {
+void AddUiSeen(World& world, SnapshotBuilder& out) {
     world.ForEachComponent<Graphic>([&](Graphic& g) {
         if (!g.IsLaidOut() || g.node().pass != UiLayout::CurrentPass())
             return;
@@ -223,7 +223,7 @@ void WriteSnapshot(World& world, const std::string& name) {
     UpdateUiLayout(world);
     SnapshotBuilder out;
     AddWorld(world, out);
-    AddUi(world, out);
+    AddUiSeen(world, out);
     out.labels += "]";
     out.objects += "]";
     TraceLine("snapshot").Str("name", name).Raw("labels", out.labels).Raw("objects", out.objects);

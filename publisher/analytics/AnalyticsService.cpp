@@ -24,9 +24,11 @@ void AnalyticsService::Construct(Stages::IStagesService& stagesService, Ads::IAd
     });
     // A skipped stage counts as a finished one with success.
     _stagesService->OnStageSkipped().Add([this](int) { SendMissionEvent(_missionFinishedEventName); });
-    Ads::RewardedLocationEvents::ButtonRewardedLocation().Add(
+    _classEventConnections.Add(
+        Ads::RewardedLocationEvents::ButtonRewardedLocation(),
         [this](Ads::RewardedVideoType type, bool available) { SendRewardedLocation(type, available); });
-    Ads::RewardedLocationEvents::CanvasGroupRewardedLocation().Add(
+    _classEventConnections.Add(
+        Ads::RewardedLocationEvents::CanvasGroupRewardedLocation(),
         [this](Ads::RewardedVideoType type, bool available) { SendRewardedLocation(type, available); });
     _adsService->OnRewardedVideoImpression().Add(
         [this](Ads::RewardedVideoType type) { SendRewardedEvent(_rvImpressionEventName, type); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/stages/IStagesService.h"
+#include "platform/core/Event.h"
 #include "platform/sdk/AnalyticsParams.h"
 #include "publisher/ads/IAdsService.h"
 
@@ -29,6 +30,8 @@ private:
     static constexpr const char* _rvLocationEventName = "rvLocation";
     static constexpr const char* _rvImpressionEventName = "rvImpression";
     static constexpr const char* _rvCompletedEventName = "rvWatched";
+    // Class-level events outlive the game's services: these handlers leave them with the service.
+    Engine::Connections _classEventConnections;
 
     Stages::IStagesService* _stagesService = nullptr;
     Ads::IAdsService* _adsService = nullptr;
