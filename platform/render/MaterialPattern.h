@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "platform/reflect/EnumInfo.h"
+
+namespace Engine {
+
+// A procedural pattern painted over a material's colour in the shader (no texture needed).
+enum class MaterialPattern {
+    None,
+    // Diagonal stripes across the object (object x + z), patternScale.x stripes per object unit.
+    Stripes,
+    // Bands along the world's z axis, patternScale.x bands per world unit.
+    Bands,
+    // Checker on the mesh's uv, patternScale cells along u and v.
+    Checker,
+    // Alpha fading from the centre out to the rim (object x-z radius 0.5), for soft shadows.
+    SoftDisc,
+};
+
+template <>
+struct EnumInfo<MaterialPattern> {
+    static std::span<const EnumValue> Values() {
+        static constexpr std::array<EnumValue, 5> values{
+            {{0, "None"}, {1, "Stripes"}, {2, "Bands"}, {3, "Checker"}, {4, "SoftDisc"}}};
+        return values;
+    }
+};
+
+}  // namespace Engine
