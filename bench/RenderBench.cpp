@@ -56,6 +56,15 @@ struct StageScene {
         tile.color = {0.9f, 0.3f, 0.4f, 1.0f};
         holder.color = {0.85f, 0.87f, 0.93f, 1.0f};
         holder.lit = false;
+        // As the shipped theme shades them: stripes on the platforms, bands down the tube.
+        platform.pattern = MaterialPattern::Stripes;
+        platform.patternColor = {0.98f, 0.32f, 0.2f, 1.0f};
+        platform.patternScale = {0.8f, 1.0f};
+        tube.pattern = MaterialPattern::Bands;
+        tube.patternColor = {0.3f, 0.55f, 0.36f, 0.35f};
+        tube.patternScale = {0.25f, 1.0f};
+        tube.rim.a = 0.0f;
+        ball.specular = 0.6f;
 
         // The main camera rides inside the tube, behind and above the ball.
         frame.camera.position = {0.0f, -3.0f, -6.0f};
@@ -104,8 +113,8 @@ struct StageScene {
     }
 };
 
-// One frame of a full stage drawn offscreen at width x height. glFinish makes the measured time
-// the time the software renderer takes to finish the picture, not just to queue the commands.
+// One frame of a full stage drawn offscreen at width x height with samples per pixel. glFinish makes the
+// measured time the time the software renderer takes to finish the picture, not just to queue the commands.
 void BM_RenderStage(benchmark::State& state) {
     GlBench* gl = GlBench::Get();
     if (!gl) {
@@ -114,10 +123,11 @@ void BM_RenderStage(benchmark::State& state) {
     }
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
+    const int samples = static_cast<int>(state.range(2));
     gl->window.MakeContextCurrent();
     StageScene scene;
     RenderTarget target;
-    if (!target.Create(width, height)) {
+    if (!target.Create(width, height, samples)) {
         state.SkipWithError("the driver refused an offscreen image of that size");
         return;
     }
@@ -141,13 +151,16 @@ void BM_RenderStage(benchmark::State& state) {
     state.counters["meshBatches"] = stats.meshBatches;
     state.counters["instances"] = stats.instances;
     state.counters["triangles"] = stats.triangles;
+    state.counters["samples"] = target.Samples();
     if (state.iterations() > 0)
         state.counters["frameMs"] = totalSeconds * 1000.0 / static_cast<double>(state.iterations());
     RenderTarget::BindDefault();
 }
 BENCHMARK(BM_RenderStage)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
+    ->Args({540, 960, 1})
+    ->Args({540, 960, 4})
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 4})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

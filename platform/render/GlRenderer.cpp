@@ -12,9 +12,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlHeaders.h"
-#include "platform/render/Bitmap.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ShaderSources.h"
@@ -78,9 +78,9 @@ struct SpriteBatch {
 // uniforms (camera, light, fog) were last set, so each program gets them once per frame.
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, lightDirection = -1, lightColor = -1, ambient = -1, emission = -1,
-          rim = -1, specular = -1, patternColor = -1, patternScale = -1, cameraPosition = -1, fogColor = -1,
-          fogRange = -1;
+    GLint viewProjection = -1, texture = -1, lightDirection = -1, lightColor = -1, ambient = -1,
+          emission = -1, rim = -1, specular = -1, patternColor = -1, patternScale = -1, cameraPosition = -1,
+          fogColor = -1, fogRange = -1;
     std::uint64_t frameStamp = 0;
     bool failed = false;
 };
@@ -121,7 +121,8 @@ GLuint CompileShader(GLenum type, const char* body, const std::string& defines =
     return shader;
 }
 
-GLuint LinkProgram(const char* vertexBody, const char* fragmentBody, const std::string& fragmentDefines = {}) {
+GLuint LinkProgram(const char* vertexBody, const char* fragmentBody,
+                   const std::string& fragmentDefines = {}) {
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexBody);
     const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentBody, fragmentDefines);
     if (!vs || !fs) {
@@ -601,8 +602,8 @@ struct GlRenderer::Impl {
                     glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
                     glUniform1i(p->texture, 0);
                     glUniform3f(p->lightDirection, dir.x, dir.y, dir.z);
-                    glUniform3f(p->lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
-                                light.color.b * light.intensity);
+                    glUniform3f(p->lightColor, light.color.r * light.intensity,
+                                light.color.g * light.intensity, light.color.b * light.intensity);
                     glUniform3f(p->ambient, light.ambient.r, light.ambient.g, light.ambient.b);
                     glUniform3f(p->cameraPosition, frame.camera.position.x, frame.camera.position.y,
                                 frame.camera.position.z);
@@ -672,7 +673,8 @@ struct GlRenderer::Impl {
                 glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE,
                                    glm::value_ptr(batch.world ? worldViewProjection : screen));
                 const bool fog = batch.world && frame.light.fog;
-                glUniform2f(p.fogRange, fog ? frame.light.fogStart : kNoFogStart, fog ? frame.light.fogEnd : kNoFogEnd);
+                glUniform2f(p.fogRange, fog ? frame.light.fogStart : kNoFogStart,
+                            fog ? frame.light.fogEnd : kNoFogEnd);
                 if (batch.world) {
                     glEnable(GL_DEPTH_TEST);
                 } else {

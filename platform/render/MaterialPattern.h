@@ -10,7 +10,8 @@ namespace Engine {
 // A procedural pattern painted over a material's colour in the shader (no texture needed).
 enum class MaterialPattern {
     None,
-    // Diagonal stripes across the object (object x + z), patternScale.x stripes per object unit.
+    // Diagonal stripes in world space (along x + y + z), patternScale.x stripes per world unit: pieces
+    // that touch or overlap continue one another's stripes.
     Stripes,
     // Bands along the world's z axis, patternScale.x bands per world unit.
     Bands,

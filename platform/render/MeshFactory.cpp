@@ -264,7 +264,8 @@ MeshData MeshFactory::Disc(int segments) {
         mesh.AddVertex({x, y, 0.0f}, n, {x + 0.5f, y + 0.5f});
     }
     for (int i = 0; i < segments; ++i)
-        mesh.AddTriangle(centre, centre + 1 + static_cast<std::uint32_t>(i), centre + 2 + static_cast<std::uint32_t>(i));
+        mesh.AddTriangle(centre, centre + 1 + static_cast<std::uint32_t>(i),
+                         centre + 2 + static_cast<std::uint32_t>(i));
     return mesh;
 }
 

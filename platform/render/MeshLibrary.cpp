@@ -13,7 +13,7 @@ MeshLibrary& MeshLibrary::Shared() {
 
 const std::vector<std::string>& MeshLibrary::BuiltInNames() {
     static const std::vector<std::string> names = {"Tube",        "Sphere", "Platform", "Tile",
-                                                   "HolderFrame", "Quad",   "Cube", "Disc"};
+                                                   "HolderFrame", "Quad",   "Cube",     "Disc"};
     return names;
 }
 

@@ -74,7 +74,7 @@ void main() {
 #endif
 #if PATTERN == 1
     base.rgb = mix(base.rgb, u_patternColor.rgb,
-                   u_patternColor.a * SquareWave((v_localPosition.x + v_localPosition.z) * u_patternScale.x));
+                   u_patternColor.a * SquareWave(dot(v_worldPosition, vec3(1.0)) * u_patternScale.x));
 #elif PATTERN == 2
     base.rgb = mix(base.rgb, u_patternColor.rgb, u_patternColor.a * SquareWave(v_worldPosition.z * u_patternScale.x));
 #elif PATTERN == 3
@@ -107,8 +107,8 @@ void main() {
 }
 
 std::string ShaderSources::MeshDefines(bool lit, bool textured, int pattern) {
-    return "#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define TEXTURED " + std::to_string(textured ? 1 : 0) +
-           "\n#define PATTERN " + std::to_string(pattern) + "\n";
+    return "#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define TEXTURED " +
+           std::to_string(textured ? 1 : 0) + "\n#define PATTERN " + std::to_string(pattern) + "\n";
 }
 
 const char* ShaderSources::SpriteVertex() {

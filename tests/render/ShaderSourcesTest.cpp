@@ -45,8 +45,8 @@ TEST_P(ShaderSourcesDialects, CompileOffline) {
     const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
     const bool meshFragment = shader.body == &ShaderSources::MeshFragment;
     if (!meshFragment) {
-        EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect), std::string(shader.name) + "_" + tag,
-                              shader.extension));
+        EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect),
+                              std::string(shader.name) + "_" + tag, shader.extension));
         return;
     }
     // Every variant the renderer can ask for: lit or not, textured or not, each pattern.
