@@ -20,7 +20,7 @@ bool Bitmap::Load(const std::string& path, Bitmap& out) {
 }
 
 bool Bitmap::WritePng(const std::string& path, int width, int height, const unsigned char* rgba,
-                      bool bottomRowFirst) {
+                     bool bottomRowFirst) {
     if (width <= 0 || height <= 0 || !rgba)
         return false;
     const int stride = width * 4;

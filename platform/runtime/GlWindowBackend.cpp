@@ -53,23 +53,18 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
     const int fps = Time::targetFrameRate();
     _window.SetTargetFrameRate(fps > 0 ? fps : 60);
     _window.PollInput(_input);
-    if (_window.QuitRequested())
-        return false;
+    if (_window.QuitRequested()) return false;
     const auto now = std::chrono::steady_clock::now();
     unscaledDeltaTime = _first ? 0.0f : std::chrono::duration<float>(now - _last).count();
-    if (unscaledDeltaTime > kMaxFrameSeconds)
-        unscaledDeltaTime = kMaxFrameSeconds;
+    if (unscaledDeltaTime > kMaxFrameSeconds) unscaledDeltaTime = kMaxFrameSeconds;
     _first = false;
     _last = now;
 
     Screen::SetSize(_window.FramebufferWidth(), _window.FramebufferHeight());
     Input::BeginFrame();
-    Input::SetPointer(_input.pointerHeld || _input.pointerDown, _input.pointerPosition.x,
-                      _input.pointerPosition.y);
-    for (int key : _input.keysDown)
-        Input::PressKey(key);
-    if (!_input.typedText.empty())
-        Input::AddText(_input.typedText);
+    Input::SetPointer(_input.pointerHeld || _input.pointerDown, _input.pointerPosition.x, _input.pointerPosition.y);
+    for (int key : _input.keysDown) Input::PressKey(key);
+    if (!_input.typedText.empty()) Input::AddText(_input.typedText);
     return true;
 }
 
@@ -104,10 +99,8 @@ void GlWindowBackend::EndFrame() {
 }
 
 bool GlWindowBackend::WriteScreenshot(const char* path) {
-    if (_drawWidth <= 0 || _drawHeight <= 0)
-        return false;
-    if (_settings.offscreen)
-        _target.Resolve();
+    if (_drawWidth <= 0 || _drawHeight <= 0) return false;
+    if (_settings.offscreen) _target.Resolve();
     const bool ok = _renderer.SaveScreenshot(path, _drawWidth, _drawHeight);
     return ok;
 }
@@ -125,8 +118,7 @@ std::unique_ptr<IFrameBackend> CreateWindowBackend(const EngineOptions& options,
         settings.height = options.screenHeight;
     }
     settings.dataDir = assets.dataDir();
-    if (!backend->Open(settings, error))
-        return nullptr;
+    if (!backend->Open(settings, error)) return nullptr;
     backend->PrepareAssets(assets);
     return backend;
 }

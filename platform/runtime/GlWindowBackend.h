@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/input/InputState.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/runtime/FrameBackend.h"
 #include "platform/window/GameWindow.h"
 
@@ -20,7 +20,7 @@ class GlWindowBackend final : public IFrameBackend {
 public:
     struct Settings {
         bool offscreen = false;
-        int width = 540;  // window size (windowed) or image size (offscreen), pixels
+        int width = 540;   // window size (windowed) or image size (offscreen), pixels
         int height = 960;
         std::string dataDir;
     };
