@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/ReferenceRenderer.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Material.h"
@@ -56,6 +57,15 @@ struct StageScene {
         tile.color = {0.9f, 0.3f, 0.4f, 1.0f};
         holder.color = {0.85f, 0.87f, 0.93f, 1.0f};
         holder.lit = false;
+        // As the shipped theme shades them: stripes on the platforms, bands down the tube.
+        platform.pattern = MaterialPattern::Stripes;
+        platform.patternColor = {0.98f, 0.32f, 0.2f, 1.0f};
+        platform.patternScale = {0.8f, 1.0f};
+        tube.pattern = MaterialPattern::Bands;
+        tube.patternColor = {0.3f, 0.55f, 0.36f, 0.35f};
+        tube.patternScale = {0.25f, 1.0f};
+        tube.rim.a = 0.0f;
+        ball.specular = 0.6f;
 
         // The main camera rides inside the tube, behind and above the ball.
         frame.camera.position = {0.0f, -3.0f, -6.0f};
@@ -104,9 +114,11 @@ struct StageScene {
     }
 };
 
-// One frame of a full stage drawn offscreen at width x height. glFinish makes the measured time
-// the time the software renderer takes to finish the picture, not just to queue the commands.
-void BM_RenderStage(benchmark::State& state) {
+// Times one frame of a full stage drawn offscreen at width x height with samples per pixel by
+// draw(frame, width, height). glFinish makes the measured time the time the software renderer
+// takes to finish the picture, not just to queue the commands.
+template <class Draw, class Report>
+void TimeStage(benchmark::State& state, Draw draw, Report report) {
     GlBench* gl = GlBench::Get();
     if (!gl) {
         state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
@@ -114,41 +126,75 @@ void BM_RenderStage(benchmark::State& state) {
     }
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
+    const int samples = static_cast<int>(state.range(2));
     gl->window.MakeContextCurrent();
     StageScene scene;
     RenderTarget target;
-    if (!target.Create(width, height)) {
+    if (!target.Create(width, height, samples)) {
         state.SkipWithError("the driver refused an offscreen image of that size");
         return;
     }
     target.Bind();
     for (int i = 0; i < 3; ++i) {  // warm up: shaders, mesh buffers and instance buffers reach their size
-        gl->renderer.Render(scene.frame, width, height);
+        draw(scene.frame, width, height);
         glFinish();
     }
     double totalSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        gl->renderer.Render(scene.frame, width, height);
+        draw(scene.frame, width, height);
         glFinish();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         totalSeconds += seconds;
     }
-    const RenderStats& stats = gl->renderer.Stats();
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["meshBatches"] = stats.meshBatches;
-    state.counters["instances"] = stats.instances;
-    state.counters["triangles"] = stats.triangles;
+    report(state);
+    state.counters["samples"] = target.Samples();
     if (state.iterations() > 0)
         state.counters["frameMs"] = totalSeconds * 1000.0 / static_cast<double>(state.iterations());
     RenderTarget::BindDefault();
 }
-BENCHMARK(BM_RenderStage)
-    ->Args({540, 960})
-    ->Args({1080, 1920})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+// The game's renderer.
+void BM_RenderStage(benchmark::State& state) {
+    GlBench* gl = GlBench::Get();
+    TimeStage(
+        state, [&](const RenderFrame& frame, int w, int h) { gl->renderer.Render(frame, w, h); },
+        [&](benchmark::State& s) {
+            const RenderStats& stats = gl->renderer.Stats();
+            s.counters["drawCalls"] = stats.drawCalls;
+            s.counters["meshBatches"] = stats.meshBatches;
+            s.counters["instances"] = stats.instances;
+            s.counters["triangles"] = stats.triangles;
+        });
+}
+
+// The minimal reference: same meshes and instanced batches, a shader that only transforms and
+// applies plain diffuse light. Our frame over this one is the renderer's overhead.
+void BM_ReferenceStage(benchmark::State& state) {
+    static Bench::ReferenceRenderer* reference = nullptr;
+    if (GlBench::Get() && !reference) {
+        GlBench::Get()->window.MakeContextCurrent();
+        reference = new Bench::ReferenceRenderer();
+        if (!reference->Initialize()) {
+            state.SkipWithError("the reference shader does not build");
+            return;
+        }
+    }
+    TimeStage(
+        state, [&](const RenderFrame& frame, int w, int h) { reference->Render(frame, w, h); },
+        [&](benchmark::State& s) { s.counters["drawCalls"] = reference->DrawCalls(); });
+}
+
+#define STAGE_SIZES             \
+    Args({540, 960, 1})         \
+        ->Args({540, 960, 4})   \
+        ->Args({1080, 1920, 1}) \
+        ->Args({1080, 1920, 4}) \
+        ->UseManualTime()       \
+        ->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_RenderStage)->STAGE_SIZES;
+BENCHMARK(BM_ReferenceStage)->STAGE_SIZES;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -11,9 +12,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlHeaders.h"
-#include "platform/render/Bitmap.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ShaderSources.h"
@@ -73,19 +74,37 @@ struct SpriteBatch {
     ScreenRect clip;
 };
 
+// One compiled variant of the mesh shader. frameStamp says for which frame its per-frame
+// uniforms (camera, light, fog) were last set, so each program gets them once per frame.
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, lit = -1, lightDirection = -1, lightColor = -1, ambient = -1,
-          emission = -1, cameraPosition = -1, fog = -1, fogColor = -1, fogRange = -1;
+    GLint viewProjection = -1, texture = -1, lightDirection = -1, lightColor = -1, ambient = -1,
+          emission = -1, rim = -1, specular = -1, patternColor = -1, patternScale = -1, cameraPosition = -1,
+          fogColor = -1, fogRange = -1;
+    std::uint64_t frameStamp = 0;
+    bool failed = false;
 };
 
 struct SpriteProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, cameraPosition = -1, fog = -1, fogColor = -1, fogRange = -1;
+    GLint viewProjection = -1, texture = -1, cameraPosition = -1, fogColor = -1, fogRange = -1;
 };
 
-GLuint CompileShader(GLenum type, const char* body) {
-    const std::string source = ShaderSources::WithHeader(body, ShaderSources::NativeDialect());
+// Number of MaterialPattern values; mesh variants are indexed lit + 2 * textured + 4 * pattern.
+constexpr int kPatternCount = 5;
+constexpr int kMeshVariants = 4 * kPatternCount;
+
+// A fog range no distance reaches: the shader's fog term is then 1 without a branch.
+constexpr float kNoFogStart = 1e30f;
+constexpr float kNoFogEnd = 2e30f;
+
+int MeshVariant(const Material& material) {
+    const int pattern = std::clamp(static_cast<int>(material.pattern), 0, kPatternCount - 1);
+    return (material.lit ? 1 : 0) + (material.texture.empty() ? 0 : 2) + 4 * pattern;
+}
+
+GLuint CompileShader(GLenum type, const char* body, const std::string& defines = {}) {
+    const std::string source = ShaderSources::WithHeader(body, ShaderSources::NativeDialect(), defines);
     const GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -102,9 +121,10 @@ GLuint CompileShader(GLenum type, const char* body) {
     return shader;
 }
 
-GLuint LinkProgram(const char* vertexBody, const char* fragmentBody) {
+GLuint LinkProgram(const char* vertexBody, const char* fragmentBody,
+                   const std::string& fragmentDefines = {}) {
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexBody);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentBody);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentBody, fragmentDefines);
     if (!vs || !fs) {
         if (vs)
             glDeleteShader(vs);
@@ -157,7 +177,8 @@ struct GlRenderer::Impl {
     std::string dataDirectory = TILETUBE_DATA_DIR;
     Font* font = nullptr;
 
-    MeshProgram meshProgram;
+    MeshProgram meshPrograms[kMeshVariants];
+    std::uint64_t frameCounter = 0;
     SpriteProgram spriteProgram;
     GLuint whiteTexture = 0;
     GLuint atlasTexture = 0;
@@ -185,6 +206,37 @@ struct GlRenderer::Impl {
     RenderStats stats;
 
     Font& CurrentFont() { return font ? *font : Font::Default(); }
+
+    // The mesh program of a variant, compiled the first time it is asked for (Prepare asks for
+    // every material's before the first frame). Null when the driver rejects it.
+    MeshProgram* ProgramFor(int variant) {
+        MeshProgram& p = meshPrograms[variant];
+        if (p.id)
+            return &p;
+        if (p.failed)
+            return nullptr;
+        p.id = LinkProgram(ShaderSources::MeshVertex(), ShaderSources::MeshFragment(),
+                           ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0, variant / 4));
+        if (!p.id) {
+            p.failed = true;
+            return nullptr;
+        }
+        p.viewProjection = glGetUniformLocation(p.id, "u_viewProjection");
+        p.texture = glGetUniformLocation(p.id, "u_texture");
+        p.lightDirection = glGetUniformLocation(p.id, "u_lightDirection");
+        p.lightColor = glGetUniformLocation(p.id, "u_lightColor");
+        p.ambient = glGetUniformLocation(p.id, "u_ambient");
+        p.emission = glGetUniformLocation(p.id, "u_emission");
+        p.rim = glGetUniformLocation(p.id, "u_rim");
+        p.specular = glGetUniformLocation(p.id, "u_specular");
+        p.patternColor = glGetUniformLocation(p.id, "u_patternColor");
+        p.patternScale = glGetUniformLocation(p.id, "u_patternScale");
+        p.cameraPosition = glGetUniformLocation(p.id, "u_cameraPosition");
+        p.fogColor = glGetUniformLocation(p.id, "u_fogColor");
+        p.fogRange = glGetUniformLocation(p.id, "u_fogRange");
+        p.frameStamp = 0;
+        return &p;
+    }
 
     const GpuMesh* Upload(const Mesh& mesh) {
         auto [it, inserted] = meshes.try_emplace(mesh.Id());
@@ -517,24 +569,13 @@ struct GlRenderer::Impl {
             return;
         UploadDynamic(GL_ARRAY_BUFFER, instanceBuffer, instanceCapacity, instanceData.data(),
                       instanceData.size() * sizeof(float));
-        const MeshProgram& p = meshProgram;
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform1i(p.texture, 0);
+        ++frameCounter;
         const LightParams& light = frame.light;
         const Vector3 dir = light.Direction();
-        glUniform3f(p.lightDirection, dir.x, dir.y, dir.z);
-        glUniform3f(p.lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
-                    light.color.b * light.intensity);
-        glUniform3f(p.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
-        glUniform3f(p.cameraPosition, frame.camera.position.x, frame.camera.position.y,
-                    frame.camera.position.z);
-        glUniform1i(p.fog, light.fog ? 1 : 0);
-        glUniform3f(p.fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
-        glUniform2f(p.fogRange, light.fogStart, light.fogEnd);
         glActiveTexture(GL_TEXTURE0);
 
         const Material* boundMaterial = nullptr;
+        const MeshProgram* bound = nullptr;
         bool blending = false;
         for (const MeshBatch& batch : meshBatches) {
             if (batch.transparent != blending) {
@@ -549,10 +590,38 @@ struct GlRenderer::Impl {
             }
             if (batch.material != boundMaterial) {
                 const Material& m = *batch.material;
-                glUniform1i(p.lit, m.lit ? 1 : 0);
-                glUniform3f(p.emission, m.emission.r, m.emission.g, m.emission.b);
-                glBindTexture(GL_TEXTURE_2D, m.texture.empty() ? whiteTexture : TextureFor(m.texture).id);
+                MeshProgram* p = ProgramFor(MeshVariant(m));
+                if (!p)
+                    continue;
+                if (p != bound) {
+                    glUseProgram(p->id);
+                    bound = p;
+                }
+                if (p->frameStamp != frameCounter) {
+                    p->frameStamp = frameCounter;
+                    glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+                    glUniform1i(p->texture, 0);
+                    glUniform3f(p->lightDirection, dir.x, dir.y, dir.z);
+                    glUniform3f(p->lightColor, light.color.r * light.intensity,
+                                light.color.g * light.intensity, light.color.b * light.intensity);
+                    glUniform3f(p->ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+                    glUniform3f(p->cameraPosition, frame.camera.position.x, frame.camera.position.y,
+                                frame.camera.position.z);
+                    glUniform3f(p->fogColor, light.fogColor.r, light.fogColor.g, light.fogColor.b);
+                    glUniform2f(p->fogRange, light.fog ? light.fogStart : kNoFogStart,
+                                light.fog ? light.fogEnd : kNoFogEnd);
+                }
+                glUniform3f(p->emission, m.emission.r, m.emission.g, m.emission.b);
+                glUniform4f(p->rim, m.rim.r, m.rim.g, m.rim.b, m.rim.a);
+                glUniform1f(p->specular, m.specular);
+                glUniform4f(p->patternColor, m.patternColor.r, m.patternColor.g, m.patternColor.b,
+                            m.patternColor.a);
+                glUniform2f(p->patternScale, m.patternScale.x, m.patternScale.y);
+                if (!m.texture.empty())
+                    glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture).id);
                 boundMaterial = batch.material;
+            } else if (!bound) {
+                continue;
             }
             const GpuMesh* gpu = Upload(*batch.mesh);
             glBindVertexArray(gpu->vao);
@@ -588,7 +657,6 @@ struct GlRenderer::Impl {
         glUniform3f(p.cameraPosition, frame.camera.position.x, frame.camera.position.y,
                     frame.camera.position.z);
         glUniform3f(p.fogColor, frame.light.fogColor.r, frame.light.fogColor.g, frame.light.fogColor.b);
-        glUniform2f(p.fogRange, frame.light.fogStart, frame.light.fogEnd);
         glBindVertexArray(spriteVao);
         glActiveTexture(GL_TEXTURE0);
         glEnable(GL_BLEND);
@@ -604,7 +672,9 @@ struct GlRenderer::Impl {
                 mode = wanted;
                 glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE,
                                    glm::value_ptr(batch.world ? worldViewProjection : screen));
-                glUniform1i(p.fog, batch.world && frame.light.fog ? 1 : 0);
+                const bool fog = batch.world && frame.light.fog;
+                glUniform2f(p.fogRange, fog ? frame.light.fogStart : kNoFogStart,
+                            fog ? frame.light.fogEnd : kNoFogEnd);
                 if (batch.world) {
                     glEnable(GL_DEPTH_TEST);
                 } else {
@@ -646,33 +716,24 @@ bool GlRenderer::Initialize() {
     Impl& im = *_impl;
     if (im.initialized)
         return true;
-    MeshProgram& mp = im.meshProgram;
-    mp.id = LinkProgram(ShaderSources::MeshVertex(), ShaderSources::MeshFragment());
     SpriteProgram& sp = im.spriteProgram;
     sp.id = LinkProgram(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment());
-    if (!mp.id || !sp.id) {
-        if (mp.id)
-            glDeleteProgram(mp.id);
+    // The plain lit variant must build: it proves the mesh shader works on this driver.
+    const MeshProgram* lit = im.ProgramFor(1);
+    if (!lit || !sp.id) {
+        for (MeshProgram& p : im.meshPrograms) {
+            if (p.id)
+                glDeleteProgram(p.id);
+            p = {};
+        }
         if (sp.id)
             glDeleteProgram(sp.id);
-        mp.id = sp.id = 0;
+        sp.id = 0;
         return false;
     }
-    mp.viewProjection = glGetUniformLocation(mp.id, "u_viewProjection");
-    mp.texture = glGetUniformLocation(mp.id, "u_texture");
-    mp.lit = glGetUniformLocation(mp.id, "u_lit");
-    mp.lightDirection = glGetUniformLocation(mp.id, "u_lightDirection");
-    mp.lightColor = glGetUniformLocation(mp.id, "u_lightColor");
-    mp.ambient = glGetUniformLocation(mp.id, "u_ambient");
-    mp.emission = glGetUniformLocation(mp.id, "u_emission");
-    mp.cameraPosition = glGetUniformLocation(mp.id, "u_cameraPosition");
-    mp.fog = glGetUniformLocation(mp.id, "u_fog");
-    mp.fogColor = glGetUniformLocation(mp.id, "u_fogColor");
-    mp.fogRange = glGetUniformLocation(mp.id, "u_fogRange");
     sp.viewProjection = glGetUniformLocation(sp.id, "u_viewProjection");
     sp.texture = glGetUniformLocation(sp.id, "u_texture");
     sp.cameraPosition = glGetUniformLocation(sp.id, "u_cameraPosition");
-    sp.fog = glGetUniformLocation(sp.id, "u_fog");
     sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
     sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
 
@@ -735,7 +796,11 @@ void GlRenderer::Shutdown() {
     glDeleteBuffers(1, &im.instanceBuffer);
     glDeleteBuffers(1, &im.spriteBuffer);
     glDeleteVertexArrays(1, &im.spriteVao);
-    glDeleteProgram(im.meshProgram.id);
+    for (MeshProgram& p : im.meshPrograms) {
+        if (p.id)
+            glDeleteProgram(p.id);
+        p = {};
+    }
     glDeleteProgram(im.spriteProgram.id);
     im.instanceCapacity = im.spriteCapacity = 0;
     im.initialized = false;
@@ -751,6 +816,30 @@ void GlRenderer::SetDataDirectory(const std::string& directory) {
 
 void GlRenderer::SetFont(Font& font) {
     _impl->font = &font;
+}
+
+void GlRenderer::Prepare(const Material& material) {
+    Impl& im = *_impl;
+    if (!im.initialized)
+        return;
+    im.ProgramFor(MeshVariant(material));
+    if (!material.texture.empty())
+        im.TextureFor(material.texture);
+}
+
+void GlRenderer::PreloadTextures() {
+    Impl& im = *_impl;
+    if (!im.initialized)
+        return;
+    std::error_code ec;
+    const std::filesystem::path root(im.dataDirectory);
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".png")
+            continue;
+        // Keyed by the path relative to the data folder, as materials and UI name them.
+        im.TextureFor(it->path().lexically_relative(root).generic_string());
+    }
 }
 
 void GlRenderer::Render(const RenderFrame& frame, int width, int height) {

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Font;
+class Material;
 
 // Draws a RenderFrame with OpenGL 3.3 core (WebGL2 on the web): the 3D items batched into
 // instanced draws by mesh and material, then trails, particles and 3D labels, then the 2D layer
@@ -32,6 +33,12 @@ public:
     void SetDataDirectory(const std::string& directory);
     // Font of UI text and 3D labels (default: Font::Default()); must outlive the renderer.
     void SetFont(Font& font);
+
+    // Compiles the shader variant of material and loads its texture now, so the first frame that
+    // shows it does not stall.
+    void Prepare(const Material& material);
+    // Loads (and mipmaps) every PNG below the data folder: UI pictures are named only when drawn.
+    void PreloadTextures();
 
     // Draws frame into the bound framebuffer (the window's, or a RenderTarget's) of that size.
     void Render(const RenderFrame& frame, int width, int height);

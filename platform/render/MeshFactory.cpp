@@ -252,6 +252,23 @@ MeshData MeshFactory::Quad() {
     return mesh;
 }
 
+MeshData MeshFactory::Disc(int segments) {
+    segments = std::max(segments, 3);
+    MeshData mesh;
+    const Vector3 n{0.0f, 0.0f, -1.0f};
+    const std::uint32_t centre = mesh.AddVertex(Vector3::Zero(), n, {0.5f, 0.5f});
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float x = 0.5f * std::cos(a);
+        const float y = 0.5f * std::sin(a);
+        mesh.AddVertex({x, y, 0.0f}, n, {x + 0.5f, y + 0.5f});
+    }
+    for (int i = 0; i < segments; ++i)
+        mesh.AddTriangle(centre, centre + 1 + static_cast<std::uint32_t>(i),
+                         centre + 2 + static_cast<std::uint32_t>(i));
+    return mesh;
+}
+
 MeshData MeshFactory::Cube() {
     MeshData mesh;
     AddBox(mesh, Vector3::Zero(), Vector3::One());

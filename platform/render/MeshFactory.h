@@ -40,6 +40,8 @@ public:
 
     // Unit cube centred on the origin.
     static MeshData Cube();
+    // Flat disc of diameter 1 in the x-y plane facing -z, like Quad; uv spans it as Quad's does.
+    static MeshData Disc(int segments = 48);
 
     // Adds an axis-aligned box with flat faces to mesh (used by Cube and HolderFrame).
     static void AddBox(MeshData& mesh, const Vector3& center, const Vector3& size);

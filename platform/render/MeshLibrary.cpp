@@ -13,7 +13,7 @@ MeshLibrary& MeshLibrary::Shared() {
 
 const std::vector<std::string>& MeshLibrary::BuiltInNames() {
     static const std::vector<std::string> names = {"Tube",        "Sphere", "Platform", "Tile",
-                                                   "HolderFrame", "Quad",   "Cube"};
+                                                   "HolderFrame", "Quad",   "Cube",     "Disc"};
     return names;
 }
 
@@ -37,6 +37,8 @@ const Mesh* MeshLibrary::Find(std::string_view name) {
         data = MeshFactory::Quad();
     } else if (name == "Cube") {
         data = MeshFactory::Cube();
+    } else if (name == "Disc") {
+        data = MeshFactory::Disc();
     } else {
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "platform/render/RenderTarget.h"
 
+#include <algorithm>
+
 #include "platform/render/GlHeaders.h"
 
 namespace Engine {
@@ -8,28 +10,52 @@ RenderTarget::~RenderTarget() {
     Destroy();
 }
 
-bool RenderTarget::Create(int width, int height) {
+bool RenderTarget::Create(int width, int height, int samples) {
     Destroy();
     if (width <= 0 || height <= 0)
         return false;
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::clamp(samples, 1, std::max(1, static_cast<int>(maxSamples)));
+    if (samples > 1 && CreateBuffers(width, height, samples))
+        return true;
+    // Multisampling refused at this size: draw plain rather than not at all.
+    return CreateBuffers(width, height, 1);
+}
+
+bool RenderTarget::CreateBuffers(int width, int height, int samples) {
+    Destroy();
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glGenRenderbuffers(1, &_color);
     glBindRenderbuffer(GL_RENDERBUFFER, _color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
     glGenRenderbuffers(1, &_depth);
     glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, width,
+                                     height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && samples > 1) {
+        glGenFramebuffers(1, &_resolveFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
+        glGenRenderbuffers(1, &_resolveColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, _resolveColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolveColor);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
+    if (!complete || glGetError() != GL_NO_ERROR) {
         Destroy();
         return false;
     }
     _width = width;
     _height = height;
+    _samples = samples;
     return true;
 }
 
@@ -40,8 +66,13 @@ void RenderTarget::Destroy() {
         glDeleteRenderbuffers(1, &_color);
     if (_depth)
         glDeleteRenderbuffers(1, &_depth);
-    _framebuffer = _color = _depth = 0;
+    if (_resolveFramebuffer)
+        glDeleteFramebuffers(1, &_resolveFramebuffer);
+    if (_resolveColor)
+        glDeleteRenderbuffers(1, &_resolveColor);
+    _framebuffer = _color = _depth = _resolveFramebuffer = _resolveColor = 0;
     _width = _height = 0;
+    _samples = 1;
 }
 
 void RenderTarget::Bind() const {
@@ -52,10 +83,21 @@ void RenderTarget::BindDefault() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void RenderTarget::Resolve() const {
+    if (!_resolveFramebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFramebuffer);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
+}
+
 bool RenderTarget::ReadPixels(std::vector<unsigned char>& rgba) const {
     if (!_framebuffer)
         return false;
-    Bind();
+    Resolve();
     rgba.resize(static_cast<std::size_t>(_width) * _height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

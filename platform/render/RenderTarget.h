@@ -5,7 +5,8 @@
 namespace Engine {
 
 // An offscreen framebuffer (colour and depth) of a chosen size, so a screenshot can have a size
-// other than the window's. Needs a current GL context.
+// other than the window's. With samples above 1 it draws multisampled, like the window, and
+// resolves into a plain image before it is read. Needs a current GL context.
 class RenderTarget final {
 public:
     RenderTarget() = default;
@@ -13,24 +14,35 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // (Re)creates the buffers; false when the driver refuses the size.
-    bool Create(int width, int height);
+    // (Re)creates the buffers with up to samples per pixel (fewer when the driver offers fewer,
+    // none when it refuses multisampling); false when the driver refuses the size.
+    bool Create(int width, int height, int samples = 1);
     void Destroy();
     // Draws go here until BindDefault().
     void Bind() const;
     static void BindDefault();
+    // Resolves the multisampled image and leaves the resolved one bound for reading.
+    void Resolve() const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    // Samples per pixel actually in use (1: not multisampled).
+    int Samples() const { return _samples; }
     // RGBA8 pixels of the target, bottom row first.
     bool ReadPixels(std::vector<unsigned char>& rgba) const;
 
 private:
+    bool CreateBuffers(int width, int height, int samples);
+
     unsigned int _framebuffer = 0;
     unsigned int _color = 0;
     unsigned int _depth = 0;
+    // Single-sample image that a multisampled target resolves into (0 when not multisampled).
+    unsigned int _resolveFramebuffer = 0;
+    unsigned int _resolveColor = 0;
     int _width = 0;
     int _height = 0;
+    int _samples = 1;
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@ layout(location = 7) in vec4 a_color;
 uniform mat4 u_viewProjection;
 
 out vec3 v_worldPosition;
+out vec3 v_localPosition;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
@@ -20,8 +21,13 @@ out vec4 v_color;
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
     v_worldPosition = world.xyz;
-    // Inverse transpose keeps normals perpendicular under non-uniform scale (the long tube).
-    v_normal = transpose(inverse(mat3(a_model))) * a_normal;
+    v_localPosition = a_position;
+    // Model matrices are translation, rotation and scale: dividing the normal by the squared
+    // scale of each axis gives the inverse transpose's direction without inverting a matrix
+    // (the long tube is scaled unevenly).
+    mat3 m = mat3(a_model);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    v_normal = m * (a_normal / max(scale2, vec3(1e-8)));
     v_uv = a_uv;
     v_color = a_color;
     gl_Position = u_viewProjection * world;
@@ -30,42 +36,79 @@ void main() {
 }
 
 const char* ShaderSources::MeshFragment() {
+    // Variants come from defines (see MeshDefines): LIT, TEXTURED and PATTERN (the
+    // MaterialPattern value), so each program runs only the work its materials need.
     return R"(
 in vec3 v_worldPosition;
+in vec3 v_localPosition;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 
 uniform sampler2D u_texture;
-uniform int u_lit;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform vec3 u_emission;
+uniform vec4 u_rim;
+uniform float u_specular;
+uniform vec4 u_patternColor;
+uniform vec2 u_patternScale;
 uniform vec3 u_cameraPosition;
-uniform int u_fog;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
 
 out vec4 o_color;
 
+// 1 on one half of each period of s, 0 on the other, with edges smoothed over a pixel.
+float SquareWave(float s) {
+    float w = max(fwidth(s), 1e-4);
+    float t = abs(fract(s) - 0.5) * 2.0;
+    return smoothstep(0.5 - w, 0.5 + w, t);
+}
+
 void main() {
-    vec4 base = texture(u_texture, v_uv) * v_color;
+    vec4 base = v_color;
+#if TEXTURED
+    base *= texture(u_texture, v_uv);
+#endif
+#if PATTERN == 1
+    base.rgb = mix(base.rgb, u_patternColor.rgb,
+                   u_patternColor.a * SquareWave(dot(v_worldPosition, vec3(1.0)) * u_patternScale.x));
+#elif PATTERN == 2
+    base.rgb = mix(base.rgb, u_patternColor.rgb, u_patternColor.a * SquareWave(v_worldPosition.z * u_patternScale.x));
+#elif PATTERN == 3
+    float a = SquareWave(v_uv.x * u_patternScale.x);
+    float b = SquareWave(v_uv.y * u_patternScale.y);
+    base.rgb = mix(base.rgb, u_patternColor.rgb, u_patternColor.a * (a + b - 2.0 * a * b));
+#elif PATTERN == 4
+    float r = length(v_localPosition.xz) * 2.0;
+    base.a *= 1.0 - smoothstep(u_patternScale.x, 1.0, r);
+#endif
     vec3 rgb = base.rgb;
-    if (u_lit == 1) {
-        vec3 n = normalize(v_normal);
-        float diffuse = max(dot(n, -u_lightDirection), 0.0);
-        rgb = base.rgb * (u_ambient + u_lightColor * diffuse);
-    }
+#if LIT
+    vec3 n = normalize(v_normal);
+    vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
+    // Wrapped diffuse: the dark side still shows its shape instead of going flat.
+    float wrap = dot(n, -u_lightDirection) * 0.5 + 0.5;
+    rgb = base.rgb * (u_ambient + u_lightColor * (wrap * wrap));
+    vec3 halfway = normalize(toEye - u_lightDirection);
+    rgb += u_lightColor * (u_specular * pow(max(dot(n, halfway), 0.0), 24.0));
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    rgb += u_rim.rgb * (u_rim.a * edge * edge * edge);
+#endif
     rgb += u_emission;
-    if (u_fog == 1) {
-        float d = length(v_worldPosition - u_cameraPosition);
-        float visible = clamp((u_fogRange.y - d) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
-        rgb = mix(u_fogColor, rgb, visible);
-    }
-    o_color = vec4(rgb, base.a);
+    // Fog towards the sky colour shows depth down the tube; "no fog" is a range beyond reach.
+    float d = length(v_worldPosition - u_cameraPosition);
+    float visible = clamp((u_fogRange.y - d) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
+    o_color = vec4(mix(u_fogColor, rgb, visible), base.a);
 }
 )";
+}
+
+std::string ShaderSources::MeshDefines(bool lit, bool textured, int pattern) {
+    return "#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define TEXTURED " +
+           std::to_string(textured ? 1 : 0) + "\n#define PATTERN " + std::to_string(pattern) + "\n";
 }
 
 const char* ShaderSources::SpriteVertex() {
@@ -101,7 +144,6 @@ in float v_mode;
 
 uniform sampler2D u_texture;
 uniform vec3 u_cameraPosition;
-uniform int u_fog;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
 
@@ -121,20 +163,18 @@ void main() {
         c.a *= clamp((1.0 - r) * 3.0, 0.0, 1.0);
     }
     if (c.a <= 0.002) discard;
-    if (u_fog == 1) {
-        float d = length(v_worldPosition - u_cameraPosition);
-        float visible = clamp((u_fogRange.y - d) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
-        c.rgb = mix(u_fogColor, c.rgb, visible);
-    }
-    o_color = c;
+    float d = length(v_worldPosition - u_cameraPosition);
+    float visible = clamp((u_fogRange.y - d) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
+    o_color = vec4(mix(u_fogColor, c.rgb, visible), c.a);
 }
 )";
 }
 
-std::string ShaderSources::WithHeader(const char* body, Dialect dialect) {
+std::string ShaderSources::WithHeader(const char* body, Dialect dialect, const std::string& defines) {
     std::string out = dialect == Dialect::Es300
                           ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                           : "#version 330 core\n";
+    out += defines;
     out += body;
     return out;
 }

@@ -17,7 +17,12 @@ public:
     static const char* SpriteVertex();
     static const char* SpriteFragment();
 
-    static std::string WithHeader(const char* body, Dialect dialect);
+    // "#define" lines choosing a mesh fragment variant: lighting, a texture sample and the
+    // procedural pattern (a MaterialPattern value).
+    static std::string MeshDefines(bool lit, bool textured, int pattern);
+
+    // The body behind its dialect's version line (and precision for ES), then the defines.
+    static std::string WithHeader(const char* body, Dialect dialect, const std::string& defines = {});
     // The dialect of the running build: ES on the web, 3.30 core on the desktop.
     static Dialect NativeDialect();
 };

@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/SceneRenderer.h"
 #include "platform/input/Input.h"
+#include "platform/render/GlHeaders.h"
+#include "platform/render/Material.h"
 #include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/WindowBackend.h"
 
@@ -21,6 +23,8 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
     } else {
         window.width = 64;
         window.height = 64;
+        // The offscreen image is multisampled itself; the hidden window needs none.
+        window.samples = 0;
         window.vsync = false;
         window.targetFrameRate = 0;
     }
@@ -33,7 +37,7 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
         return false;
     }
     _renderer.SetDataDirectory(settings.dataDir);
-    if (settings.offscreen && !_target.Create(settings.width, settings.height)) {
+    if (settings.offscreen && !_target.Create(settings.width, settings.height, kSamples)) {
         error = "the driver refused an offscreen image of that size";
         return false;
     }
@@ -78,9 +82,17 @@ void GlWindowBackend::Render(World& world) {
     _renderer.Render(_frame, _drawWidth, _drawHeight);
 }
 
+void GlWindowBackend::PrepareAssets(const AssetDatabase& assets) {
+    for (const Material* material : assets.All<Material>())
+        _renderer.Prepare(*material);
+    _renderer.PreloadTextures();
+}
+
 void GlWindowBackend::EndFrame() {
     if (_settings.offscreen) {
         RenderTarget::BindDefault();
+        // Nothing swaps offscreen: without a flush the driver queues every frame's commands.
+        glFlush();
         return;
     }
     _window.EndFrame();
@@ -88,7 +100,7 @@ void GlWindowBackend::EndFrame() {
 
 bool GlWindowBackend::WriteScreenshot(const char* path) {
     if (_drawWidth <= 0 || _drawHeight <= 0) return false;
-    if (_settings.offscreen) _target.Bind();
+    if (_settings.offscreen) _target.Resolve();
     const bool ok = _renderer.SaveScreenshot(path, _drawWidth, _drawHeight);
     return ok;
 }
@@ -107,6 +119,7 @@ std::unique_ptr<IFrameBackend> CreateWindowBackend(const EngineOptions& options,
     }
     settings.dataDir = assets.dataDir();
     if (!backend->Open(settings, error)) return nullptr;
+    backend->PrepareAssets(assets);
     return backend;
 }
 

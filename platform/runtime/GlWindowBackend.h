@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class AssetDatabase;
+
 // The game window with its GL renderer. Offscreen (a hidden window, fixed 60 Hz frames, drawn at the
 // --screen size into an offscreen target) serves screenshots of headless runs.
 class GlWindowBackend final : public IFrameBackend {
@@ -26,6 +28,9 @@ public:
     // Opens the window and the renderer; false with a reason when there is no display or GPU.
     bool Open(const Settings& settings, std::string& error);
 
+    // Compiles every material's shader and loads every texture, before the first frame.
+    void PrepareAssets(const AssetDatabase& assets);
+
     bool BeginFrame(float& unscaledDeltaTime) override;
     void Render(World& world) override;
     void EndFrame() override;
@@ -35,6 +40,8 @@ public:
 private:
     // Longest frame the game is told about, seconds: a stall must not throw the ball through a ring.
     static constexpr float kMaxFrameSeconds = 0.1f;
+    // Samples per pixel of the offscreen image, as the window asks for.
+    static constexpr int kSamples = 4;
 
     Settings _settings;
     GameWindow _window;

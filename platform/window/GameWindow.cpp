@@ -169,7 +169,13 @@ bool GameWindow::Open(const WindowSettings& settings) {
     }
 #endif
 
+    glfwWindowHint(GLFW_SAMPLES, std::max(settings.samples, 0));
     _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
+    if (!_window && settings.samples > 0) {
+        // No multisampled format on this driver: a plain window still plays.
+        glfwWindowHint(GLFW_SAMPLES, 0);
+        _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
+    }
     if (!_window) {
         std::fprintf(stderr, "GameWindow: could not create a window with an OpenGL 3.3 core context\n");
         if (gOpenWindows == 0)

@@ -16,6 +16,9 @@ struct WindowSettings {
     bool vsync = true;
     // Frames per second the loop is held to by sleeping; 0 or less leaves it to vsync alone.
     int targetFrameRate = 60;
+    // Multisampled anti-aliasing: samples per pixel asked for (the window opens without it when
+    // the driver offers none).
+    int samples = 4;
 };
 
 }  // namespace Engine

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/render/Font.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/Font.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderTarget.h"
@@ -272,6 +272,7 @@ TEST_F(RendererTest, ChangingASharedMaterialRecoloursEveryUser) {
 TEST_F(RendererTest, LitSurfacesFacingTheLightAreBrighter) {
     Material grey;
     grey.color = {0.8f, 0.8f, 0.8f, 1.0f};
+    grey.rim.a = 0.0f;                                            // diffuse light only
     frame.light.rotation = Quaternion::Euler(90.0f, 0.0f, 0.0f);  // straight down
     frame.light.ambient = {0.2f, 0.2f, 0.2f, 1.0f};
     // Looking slightly down at a cube: its top faces the light, its front (-z) face does not.
@@ -283,7 +284,107 @@ TEST_F(RendererTest, LitSurfacesFacingTheLightAreBrighter) {
     const Rgb top = AtWorld({0.0f, 1.0f, 0.0f});
     const Rgb front = AtWorld({0.0f, 0.0f, -1.0f});
     EXPECT_NEAR(top.r, Channel(0.8f * (0.2f + 1.0f)), 3) << top;
-    EXPECT_NEAR(front.r, Channel(0.8f * 0.2f), 3) << front;
+    // Wrapped diffuse: a face side-on to the light gets a quarter of it, not none.
+    EXPECT_NEAR(front.r, Channel(0.8f * (0.2f + 0.25f)), 3) << front;
+}
+
+TEST_F(RendererTest, RimLightBrightensTheOutlineOfARoundShapeAndNotItsMiddle) {
+    Material ball;
+    ball.color = {0.5f, 0.2f, 0.1f, 1.0f};
+    frame.light.rotation = Quaternion::Euler(0.0f, 0.0f, 0.0f);  // along +z, the way the camera looks
+    frame.camera.position = {0.0f, 0.0f, -10.0f};
+    frame.AddDraw(*MeshLibrary::Shared().Find("Sphere"), ball,
+                  DrawItem::Trs(Vector3::Zero(), Quaternion::Identity(), Vector3::One() * 4.0f));
+    // Just inside the outline (radius 2), and the middle facing the camera.
+    const Vector3 edge{1.93f, 0.0f, -0.5f};
+    const Vector3 middle{0.0f, 0.0f, -2.0f};
+    ball.rim = {1.0f, 1.0f, 1.0f, 0.0f};
+    RenderOffscreen();
+    const Rgb edgePlain = AtWorld(edge);
+    const Rgb middlePlain = AtWorld(middle);
+    ball.rim.a = 1.0f;
+    RenderOffscreen();
+    EXPECT_GT(AtWorld(edge).b, edgePlain.b + 40) << AtWorld(edge) << " against " << edgePlain;
+    EXPECT_NEAR(AtWorld(middle).b, middlePlain.b, 3);
+}
+
+// A unit quad filling the view from the front, painted with a pattern.
+class RendererPattern : public RendererTest {
+protected:
+    Material paint;  // white unless a test sets its colour
+
+    void Draw(MaterialPattern pattern, const Vector2& scale, const Color& color) {
+        paint.lit = false;
+        paint.pattern = pattern;
+        paint.patternColor = color;
+        paint.patternScale = scale;
+        frame.camera.position = {0.0f, 0.0f, -10.0f};
+        frame.camera.fieldOfView = 60.0f;
+        frame.AddDraw(*MeshLibrary::Shared().Find("Quad"), paint,
+                      DrawItem::Trs(Vector3::Zero(), Quaternion::Identity(), {kSize, kSize, 1.0f}));
+        RenderOffscreen();
+    }
+    // Pixel at a point of the quad in its uv (0..1 across it).
+    Rgb AtUv(float u, float v) const { return AtWorld({(u - 0.5f) * kSize, (v - 0.5f) * kSize, 0.0f}); }
+
+    // Side of the quad in world units: the whole of it is in view, 10 units ahead.
+    static constexpr float kSize = 6.0f;
+};
+
+TEST_F(RendererPattern, CheckerAlternatesCellsInThePatternColour) {
+    // One period along u and v: a cell in the middle and its neighbours around the quad's edges.
+    Draw(MaterialPattern::Checker, {1.0f, 1.0f}, Color::Black());
+    const Rgb middle = AtUv(0.5f, 0.5f), right = AtUv(0.95f, 0.5f), top = AtUv(0.5f, 0.95f),
+              corner = AtUv(0.95f, 0.95f);
+    EXPECT_TRUE(Near(middle, Color::White(), 3)) << middle;
+    EXPECT_TRUE(Near(corner, Color::White(), 3)) << corner;
+    EXPECT_TRUE(Near(right, Color::Black(), 3)) << right;
+    EXPECT_TRUE(Near(top, Color::Black(), 3)) << top;
+}
+
+TEST_F(RendererPattern, SoftDiscFadesFromTheCentreToNothingAtTheRim) {
+    // The quad lies in x-y, the disc's radius is measured in x-z: the pattern runs along x only.
+    // A colour not quite opaque draws blended, as shadows do.
+    paint.color = Color::White().WithAlpha(0.99f);
+    Draw(MaterialPattern::SoftDisc, {0.2f, 1.0f}, Color::Black());
+    const Rgb centre = AtUv(0.5f, 0.5f);
+    const Rgb halfway = AtUv(0.8f, 0.5f);
+    const Rgb rim = AtUv(0.99f, 0.5f);
+    EXPECT_TRUE(Near(centre, Color::White(), 4)) << centre;
+    EXPECT_TRUE(Near(rim, frame.camera.background, 6)) << rim;
+    EXPECT_LT(halfway.r, centre.r - 30) << halfway;
+    EXPECT_GT(halfway.r, rim.r + 30) << halfway;
+}
+
+TEST_F(RendererTest, MultisampledTargetSmoothsEdgesAndAPlainOneDoesNot) {
+    Material white;
+    white.lit = false;
+    frame.camera.background = Color::Black();
+    frame.camera.position = {0.0f, 0.0f, -10.0f};
+    // A square turned 30 degrees: its edges cross pixels at every slant.
+    frame.AddDraw(*MeshLibrary::Shared().Find("Quad"), white,
+                  DrawItem::Trs(Vector3::Zero(), Quaternion::Euler(0.0f, 0.0f, 30.0f), {5.0f, 5.0f, 1.0f}));
+    struct Case {
+        int samples;
+        bool smooth;
+    };
+    for (const Case& c : {Case{1, false}, Case{4, true}}) {
+        RenderTarget multisampled;
+        ASSERT_TRUE(multisampled.Create(kWidth, kHeight, c.samples));
+        if (c.samples > 1 && multisampled.Samples() == 1)
+            GTEST_SKIP() << "the driver offers no multisampling";
+        multisampled.Bind();
+        renderer().Render(frame, kWidth, kHeight);
+        ASSERT_TRUE(multisampled.ReadPixels(pixels));
+        RenderTarget::BindDefault();
+        int between = 0;
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+            between += pixels[i] > 10 && pixels[i] < 245 ? 1 : 0;
+        if (c.smooth)
+            EXPECT_GT(between, 500) << "samples " << c.samples;
+        else
+            EXPECT_EQ(between, 0) << "samples " << c.samples;
+    }
 }
 
 class RendererUi : public RendererTest {

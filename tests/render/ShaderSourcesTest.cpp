@@ -15,6 +15,25 @@ struct ShaderCase {
     const char* extension;  // glslangValidator picks the stage from it
 };
 
+// Writes source to a file named after tag and runs glslangValidator on it; the log on failure.
+testing::AssertionResult Validates(const std::string& source, const std::string& tag, const char* extension) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tiletube_shaders";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / (tag + extension);
+    {
+        std::ofstream out(file);
+        out << source;
+    }
+    const std::filesystem::path log = dir / (tag + ".log");
+    const std::string command = "glslangValidator " + file.string() + " > " + log.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (status == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << output;
+}
+
 class ShaderSourcesDialects : public testing::TestWithParam<std::tuple<ShaderCase, ShaderSources::Dialect>> {
 };
 
@@ -23,20 +42,23 @@ TEST_P(ShaderSourcesDialects, CompileOffline) {
     if (std::system("command -v glslangValidator > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "glslangValidator missing";
     const auto& [shader, dialect] = GetParam();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tiletube_shaders";
-    std::filesystem::create_directories(dir);
     const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
-    const std::filesystem::path file = dir / (std::string(shader.name) + "_" + tag + shader.extension);
-    {
-        std::ofstream out(file);
-        out << ShaderSources::WithHeader(shader.body(), dialect);
+    const bool meshFragment = shader.body == &ShaderSources::MeshFragment;
+    if (!meshFragment) {
+        EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect),
+                              std::string(shader.name) + "_" + tag, shader.extension));
+        return;
     }
-    const std::filesystem::path log = dir / (std::string(shader.name) + "_" + tag + ".log");
-    const std::string command = "glslangValidator " + file.string() + " > " + log.string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(log);
-    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(status, 0) << output;
+    // Every variant the renderer can ask for: lit or not, textured or not, each pattern.
+    for (int variant = 0; variant < 20; ++variant) {
+        const bool lit = (variant & 1) != 0;
+        const bool textured = (variant & 2) != 0;
+        const int pattern = variant / 4;
+        const std::string defines = ShaderSources::MeshDefines(lit, textured, pattern);
+        EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect, defines),
+                              "mesh_" + tag + "_" + std::to_string(variant), shader.extension))
+            << defines;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
