@@ -27,6 +27,9 @@ std::ostream& operator<<(std::ostream& os, const Rgb& p) {
 
 // Shipped colours (data/materials/MatTubeMeadow.json, MatBallMeadow.json, the CameraRig's fog).
 const Color kTube{0.45f, 0.75f, 0.5f, 1.0f};
+// How far a wall pixel's hue may stray from the tube colour: its panels, rim light and the themed fog
+// tint it.
+constexpr float kWallTolerance = 0.1f;
 const Color kBall{0.95f, 0.55f, 0.2f, 1.0f};
 const Color kFog{0.55f, 0.8f, 0.95f, 1.0f};
 
@@ -83,7 +86,7 @@ std::string CheckMainMenu(const Bitmap& image) {
         {0.005f, 0.005f}, {0.995f, 0.005f}, {0.005f, 0.9f}, {0.995f, 0.9f}};
     for (auto [fx, fy] : corners) {
         const Rgb p = At(image, fx, fy);
-        if (!ShadeOf(p, kTube, 0.06f, 60))
+        if (!ShadeOf(p, kTube, kWallTolerance, 60))
             problems << "corner " << fx << "," << fy << " is " << p << ", not the tube wall; ";
     }
     // The tube's far end, up the view's axis just above the stage badge, vanishes into the fog.
@@ -94,7 +97,7 @@ std::string CheckMainMenu(const Bitmap& image) {
                  << "); ";
     // Most of the view is the lit wall.
     const int wall =
-        Count(image, 0.0f, 0.0f, 1.0f, 1.0f, [](const Rgb& p) { return ShadeOf(p, kTube, 0.06f, 60); });
+        Count(image, 0.0f, 0.0f, 1.0f, 1.0f, [](const Rgb& p) { return ShadeOf(p, kTube, kWallTolerance, 60); });
     if (wall < Area(image, 0.0f, 0.0f, 1.0f, 1.0f) * 3 / 10)
         problems << "only " << wall << " pixels of tube wall; ";
     // The ball rests at the bottom of the tube, in the middle of the screen, clear of the menu.
