@@ -92,6 +92,9 @@ void StagesService::Finish(bool success, float delay) {
         return;
     }
     _stageResolved = true;
+    // The gold paid for the stage and the next stage id are stored together, so that a crash can
+    // neither pay a stage twice nor lose its pay.
+    const PlayerPrefs::Transaction stageEnd;
     // Handlers still see the finished stage as current; the id moves on afterwards.
     _onStageFinished.Raise(_currentStageId, success);
     if (success)
