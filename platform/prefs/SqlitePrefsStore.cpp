@@ -487,6 +487,12 @@ void SqlitePrefsStore::MarkOverwrite(const std::string& key, PrefType newType) {
 }
 
 void SqlitePrefsStore::Write(PrefEntry entry) {
+    // The same value again (the language stored at every start) costs the file nothing.
+    const auto same = _values.find(entry.key);
+    if (same != _values.end() && same->second.type == entry.type && same->second.text == entry.text) {
+        _onWritten.Raise(same->second);
+        return;
+    }
     MarkOverwrite(entry.key, entry.type);
     _pending.insert(entry.key);
     const std::string key = entry.key;

@@ -103,6 +103,9 @@ private:
     void (*_interrupt)(int) = SIG_DFL;
 };
 
+// Frames between attempts to store settings that an earlier write could not (about 5 s at 60 Hz).
+constexpr int kPrefsRetryFrames = 300;
+
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "tiletube: %s\n", message.c_str());
     return status;
@@ -275,6 +278,9 @@ int GameRunner::Run(const EngineOptions& options) {
                     Log::Error("Could not write the screenshot " + options.screenshotPath);
             }
             backend->EndFrame();
+            // Settings a refused write left in memory are tried again now and then, not every frame.
+            if (frame % kPrefsRetryFrames == 0)
+                prefs->Flush();
             if (application->IsQuitRequested())
                 break;
         }
