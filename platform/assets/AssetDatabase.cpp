@@ -526,8 +526,7 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
         p.asset->OnLoaded(
             [&](const std::string& field, const std::string& problem) { errors.Add(file, field, problem); });
     }
-    if (!hasBuildList)
-        errors.Add("build.json", "", "missing: it lists the scenes of the game");
+    _hasBuildFile = hasBuildList;
     for (std::size_t i = 0; i < _buildList.size(); ++i)
         if (!_impl->sceneFiles.count(_buildList[i]))
             errors.Add("build.json", "scenes[" + std::to_string(i) + "]",
@@ -830,6 +829,13 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
     if (!_impl->dryRun)
         world->EndBuild(*root);
     return root;
+}
+
+void AssetDatabase::CheckBuildList(DataErrors& errors) const {
+    if (!_hasBuildFile)
+        errors.Add("build.json", "", "missing: it lists the scenes of the game");
+    else if (_buildList.empty())
+        errors.Add("build.json", "scenes", "lists no scenes");
 }
 
 void AssetDatabase::CheckTrees(DataErrors& errors) {

@@ -32,6 +32,8 @@ public:
 
     // Reads and links everything; problems go to errors (nothing throws for bad data).
     void LoadAll(DataErrors& errors);
+    // Reports a missing build.json or one that lists no scenes: the game has nothing to start.
+    void CheckBuildList(DataErrors& errors) const;
     // Builds every template and scene once, off-line, to find bad references and unknown types.
     void CheckTrees(DataErrors& errors);
 
@@ -74,6 +76,7 @@ private:
     std::vector<std::unique_ptr<Asset>> _assets;
     std::unordered_map<std::string, Asset*> _byName;
     std::vector<std::string> _buildList;
+    bool _hasBuildFile = false;
     AssetDatabase* _previous = nullptr;
 };
 

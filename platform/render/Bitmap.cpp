@@ -9,6 +9,10 @@ namespace Engine {
 
 bool Bitmap::Load(const std::string& path, Bitmap& out) {
     int w = 0, h = 0, channels = 0;
+    // The header is read first: a picture that declares more than the game ever draws is refused
+    // before its pixels are allocated.
+    if (!stbi_info(path.c_str(), &w, &h, &channels) || w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+        return false;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data)
         return false;
@@ -20,7 +24,7 @@ bool Bitmap::Load(const std::string& path, Bitmap& out) {
 }
 
 bool Bitmap::WritePng(const std::string& path, int width, int height, const unsigned char* rgba,
-                     bool bottomRowFirst) {
+                      bool bottomRowFirst) {
     if (width <= 0 || height <= 0 || !rgba)
         return false;
     const int stride = width * 4;

@@ -13,6 +13,8 @@ struct Bitmap {
     std::vector<unsigned char> pixels;  // width * height * 4 bytes
 
     // Reads a PNG (or any format stb_image knows); false when the file is missing or unreadable.
+    // The longest side, in pixels, of a picture the game loads (a 4096 square is 64 MB decoded).
+    static constexpr int kMaxSide = 4096;
     static bool Load(const std::string& path, Bitmap& out);
     // Writes rgba (width * height * 4 bytes) as PNG. bottomRowFirst: rows come as GL reads them
     // back, so they are flipped on the way out.

@@ -29,6 +29,9 @@ public:
     static Font& Default();
 
     bool LoadFile(const std::string& path);
+    // Loads a font held in memory; label names it in warnings. False (the old font kept) when the
+    // bytes are not one whole TrueType font.
+    bool LoadBytes(std::vector<unsigned char> bytes, const std::string& label);
     bool IsLoaded() const;
 
     // Distance between baselines of consecutive lines.

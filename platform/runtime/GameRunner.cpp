@@ -148,8 +148,9 @@ int GameRunner::Run(const EngineOptions& options) {
     AssetDatabase db(dataDir);
     DataErrors errors;
     db.LoadAll(errors);
-    if (options.checkData)
-        db.CheckTrees(errors);
+    // The game checks what the data check checks: a broken scene or template never runs half built.
+    db.CheckTrees(errors);
+    db.CheckBuildList(errors);
     if (!errors.empty()) {
         for (const auto& line : errors.lines())
             std::fprintf(stderr, "data error: %s\n", line.c_str());

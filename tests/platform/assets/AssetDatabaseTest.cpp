@@ -261,6 +261,7 @@ TEST(AssetDatabase, LinksAndAMissingBuildListAreDataErrors) {
         AssetDatabase db(data.path());
         DataErrors errors;
         db.LoadAll(errors);
+        db.CheckBuildList(errors);
         EXPECT_NE(errors.Joined().find("build.json: missing"), std::string::npos) << errors.Joined();
     }
 }
