@@ -290,10 +290,22 @@ struct Font::Impl {
 Font::Font() : _impl(std::make_unique<Impl>()) {}
 Font::~Font() = default;
 
+namespace {
+// The data folder the default font comes from: the game's --data folder once it is set.
+std::string& FontFolder() {
+    static std::string folder = TILETUBE_DATA_DIR;
+    return folder;
+}
+}  // namespace
+
+void Font::SetDataFolder(const std::string& folder) {
+    FontFolder() = folder;
+}
+
 Font& Font::Default() {
     static Font font;
     if (!font.IsLoaded()) {
-        const std::string shipped = std::string(TILETUBE_DATA_DIR) + "/fonts/DejaVuSans.ttf";
+        const std::string shipped = FontFolder() + "/fonts/DejaVuSans.ttf";
         if (!font.LoadFile(shipped))
             font.LoadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     }

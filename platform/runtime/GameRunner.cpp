@@ -18,6 +18,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsPath.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/render/Font.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/UiBridge.h"
@@ -144,6 +145,7 @@ int GameRunner::Run(const EngineOptions& options) {
         }
     } cleanup{logSink};
 
+    Font::SetDataFolder(dataDir);
     // Data first: a bad file stops the game before its first frame.
     AssetDatabase db(dataDir);
     DataErrors errors;
