@@ -23,7 +23,8 @@ declare -A sources=(
 names=("$@")
 [ ${#names[@]} -eq 0 ] && names=(wav picture font script)
 
-status=0
+# Builds first, side by side (one compiler per target), then the runs one after another.
+pids=()
 for name in "${names[@]}"; do
   bin="$out/fuzz_$name"
   # Rebuilt only when one of its sources is newer than the binary.
@@ -31,8 +32,15 @@ for name in "${names[@]}"; do
   for src in ${sources[$name]}; do [ "$src" -nt "$bin" ] && rebuild=1; done
   if [ ! -x "$bin" ] || [ $rebuild -eq 1 ]; then
     echo "== building fuzz_$name"
-    "$CXX" "${flags[@]}" ${sources[$name]} -o "$bin"
+    "$CXX" "${flags[@]}" ${sources[$name]} -o "$bin" &
+    pids+=($!)
   fi
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+
+status=0
+for name in "${names[@]}"; do
+  bin="$out/fuzz_$name"
   mkdir -p "$out/corpus/$name" "$out/findings/$name"
   echo "== fuzz_$name for ${seconds}s"
   if ! "$bin" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
@@ -40,7 +48,7 @@ for name in "${names[@]}"; do
         "$out/corpus/$name" "fuzz/corpus/$name" 2> "$out/fuzz_$name.log"; then
     echo "fuzz_$name found a fault:"; tail -40 "$out/fuzz_$name.log"; status=1
   else
-    grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$out/fuzz_$name.log" | tail -2
+    grep -E "Done [0-9]+ runs" "$out/fuzz_$name.log" | tail -1
   fi
 done
 exit $status

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "platform/assets/Prefab.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Font.h"
 #include "platform/scene/Component.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +32,8 @@ public:
 namespace {
 
 AssetDatabase* g_current = nullptr;
+// The font every text is drawn with, relative to the data folder.
+constexpr const char* kFontPath = "fonts/DejaVuSans.ttf";
 
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -330,6 +336,8 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
             }
             if (f.readsText)
                 ReadFile(full, static_cast<TextAsset*>(addr)->text);
+            else
+                ctx.db->NoteFileUse(ctx.file, path, ref->path);
             return;
         }
         case FieldKind::TextMap: {
@@ -829,6 +837,41 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
     if (!_impl->dryRun)
         world->EndBuild(*root);
     return root;
+}
+
+void AssetDatabase::CheckFiles(DataErrors& errors) const {
+    std::set<std::string> done;
+    const auto check = [&](const std::string& file, const std::string& field, const std::string& path) {
+        if (!done.insert(path).second)
+            return;
+        const std::string full = PathOf(path);
+        const std::string extension = fs::path(path).extension().string();
+        std::string problem;
+        if (extension == ".png") {
+            Bitmap bitmap;
+            if (!Bitmap::Load(full, bitmap))
+                problem = "\"" + path + "\" is not a PNG picture the game can decode (at most " +
+                          std::to_string(Bitmap::kMaxSide) + " pixels a side)";
+        } else if (extension == ".wav" || extension == ".ogg") {
+            try {
+                AudioClip::Load(full);
+            } catch (const std::exception& e) {
+                problem = "\"" + path + "\" does not decode: " + e.what();
+            }
+        } else if (extension == ".ttf") {
+            Font font;
+            if (!font.LoadFile(full))
+                problem = "\"" + path + "\" is not a TrueType font the game can read";
+        }
+        if (!problem.empty())
+            errors.Add(file, field, problem);
+    };
+    for (const FileUse& use : _fileUses)
+        check(use.file, use.field, use.path);
+    if (fs::exists(PathOf(kFontPath)))
+        check(kFontPath, "", kFontPath);
+    else
+        errors.Add(kFontPath, "", "missing: the game draws every text with it");
 }
 
 void AssetDatabase::CheckBuildList(DataErrors& errors) const {

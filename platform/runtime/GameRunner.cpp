@@ -153,6 +153,7 @@ int GameRunner::Run(const EngineOptions& options) {
     // The game checks what the data check checks: a broken scene or template never runs half built.
     db.CheckTrees(errors);
     db.CheckBuildList(errors);
+    db.CheckFiles(errors);
     if (!errors.empty()) {
         for (const auto& line : errors.lines())
             std::fprintf(stderr, "data error: %s\n", line.c_str());

@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/container/Registration.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 
 using namespace Engine;
@@ -36,6 +38,8 @@ public:
     Mood mood = Mood::Calm;
     int level = 0;
     std::vector<float> weights;
+    SpriteRef picture;
+    SoundRef sound;
     ThingConfig* other = nullptr;
     std::vector<Record> records;
     AnimationCurve curve;
@@ -50,6 +54,8 @@ public:
         v.Field("mood", mood);
         v.Field("level", level, FieldRange{0, 10});
         v.Field("weights", weights, FieldRange{0, 1});
+        v.Field("picture", picture);
+        v.Field("sound", sound);
         v.Field("other", other);
         v.Field("records", records);
         v.Field("curve", curve);
@@ -263,5 +269,59 @@ TEST(AssetDatabase, LinksAndAMissingBuildListAreDataErrors) {
         db.LoadAll(errors);
         db.CheckBuildList(errors);
         EXPECT_NE(errors.Joined().find("build.json: missing"), std::string::npos) << errors.Joined();
+    }
+}
+
+// A picture of the given size in pixels: only its header and an empty end, as a crafted file has.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    const auto be32 = [&](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += static_cast<char>((v >> shift) & 0xff);
+    };
+    be32(13);
+    png += "IHDR";
+    be32(width);
+    be32(height);
+    png += std::string("\x08\x06\x00\x00\x00", 5);
+    be32(0);  // checksum, not read for the header
+    be32(0);
+    png += "IEND";
+    be32(0);
+    return png;
+}
+
+// Every picture, sound and the font are decoded by the check with the game's loaders.
+TEST(AssetDatabase, FilesThatDoNotDecodeAreDataErrors) {
+    RegisterTypes();
+    struct Case {
+        const char* name;
+        const char* field;
+        std::string content;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"cut picture", "picture", PngHeader(16, 16).substr(0, 20),
+         "Thing.json: picture: \"p.png\" is not a PNG"},
+        {"huge picture", "picture", PngHeader(8192, 8192), "Thing.json: picture: \"p.png\" is not a PNG"},
+        {"sound that is not", "sound", "RIFFxxxxWAVE", "Thing.json: sound: \"p.wav\" does not decode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder data("files");
+        const std::string file = std::string(c.field) == "picture" ? "p.png" : "p.wav";
+        std::ofstream(data / file, std::ios::binary) << c.content;
+        data.Write("Thing.json",
+                   "{ \"$type\": \"ThingConfig\", \"" + std::string(c.field) + "\": \"" + file + "\" }");
+        AssetDatabase db(data.path());
+        DataErrors errors;
+        Log::SetEcho(false);
+        db.LoadAll(errors);
+        db.CheckFiles(errors);
+        Log::SetEcho(true);
+        EXPECT_NE(errors.Joined().find(c.error), std::string::npos) << errors.Joined();
+        // The font is missing from this folder too.
+        EXPECT_NE(errors.Joined().find("fonts/DejaVuSans.ttf: missing"), std::string::npos)
+            << errors.Joined();
     }
 }
