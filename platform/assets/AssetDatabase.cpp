@@ -291,8 +291,19 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
                 }
                 return;
             }
-            for (std::size_t i = 0; i < j.size(); ++i)
-                ReadValue(*f.element, f.listAt(addr, i), j[i], ctx, path + "[" + std::to_string(i) + "]");
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                const std::string at = path + "[" + std::to_string(i) + "]";
+                // A list of references names something at every place: a hole (null or "") would
+                // reach the game as a missing stage or item.
+                const bool hole = j[i].is_null() || (j[i].is_string() && j[i].get<std::string>().empty());
+                if (hole &&
+                    (f.element->kind == FieldKind::AssetRef || f.element->kind == FieldKind::TemplateRef)) {
+                    ctx.Error(at,
+                              std::string("expected ") + DescribeKind(*f.element) + ", not an empty place");
+                    continue;
+                }
+                ReadValue(*f.element, f.listAt(addr, i), j[i], ctx, at);
+            }
             return;
         }
         case FieldKind::Record:

@@ -41,6 +41,7 @@ public:
     SpriteRef picture;
     SoundRef sound;
     ThingConfig* other = nullptr;
+    std::vector<ThingConfig*> others;
     std::vector<Record> records;
     AnimationCurve curve;
 
@@ -57,6 +58,7 @@ public:
         v.Field("picture", picture);
         v.Field("sound", sound);
         v.Field("other", other);
+        v.Field("others", others);
         v.Field("records", records);
         v.Field("curve", curve);
     }
@@ -220,6 +222,7 @@ TEST(AssetDatabase, NumbersOutsideTheirRangeAreDataErrors) {
          "Thing.json: holds a number beyond the range of a double"},
         {"vector component", "\"offset\": [0, 1e30, 0]", "Thing.json: offset: expected"},
         {"colour above one", "\"tint\": [2, 0, 0, 1]", "Thing.json: tint: expected"},
+        {"hole in a list of references", "\"others\": [\"Thing\", null]", "Thing.json: others[1]: expected"},
         {"nesting without end", "\"records\": " + deep, "Thing.json: nested deeper than"},
     };
     for (const Case& c : cases) {
