@@ -567,6 +567,9 @@ bool SqlitePrefsStore::WritePending(std::string& error) {
             ExecuteQuiet("ROLLBACK");
         return false;
     };
+    // The table may be missing when the device refused to create it at open.
+    if (!ExecuteQuiet(kCreateTable))
+        return fail();
     if (!_aside.empty()) {
         if (!ExecuteQuiet(kCreateAside))
             return fail();

@@ -21,8 +21,10 @@
 #include "platform/render/Font.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/HeadlessBackend.h"
+#include "platform/runtime/SaveNotice.h"
 #include "platform/runtime/UiBridge.h"
 #include "platform/runtime/WindowBackend.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/World.h"
 #include "platform/trace/Trace.h"
 #include "platform/tween/TweenSettings.h"
@@ -242,6 +244,17 @@ int GameRunner::Run(const EngineOptions& options) {
     Input::Reset();
     World world;
     world.SetSceneBuilder(&db);
+    // A refused settings write shows a small notice while the game goes on.
+    const Handle<SaveNotice> saveNotice = SaveNotice::Create(world);
+    if (auto* sqlite = dynamic_cast<SqlitePrefsStore*>(prefs.get())) {
+        sqlite->OnSaveFailed().Add([saveNotice](const std::string&) {
+            if (SaveNotice* notice = saveNotice.Get())
+                notice->Show();
+        });
+        // Writes before the first frame (settings from the command line) may already have failed.
+        if (sqlite->HasUnsavedChanges())
+            saveNotice->Show();
+    }
     world.sceneLoaded.Add([](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
     world.sceneUnloaded.Add([](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
     world.timeScaleChanged.Add([](float v) { TraceLine("timeScale").Num("value", v); });

@@ -67,6 +67,7 @@ protected:
             // A sanitized game does not mind the shim coming before its runtime.
             "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
         };
+        std::fflush(stdout);
         const pid_t pid = ::fork();
         if (pid == 0) {
             std::vector<char*> argv;
@@ -173,6 +174,21 @@ protected:
             }
         }
         std::printf("%ld writes, %d kills and %ld refused writes survived\n", writes, killed, writes);
+
+        // With every write refused, the player sees the notice while the game goes on.
+        const std::string refused = File("refused.sqlite");
+        fs::copy_file(seed, refused);
+        std::vector<std::string> traced = action;
+        traced.insert(traced.end(), {"--trace", File("refused.jsonl")});
+        ASSERT_EQ(Run(traced, refused, 1, "full"), 0);
+        std::ifstream trace(File("refused.jsonl"));
+        std::string line, last;
+        while (std::getline(trace, line))
+            if (!line.empty())
+                last = line;
+        EXPECT_NE(last.find("\"path\":\"SaveNotice/Panel/Label\",\"text\":\"Progress not saved yet"),
+                  std::string::npos)
+            << last.substr(0, 2000);
         RecordProperty("kills", killed);
         RecordProperty("writes", static_cast<int>(writes));
     }
