@@ -22,7 +22,7 @@ public:
 
     template <class V>
     void Describe(V& v) {
-        v.Field("stageScene", stageScene);
+        v.Field("stageScene", stageScene, Engine::SceneNameField{});
         v.Field("holdersCount", holdersCount, Engine::FieldRange{1, 12});
         v.Field("theme", theme);
         v.Field("rings", rings);

@@ -176,6 +176,8 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
             if (!j.is_string())
                 return expected();
             *static_cast<std::string*>(addr) = j.get<std::string>();
+            if (f.namesScene && !j.get_ref<const std::string&>().empty())
+                ctx.db->NoteSceneUse(ctx.file, path, j.get<std::string>());
             return;
         case FieldKind::Vector2:
             if (!ReadFloats(j, &static_cast<Vector2*>(addr)->x, 2, f.hasRange ? f.range : FieldRange{}))
@@ -890,6 +892,9 @@ void AssetDatabase::CheckBuildList(DataErrors& errors) const {
         errors.Add("build.json", "", "missing: it lists the scenes of the game");
     else if (_buildList.empty())
         errors.Add("build.json", "scenes", "lists no scenes");
+    for (const FileUse& use : _sceneUses)
+        if (std::find(_buildList.begin(), _buildList.end(), use.path) == _buildList.end())
+            errors.Add(use.file, use.field, "no scene \"" + use.path + "\" in build.json");
 }
 
 void AssetDatabase::CheckTrees(DataErrors& errors) {

@@ -39,7 +39,12 @@ public:
     void NoteFileUse(const std::string& file, const std::string& field, const std::string& path) const {
         _fileUses.push_back({file, field, path});
     }
-    // Reports a missing build.json or one that lists no scenes: the game has nothing to start.
+    // Remembers a scene name a field gives, for CheckBuildList.
+    void NoteSceneUse(const std::string& file, const std::string& field, const std::string& scene) const {
+        _sceneUses.push_back({file, field, scene});
+    }
+    // Reports a missing build.json or one that lists no scenes (the game has nothing to start), and
+    // every scene name a field gives that build.json does not list.
     void CheckBuildList(DataErrors& errors) const;
     // Builds every template and scene once, off-line, to find bad references and unknown types.
     void CheckTrees(DataErrors& errors);
@@ -91,6 +96,7 @@ private:
         std::string path;
     };
     mutable std::vector<FileUse> _fileUses;
+    mutable std::vector<FileUse> _sceneUses;
     AssetDatabase* _previous = nullptr;
 };
 

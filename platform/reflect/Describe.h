@@ -178,6 +178,13 @@ struct FieldCollector {
         target.range = range;
         target.hasRange = true;
     }
+    // A string field (or a list of strings) naming a scene.
+    template <class T>
+    void Field(const char* name, T& value, SceneNameField) {
+        Field(name, value);
+        FieldInfo& f = fields->back();
+        (f.element ? *f.element : f).namesScene = true;
+    }
 };
 
 namespace detail {

@@ -9,4 +9,8 @@ struct FieldRange {
     double max = 1.0e6;
 };
 
+// Marks a string field (or a list of strings) as the name of a scene: the data check refuses a name
+// that build.json does not list.
+struct SceneNameField {};
+
 }  // namespace Engine

@@ -80,6 +80,8 @@ struct FieldInfo {
     // the whole int range.
     FieldRange range;
     bool hasRange = false;
+    // String fields: the value names a scene of build.json.
+    bool namesScene = false;
 
     void* At(void* object) const { return static_cast<char*>(object) + offset; }
     const void* At(const void* object) const { return static_cast<const char*>(object) + offset; }

@@ -40,6 +40,7 @@ public:
     std::vector<float> weights;
     SpriteRef picture;
     SoundRef sound;
+    std::string scene;
     ThingConfig* other = nullptr;
     std::vector<ThingConfig*> others;
     std::vector<Record> records;
@@ -57,6 +58,7 @@ public:
         v.Field("weights", weights, FieldRange{0, 1});
         v.Field("picture", picture);
         v.Field("sound", sound);
+        v.Field("scene", scene, SceneNameField{});
         v.Field("other", other);
         v.Field("others", others);
         v.Field("records", records);
@@ -272,6 +274,16 @@ TEST(AssetDatabase, LinksAndAMissingBuildListAreDataErrors) {
         db.LoadAll(errors);
         db.CheckBuildList(errors);
         EXPECT_NE(errors.Joined().find("build.json: missing"), std::string::npos) << errors.Joined();
+    }
+    {
+        DataFolder data("scenes");
+        data.Write("Thing.json", "{ \"$type\": \"ThingConfig\", \"scene\": \"Mian\" }");
+        data.Write("Other.json", "{ \"$type\": \"ThingConfig\", \"scene\": \"Main\" }");
+        AssetDatabase db(data.path());
+        DataErrors errors;
+        db.LoadAll(errors);
+        db.CheckBuildList(errors);
+        EXPECT_EQ(errors.Joined(), "Thing.json: scene: no scene \"Mian\" in build.json\n");
     }
 }
 
