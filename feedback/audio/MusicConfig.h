@@ -2,6 +2,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/assets/Resources.h"
+#include "platform/reflect/FieldRange.h"
 
 namespace Scripts::Audio {
 
@@ -15,7 +16,7 @@ public:
     void Describe(V& v) {
         v.Field("themeMainMenu", themeMainMenu);
         v.Field("themeGameplay", themeGameplay);
-        v.Field("volume", volume);
+        v.Field("volume", volume, Engine::FieldRange{0, 1});
     }
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/reflect/FieldRange.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
@@ -20,8 +21,8 @@ public:
     template <class V>
     void Describe(V& v) {
         v.Field("waitForRemoteConfiguration", waitForRemoteConfiguration);
-        v.Field("coreSceneName", coreSceneName);
-        v.Field("additionalScenesToLoad", additionalScenesToLoad);
+        v.Field("coreSceneName", coreSceneName, Engine::SceneNameField{});
+        v.Field("additionalScenesToLoad", additionalScenesToLoad, Engine::SceneNameField{});
     }
 
     void OnRemoteConfigLoaded(bool fromRemote);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
+#include "platform/reflect/FieldRange.h"
 #include "puzzle/goal/GoalDefinition.h"
 #include "puzzle/platform/RingDefinition.h"
 #include "puzzle/themes/ThemeConfig.h"
@@ -21,8 +22,8 @@ public:
 
     template <class V>
     void Describe(V& v) {
-        v.Field("stageScene", stageScene);
-        v.Field("holdersCount", holdersCount);
+        v.Field("stageScene", stageScene, Engine::SceneNameField{});
+        v.Field("holdersCount", holdersCount, Engine::FieldRange{1, 12});
         v.Field("theme", theme);
         v.Field("rings", rings);
         v.Field("goals", goals);

@@ -46,8 +46,14 @@ void StagesService::SpawnCurrentStage() {
 
     Engine::World& world = *Engine::World::Current();
     // Only a scene that is still loaded is unloaded: a stage without a scene may have come in between.
-    if (!_currentLoadedScene.empty() && world.GetSceneByName(_currentLoadedScene))
-        world.UnloadSceneAsync(_currentLoadedScene);
+    if (!_currentLoadedScene.empty()) {
+        Engine::Scene* old = world.GetSceneByName(_currentLoadedScene);
+        if (old && world.ActiveScene() == old && !_sceneBeforeStage.empty())
+            world.SetActiveScene(world.GetSceneByName(_sceneBeforeStage));
+        if (old)
+            world.UnloadSceneAsync(_currentLoadedScene);
+        _currentLoadedScene.clear();
+    }
     const StageConfig& stage = CurrentStage();
     if (!stage.stageScene.empty()) {
         _currentLoadedScene = stage.stageScene;
@@ -61,6 +67,9 @@ void StagesService::OnSceneLoaded(const std::string& sceneName) {
     if (_currentLoadedScene.empty() || sceneName != _currentLoadedScene)
         return;
     Engine::World& world = *Engine::World::Current();
+    Engine::Scene* active = world.ActiveScene();
+    if (active && active->name() != _currentLoadedScene)
+        _sceneBeforeStage = active->name();
     world.SetActiveScene(world.GetSceneByName(_currentLoadedScene));
 }
 
@@ -92,6 +101,9 @@ void StagesService::Finish(bool success, float delay) {
         return;
     }
     _stageResolved = true;
+    // The gold paid for the stage and the next stage id are stored together, so that a crash can
+    // neither pay a stage twice nor lose its pay.
+    const PlayerPrefs::Transaction stageEnd;
     // Handlers still see the finished stage as current; the id moves on afterwards.
     _onStageFinished.Raise(_currentStageId, success);
     if (success)

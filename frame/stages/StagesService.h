@@ -53,6 +53,9 @@ private:
     bool _resolveType = false;
     float _resolvePendingTimer = 0.0f;
     std::string _currentLoadedScene;
+    // The scene that was active before a stage scene took over: made active again before the stage
+    // scene is unloaded, so that the next stage is never built inside a scene on its way out.
+    std::string _sceneBeforeStage;
 };
 
 }  // namespace Scripts::Stages

@@ -1,14 +1,19 @@
 #include "platform/assets/AssetDatabase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "platform/assets/Prefab.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Font.h"
 #include "platform/scene/Component.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +32,8 @@ public:
 namespace {
 
 AssetDatabase* g_current = nullptr;
+// The font every text is drawn with, relative to the data folder.
+constexpr const char* kFontPath = "fonts/DejaVuSans.ttf";
 
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -38,10 +45,26 @@ bool ReadFile(const std::string& path, std::string& out) {
     return true;
 }
 
+// Objects and lists nested deeper than this are refused: no data of the game needs more, and the
+// readers walk nested values by recursion.
+constexpr int kMaxJsonDepth = 64;
+
+struct TooDeep {};
+
 bool ParseJson(const std::string& file, const std::string& text, json& out, DataErrors& errors) {
     try {
-        out = json::parse(text);
+        out = json::parse(text, [](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxJsonDepth)
+                throw TooDeep{};
+            return true;
+        });
         return true;
+    } catch (const TooDeep&) {
+        errors.Add(file, "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return false;
+    } catch (const json::out_of_range&) {
+        errors.Add(file, "", "holds a number beyond the range of a double");
+        return false;
     } catch (const json::parse_error& e) {
         // Turn the byte offset into a line number for the designer.
         const std::size_t at = std::min<std::size_t>(e.byte, text.size());
@@ -76,16 +99,37 @@ struct ReadContext {
     }
 };
 
-bool ReadFloats(const json& j, float* out, std::size_t count) {
-    if (!j.is_array() || j.size() != count)
+// A float from data: finite and inside the range (the default one when the field declares none).
+bool ReadFloat(const json& j, const FieldRange& range, float& out) {
+    if (!j.is_number())
         return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number())
-            return false;
-        out[i] = j[i].get<float>();
-    }
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || v < range.min || v > range.max)
+        return false;
+    out = static_cast<float>(v);
     return true;
 }
+
+bool ReadFloats(const json& j, float* out, std::size_t count, const FieldRange& range = FieldRange{}) {
+    if (!j.is_array() || j.size() != count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!ReadFloat(j[i], range, out[i]))
+            return false;
+    return true;
+}
+
+std::string RangeText(const FieldRange& range) {
+    const auto number = [](double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    return number(range.min) + " to " + number(range.max);
+}
+
+// Colour components are fractions.
+constexpr FieldRange kColorRange{0.0, 1.0};
 
 void ReadFields(const TypeInfo& type, void* object, const json& j, ReadContext& ctx, const std::string& path,
                 bool skipTypeKey);
@@ -93,26 +137,36 @@ void ReadFields(const TypeInfo& type, void* object, const json& j, ReadContext& 
 void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, const std::string& path) {
     auto expected = [&] { ctx.Error(path, std::string("expected ") + DescribeKind(f)); };
     switch (f.kind) {
-        case FieldKind::Int:
-            if (j.is_number_integer()) {
-                const auto v = j.get<std::int64_t>();
-                if (v < INT32_MIN || v > INT32_MAX) {
-                    ctx.Error(path, "integer out of range");
-                    return;
-                }
-                *static_cast<int*>(addr) = static_cast<int>(v);
-            } else if (j.is_number_float() &&
-                       j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-                *static_cast<int*>(addr) = static_cast<int>(j.get<double>());
-            } else {
-                expected();
-            }
-            return;
-        case FieldKind::Float:
+        case FieldKind::Int: {
+            // Integers written as 3e9 or 7.0 are read as numbers first, so the range check sees them
+            // before any conversion to int.
             if (!j.is_number())
                 return expected();
-            *static_cast<float*>(addr) = j.get<float>();
+            const FieldRange range = f.hasRange ? f.range : FieldRange{INT32_MIN, INT32_MAX};
+            double v = 0.0;
+            if (j.is_number_unsigned())
+                v = static_cast<double>(j.get<std::uint64_t>());
+            else if (j.is_number_integer())
+                v = static_cast<double>(j.get<std::int64_t>());
+            else
+                v = j.get<double>();
+            if (!std::isfinite(v) || v != std::floor(v))
+                return expected();
+            if (v < range.min || v > range.max) {
+                ctx.Error(path, "integer out of range: expected " + RangeText(range));
+                return;
+            }
+            *static_cast<int*>(addr) = static_cast<int>(v);
             return;
+        }
+        case FieldKind::Float: {
+            const FieldRange range = f.hasRange ? f.range : FieldRange{};
+            if (!j.is_number())
+                return expected();
+            if (!ReadFloat(j, range, *static_cast<float*>(addr)))
+                ctx.Error(path, "number out of range: expected " + RangeText(range));
+            return;
+        }
         case FieldKind::Bool:
             if (!j.is_boolean())
                 return expected();
@@ -122,14 +176,18 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
             if (!j.is_string())
                 return expected();
             *static_cast<std::string*>(addr) = j.get<std::string>();
+            if (f.namesScene && !j.get_ref<const std::string&>().empty())
+                ctx.db->NoteSceneUse(ctx.file, path, j.get<std::string>());
             return;
         case FieldKind::Vector2:
-            if (!ReadFloats(j, &static_cast<Vector2*>(addr)->x, 2))
-                expected();
+            if (!ReadFloats(j, &static_cast<Vector2*>(addr)->x, 2, f.hasRange ? f.range : FieldRange{}))
+                ctx.Error(path, std::string("expected ") + DescribeKind(f) + " with finite numbers from " +
+                                    RangeText(f.hasRange ? f.range : FieldRange{}));
             return;
         case FieldKind::Vector3:
-            if (!ReadFloats(j, &static_cast<Vector3*>(addr)->x, 3))
-                expected();
+            if (!ReadFloats(j, &static_cast<Vector3*>(addr)->x, 3, f.hasRange ? f.range : FieldRange{}))
+                ctx.Error(path, std::string("expected ") + DescribeKind(f) + " with finite numbers from " +
+                                    RangeText(f.hasRange ? f.range : FieldRange{}));
             return;
         case FieldKind::Quaternion: {
             float q[4];
@@ -140,10 +198,13 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
         }
         case FieldKind::Color: {
             float c[4];
-            if (!ReadFloats(j, c, 4)) {
+            if (!ReadFloats(j, c, 4, kColorRange)) {
                 float rgb[3];
-                if (!ReadFloats(j, rgb, 3))
-                    return expected();
+                if (!ReadFloats(j, rgb, 3, kColorRange)) {
+                    ctx.Error(path,
+                              std::string("expected ") + DescribeKind(f) + " with components from 0 to 1");
+                    return;
+                }
                 c[0] = rgb[0];
                 c[1] = rgb[1];
                 c[2] = rgb[2];
@@ -232,8 +293,19 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
                 }
                 return;
             }
-            for (std::size_t i = 0; i < j.size(); ++i)
-                ReadValue(*f.element, f.listAt(addr, i), j[i], ctx, path + "[" + std::to_string(i) + "]");
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                const std::string at = path + "[" + std::to_string(i) + "]";
+                // A list of references names something at every place: a hole (null or "") would
+                // reach the game as a missing stage or item.
+                const bool hole = j[i].is_null() || (j[i].is_string() && j[i].get<std::string>().empty());
+                if (hole &&
+                    (f.element->kind == FieldKind::AssetRef || f.element->kind == FieldKind::TemplateRef)) {
+                    ctx.Error(at,
+                              std::string("expected ") + DescribeKind(*f.element) + ", not an empty place");
+                    continue;
+                }
+                ReadValue(*f.element, f.listAt(addr, i), j[i], ctx, at);
+            }
             return;
         }
         case FieldKind::Record:
@@ -270,12 +342,15 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
                 return;
             }
             const std::string full = ctx.db->PathOf(ref->path);
-            if (!fs::is_regular_file(full)) {
+            std::error_code fileError;
+            if (fs::is_symlink(full, fileError) || !fs::is_regular_file(full, fileError)) {
                 ctx.Error(path, "no file \"" + ref->path + "\" in the data folder");
                 return;
             }
             if (f.readsText)
                 ReadFile(full, static_cast<TextAsset*>(addr)->text);
+            else
+                ctx.db->NoteFileUse(ctx.file, path, ref->path);
             return;
         }
         case FieldKind::TextMap: {
@@ -373,9 +448,23 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
     };
     std::vector<Pending> pending;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(_dataDir))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
+    std::error_code walkError;
+    bool hasBuildList = false;
+    for (fs::recursive_directory_iterator it(_dataDir, walkError), end; !walkError && it != end;
+         it.increment(walkError)) {
+        // A link could lead out of the data folder: the shipped data holds only its own files.
+        std::error_code linkError;
+        if (it->is_symlink(linkError)) {
+            errors.Add(fs::relative(it->path(), _dataDir).generic_string(), "",
+                       "is a link; the data folder holds only real files");
+            continue;
+        }
+        std::error_code kindError;
+        if (it->is_regular_file(kindError) && it->path().extension() == ".json")
+            files.push_back(it->path());
+    }
+    if (walkError)
+        errors.Add(_dataDir, "", "cannot be read (" + walkError.message() + ")");
     std::sort(files.begin(), files.end());
 
     for (const auto& p : files) {
@@ -390,6 +479,7 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
         if (!ParseJson(rel, text, doc, errors))
             continue;
         if (rel == "build.json") {
+            hasBuildList = true;
             if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
                 errors.Add(rel, "scenes", "expected a list of scene names");
                 continue;
@@ -416,6 +506,10 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
             continue;
         }
         if (rel.rfind("scenes/", 0) == 0) {
+            if (_impl->sceneFiles.count(name)) {
+                errors.Add(rel, "", "a second scene named \"" + name + "\"");
+                continue;
+            }
             _impl->sceneFiles[name] = rel;
             continue;
         }
@@ -453,6 +547,7 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
         p.asset->OnLoaded(
             [&](const std::string& field, const std::string& problem) { errors.Add(file, field, problem); });
     }
+    _hasBuildFile = hasBuildList;
     for (std::size_t i = 0; i < _buildList.size(); ++i)
         if (!_impl->sceneFiles.count(_buildList[i]))
             errors.Add("build.json", "scenes[" + std::to_string(i) + "]",
@@ -755,6 +850,51 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
     if (!_impl->dryRun)
         world->EndBuild(*root);
     return root;
+}
+
+void AssetDatabase::CheckFiles(DataErrors& errors) const {
+    std::set<std::string> done;
+    const auto check = [&](const std::string& file, const std::string& field, const std::string& path) {
+        if (!done.insert(path).second)
+            return;
+        const std::string full = PathOf(path);
+        const std::string extension = fs::path(path).extension().string();
+        std::string problem;
+        if (extension == ".png") {
+            Bitmap bitmap;
+            if (!Bitmap::Load(full, bitmap))
+                problem = "\"" + path + "\" is not a PNG picture the game can decode (at most " +
+                          std::to_string(Bitmap::kMaxSide) + " pixels a side)";
+        } else if (extension == ".wav" || extension == ".ogg") {
+            try {
+                AudioClip::Load(full);
+            } catch (const std::exception& e) {
+                problem = "\"" + path + "\" does not decode: " + e.what();
+            }
+        } else if (extension == ".ttf") {
+            Font font;
+            if (!font.LoadFile(full))
+                problem = "\"" + path + "\" is not a TrueType font the game can read";
+        }
+        if (!problem.empty())
+            errors.Add(file, field, problem);
+    };
+    for (const FileUse& use : _fileUses)
+        check(use.file, use.field, use.path);
+    if (fs::exists(PathOf(kFontPath)))
+        check(kFontPath, "", kFontPath);
+    else
+        errors.Add(kFontPath, "", "missing: the game draws every text with it");
+}
+
+void AssetDatabase::CheckBuildList(DataErrors& errors) const {
+    if (!_hasBuildFile)
+        errors.Add("build.json", "", "missing: it lists the scenes of the game");
+    else if (_buildList.empty())
+        errors.Add("build.json", "scenes", "lists no scenes");
+    for (const FileUse& use : _sceneUses)
+        if (std::find(_buildList.begin(), _buildList.end(), use.path) == _buildList.end())
+            errors.Add(use.file, use.field, "no scene \"" + use.path + "\" in build.json");
 }
 
 void AssetDatabase::CheckTrees(DataErrors& errors) {

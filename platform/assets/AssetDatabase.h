@@ -32,6 +32,20 @@ public:
 
     // Reads and links everything; problems go to errors (nothing throws for bad data).
     void LoadAll(DataErrors& errors);
+    // Decodes every picture, sound and font the data names (and the game's font) with the game's own
+    // loaders; one that does not decode is reported with the file and field that name it.
+    void CheckFiles(DataErrors& errors) const;
+    // Remembers a file a field names, for CheckFiles.
+    void NoteFileUse(const std::string& file, const std::string& field, const std::string& path) const {
+        _fileUses.push_back({file, field, path});
+    }
+    // Remembers a scene name a field gives, for CheckBuildList.
+    void NoteSceneUse(const std::string& file, const std::string& field, const std::string& scene) const {
+        _sceneUses.push_back({file, field, scene});
+    }
+    // Reports a missing build.json or one that lists no scenes (the game has nothing to start), and
+    // every scene name a field gives that build.json does not list.
+    void CheckBuildList(DataErrors& errors) const;
     // Builds every template and scene once, off-line, to find bad references and unknown types.
     void CheckTrees(DataErrors& errors);
 
@@ -74,6 +88,15 @@ private:
     std::vector<std::unique_ptr<Asset>> _assets;
     std::unordered_map<std::string, Asset*> _byName;
     std::vector<std::string> _buildList;
+    bool _hasBuildFile = false;
+    // Pictures, sounds and fonts named by fields read so far: data file, field, path in data/.
+    struct FileUse {
+        std::string file;
+        std::string field;
+        std::string path;
+    };
+    mutable std::vector<FileUse> _fileUses;
+    mutable std::vector<FileUse> _sceneUses;
     AssetDatabase* _previous = nullptr;
 };
 

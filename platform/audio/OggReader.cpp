@@ -1,5 +1,6 @@
 #include "platform/audio/OggReader.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -12,6 +13,9 @@ namespace Engine {
 namespace {
 // Frames decoded per call; any size works, this keeps the scratch small.
 constexpr int kChunkFrames = 4096;
+// The longest clip the game plays: ten minutes of stereo at 48 kHz, in samples (110 MB). The
+// stream's own length claim is never trusted beyond it.
+constexpr std::size_t kMaxSamples = 10u * 60u * 48000u * 2u;
 }  // namespace
 
 AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path,
@@ -35,16 +39,26 @@ AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesyste
         stb_vorbis_close(vorbis);
         throw fail("Ogg stream has " + std::to_string(channels) + " channels (only mono and stereo)");
     }
+    if (sampleRate < 1000 || sampleRate > 192000) {
+        stb_vorbis_close(vorbis);
+        throw fail("Ogg stream has a sample rate of " + std::to_string(sampleRate) + " Hz");
+    }
 
     std::vector<std::int16_t> samples;
-    samples.reserve(static_cast<std::size_t>(stb_vorbis_stream_length_in_samples(vorbis)) *
-                    static_cast<std::size_t>(channels));
+    samples.reserve(
+        std::min<std::size_t>(static_cast<std::size_t>(stb_vorbis_stream_length_in_samples(vorbis)) *
+                                  static_cast<std::size_t>(channels),
+                              kMaxSamples));
     std::vector<short> chunk(static_cast<std::size_t>(kChunkFrames * channels));
     for (;;) {
         const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, chunk.data(),
                                                                     static_cast<int>(chunk.size()));
         if (frames <= 0)
             break;
+        if (samples.size() + static_cast<std::size_t>(frames * channels) > kMaxSamples) {
+            stb_vorbis_close(vorbis);
+            throw fail("Ogg stream is longer than ten minutes");
+        }
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + frames * channels);
     }
     const int finalError = stb_vorbis_get_error(vorbis);

@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/reflect/FieldRange.h"
 
 namespace Engine {
 
@@ -32,18 +33,18 @@ public:
         Renderer::Describe(v);
         v.Field("playOnAwake", playOnAwake);
         v.Field("looping", looping);
-        v.Field("duration", duration);
-        v.Field("startLifetime", startLifetime);
+        v.Field("duration", duration, FieldRange{0, 3600});
+        v.Field("startLifetime", startLifetime, FieldRange{0, 600});
         v.Field("startSpeed", startSpeed);
         v.Field("startSize", startSize);
         v.Field("startColor", startColor);
         v.Field("useMaterialColor", useMaterialColor);
         v.Field("gravity", gravity);
-        v.Field("rateOverTime", rateOverTime);
-        v.Field("burstCount", burstCount);
+        v.Field("rateOverTime", rateOverTime, FieldRange{0, 1000});
+        v.Field("burstCount", burstCount, FieldRange{0, 1000});
         v.Field("shapeRadius", shapeRadius);
         v.Field("worldSpace", worldSpace);
-        v.Field("maxParticles", maxParticles);
+        v.Field("maxParticles", maxParticles, FieldRange{0, 5000});
     }
 
     struct Particle {

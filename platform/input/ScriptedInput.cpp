@@ -1,6 +1,8 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -9,7 +11,19 @@
 
 namespace Engine {
 
+namespace {
+// The largest key code a script may press (GLFW's codes end at 348; text keys use their character).
+constexpr int kMaxKeyCode = 65535;
+// Pointer positions further out than this many pixels are typing mistakes, not screen places.
+constexpr double kMaxPixel = 1.0e6;
+}  // namespace
+
 bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
+    std::error_code folderError;
+    if (std::filesystem::is_directory(path, folderError)) {
+        errors.Add(path, "", "is a folder, not an input file");
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         errors.Add(path, "", "cannot be read");
@@ -59,11 +73,20 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
                 errors.Add(path, where, "a pointer event needs \"x\" and \"y\" in pixels");
                 continue;
             }
-            e.x = j["x"].get<float>();
-            e.y = j["y"].get<float>();
+            const double x = j["x"].get<double>();
+            const double y = j["y"].get<double>();
+            if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > kMaxPixel ||
+                std::abs(y) > kMaxPixel) {
+                errors.Add(path, where, "\"x\" and \"y\" must be pixels within the screen's range");
+                continue;
+            }
+            e.x = static_cast<float>(x);
+            e.y = static_cast<float>(y);
         } else if (j.contains("key")) {
-            if (!j["key"].is_number_integer()) {
-                errors.Add(path, where + ".key", "expected a key code");
+            if (!j["key"].is_number_integer() || j["key"].get<double>() < 0 ||
+                j["key"].get<double>() > kMaxKeyCode) {
+                errors.Add(path, where + ".key",
+                           "expected a key code from 0 to " + std::to_string(kMaxKeyCode));
                 continue;
             }
             e.kind = Kind::Key;

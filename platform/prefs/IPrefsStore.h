@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -8,27 +9,39 @@
 
 namespace Engine {
 
-// Persistent key-value settings. Every write is durable when the call returns.
+// Persistent key-value settings. Reads come from the store's in-memory copy; a write outside a
+// transaction is durable when the call returns, unless the device refuses it (then it is kept in
+// memory and written again later).
 class IPrefsStore {
 public:
     virtual ~IPrefsStore() = default;
 
     // True when the key holds a value of either type.
-    virtual bool HasKey(const std::string& key) const = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
     // The int stored under key; defaultValue when absent or stored as a string.
-    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     // Stores an int under key, replacing a value of either type.
-    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
     // The string stored under key; defaultValue when absent or stored as an int.
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual std::string GetString(std::string_view key, const std::string& defaultValue = "") const = 0;
     // Stores a string under key, replacing a value of either type.
-    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void SetString(std::string_view key, const std::string& value) = 0;
     // Removes key; nothing happens when it is absent.
-    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
     // Every stored setting, sorted by key (byte order).
     virtual std::vector<PrefEntry> ListAll() const = 0;
     // Raised after every successful SetInt or SetString with the value just stored.
     virtual Event<const PrefEntry&>& OnWritten() = 0;
+
+    // Groups the writes until the matching CommitTransaction into one durable transaction: a crash
+    // keeps all of them or none. Calls nest; the outermost commit writes.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
+    // Marks the stored value of key as one the game cannot use: a copy is kept aside when it is
+    // next replaced.
+    virtual void KeepAside(std::string_view key, const std::string& reason) = 0;
+    // Writes again whatever an earlier write could not store; true when nothing is left unsaved.
+    virtual bool Flush() = 0;
 };
 
 }  // namespace Engine

@@ -14,31 +14,47 @@ IPrefsStore* PlayerPrefs::store() {
     return g_store;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool PlayerPrefs::HasKey(std::string_view key) {
     return g_store && g_store->HasKey(key);
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     return g_store ? g_store->GetInt(key, defaultValue) : defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void PlayerPrefs::SetInt(std::string_view key, int value) {
     if (g_store)
         g_store->SetInt(key, value);
 }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string PlayerPrefs::GetString(std::string_view key, const std::string& defaultValue) {
     return g_store ? g_store->GetString(key, defaultValue) : defaultValue;
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void PlayerPrefs::SetString(std::string_view key, const std::string& value) {
     if (g_store)
         g_store->SetString(key, value);
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void PlayerPrefs::DeleteKey(std::string_view key) {
     if (g_store)
         g_store->DeleteKey(key);
+}
+
+void PlayerPrefs::KeepAside(std::string_view key, const std::string& reason) {
+    if (g_store)
+        g_store->KeepAside(key, reason);
+}
+
+// The store is captured at the start, so a scope that outlives a store swap commits where it began.
+PlayerPrefs::Transaction::Transaction() : _store(g_store) {
+    if (_store)
+        _store->BeginTransaction();
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+    if (_store)
+        _store->CommitTransaction();
 }
 
 }  // namespace Engine

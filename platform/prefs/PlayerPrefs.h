@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -13,12 +14,26 @@ public:
     static void SetStore(IPrefsStore* store);
     static IPrefsStore* store();
 
-    static bool HasKey(const std::string& key);
-    static int GetInt(const std::string& key, int defaultValue = 0);
-    static void SetInt(const std::string& key, int value);
-    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
-    static void SetString(const std::string& key, const std::string& value);
-    static void DeleteKey(const std::string& key);
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    static void SetString(std::string_view key, const std::string& value);
+    static void DeleteKey(std::string_view key);
+    static void KeepAside(std::string_view key, const std::string& reason);
+
+    // Holds the writes of one player action (a purchase, a stage end) together: they reach the
+    // file in one transaction when the outermost scope ends.
+    class Transaction final {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        IPrefsStore* _store;
+    };
 };
 
 }  // namespace Engine

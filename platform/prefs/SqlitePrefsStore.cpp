@@ -1,38 +1,55 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <ctime>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <system_error>
+
+#include "platform/core/Log.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr const char* kMemoryPath = ":memory:";
-// Waits this long (milliseconds) for another process holding the file, e.g. a second game window.
-constexpr int kBusyTimeoutMs = 2000;
+// Waits this long (milliseconds) for another process holding the file before a write is put off.
+constexpr int kBusyTimeoutMs = 500;
 
 constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeString = "string";
 
-// Clears a statement's bindings and result when a call is done with it, on every path out.
-class StatementScope final {
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+    "('int','string')), value NOT NULL)";
+constexpr const char* kCreateAside =
+    "CREATE TABLE IF NOT EXISTS prefs_aside(key TEXT NOT NULL, type TEXT, value, reason TEXT NOT NULL, "
+    "at TEXT NOT NULL)";
+
+// Finalizes a statement on every path out.
+class Statement final {
 public:
-    explicit StatementScope(sqlite3_stmt* statement) : _statement(statement) {}
-    ~StatementScope() {
-        sqlite3_reset(_statement);
-        sqlite3_clear_bindings(_statement);
+    Statement(sqlite3* db, const char* sql) {
+        if (db != nullptr)
+            sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr);
     }
-    StatementScope(const StatementScope&) = delete;
-    StatementScope& operator=(const StatementScope&) = delete;
+    ~Statement() { sqlite3_finalize(_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return _statement; }
+    explicit operator bool() const { return _statement != nullptr; }
 
 private:
-    sqlite3_stmt* _statement;
+    sqlite3_stmt* _statement = nullptr;
 };
 
 std::string Lower(std::string text) {
@@ -47,24 +64,54 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return bytes == nullptr ? std::string() : std::string(bytes, static_cast<std::size_t>(length));
 }
 
-void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Reads one row of (type, value) into an entry; nullopt for a type this store does not know, or an
-// int row whose value is not an int in range (a file edited by hand).
-std::optional<PrefEntry> ReadEntry(sqlite3_stmt* statement, int typeColumn, int valueColumn) {
+// The int a stored value holds: an integer in range, a whole real in range, or text that is exactly
+// a decimal int (a file edited by hand). nullopt for anything else.
+std::optional<int> ReadInt(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+                return std::nullopt;
+            return static_cast<int>(value);
+        }
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_column_double(statement, column);
+            if (!std::isfinite(value) || value != std::floor(value) ||
+                value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<int>(value);
+        }
+        case SQLITE_TEXT: {
+            const std::string text = ColumnText(statement, column);
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size() || text.empty())
+                return std::nullopt;
+            return value;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// Reads one row of (type, value) into an entry; nullopt with the reason for a row it cannot read.
+std::optional<PrefEntry> ReadEntry(sqlite3_stmt* statement, int typeColumn, int valueColumn,
+                                   std::string& reason) {
     PrefEntry entry;
     const std::string type = ColumnText(statement, typeColumn);
     if (type == kTypeInt) {
-        if (sqlite3_column_type(statement, valueColumn) != SQLITE_INTEGER)
-            return std::nullopt;
-        const sqlite3_int64 value = sqlite3_column_int64(statement, valueColumn);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        const std::optional<int> value = ReadInt(statement, valueColumn);
+        if (!value) {
+            reason = "int value '" + ColumnText(statement, valueColumn) + "' is not an int in range";
             return std::nullopt;
         }
         entry.type = PrefType::Int;
-        entry.intValue = static_cast<int>(value);
+        entry.intValue = *value;
         entry.text = std::to_string(entry.intValue);
         return entry;
     }
@@ -73,12 +120,48 @@ std::optional<PrefEntry> ReadEntry(sqlite3_stmt* statement, int typeColumn, int 
         entry.text = ColumnText(statement, valueColumn);
         return entry;
     }
+    reason = "unknown type '" + type + "'";
     return std::nullopt;
+}
+
+int PrimaryCode(sqlite3* db) {
+    return db == nullptr ? SQLITE_CANTOPEN : (sqlite3_errcode(db) & 0xff);
+}
+
+bool IsDamage(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
+}
+
+// A file URI for path, with the characters URIs reserve escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + query;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
 }
 
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path) : _path(path) {
+    if (_path.empty())
+        throw std::invalid_argument("settings database: empty path");
     try {
         Open();
     } catch (...) {
@@ -88,67 +171,142 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path) : _path(pa
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() {
+    _transactionDepth = 0;
+    Flush();
     Close();
 }
 
-void SqlitePrefsStore::Open() {
-    if (_path.empty())
-        throw std::runtime_error("settings database: empty path");
-    const bool inMemory = _path == kMemoryPath;
-    if (!inMemory && _path.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(_path.parent_path(), error);
-        if (error)
-            Fail("cannot create its folder (" + error.message() + ")");
-    }
-
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(_path.c_str(), &_db, flags, nullptr) != SQLITE_OK)
-        Fail("cannot open");
-    sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
-
-    // The first statement is the one that reads the file header, so a file that is not a database
-    // fails here, before anything is written to it.
-    Execute("PRAGMA journal_mode=WAL", "not a usable database");
-    Execute("PRAGMA synchronous=NORMAL", "cannot set synchronous mode");
-    Execute(
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
-        "('int','string')), value NOT NULL)",
-        "cannot create the prefs table");
-    CheckTableShape();
-
-    _select = Prepare("SELECT type, value FROM prefs WHERE key = ?1");
-    _upsert = Prepare(
-        "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    _delete = Prepare("DELETE FROM prefs WHERE key = ?1");
-    _list = Prepare("SELECT key, type, value FROM prefs ORDER BY key");
-}
-
-void SqlitePrefsStore::Close() {
-    for (sqlite3_stmt** statement : {&_select, &_upsert, &_delete, &_list}) {
-        sqlite3_finalize(*statement);
-        *statement = nullptr;
-    }
-    if (_db != nullptr) {
+bool SqlitePrefsStore::OpenConnection(const std::string& uri, int flags) {
+    if (sqlite3_open_v2(uri.c_str(), &_db, flags | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(_db);
         _db = nullptr;
+        return false;
+    }
+    sqlite3_extended_result_codes(_db, 1);
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    return true;
+}
+
+void SqlitePrefsStore::Open() {
+    const bool inMemory = _path == kMemoryPath;
+    const std::string where = "settings database " + _path.string();
+    if (!inMemory) {
+        std::error_code error;
+        if (std::filesystem::is_directory(_path, error)) {
+            _persistent = false;
+            Log::Warning(where + " is a folder; settings are kept for this run only");
+            return;
+        }
+        if (_path.has_parent_path())
+            std::filesystem::create_directories(_path.parent_path(), error);
+        // One running copy per file: a second one would overwrite the first one's progress. The
+        // lock is held on its own descriptor until the database is closed.
+        _lockFd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (_lockFd < 0)
+            _lockFd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (_lockFd >= 0 && ::flock(_lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            throw PrefsInUseError(where + " is in use by another copy of the game");
+        }
+    }
+
+    const std::string uri = inMemory ? std::string(kMemoryPath) : FileUri(_path.string(), "");
+    if (!OpenConnection(uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) &&
+        !OpenConnection(uri, SQLITE_OPEN_READONLY)) {
+        _persistent = false;
+        Log::Warning(where + " cannot be opened; settings are kept for this run only");
+        return;
+    }
+
+    std::string reason;
+    LoadResult result = Load(reason);
+    if (result == LoadResult::Unavailable && !inMemory) {
+        // A folder the game may not write can still be read as it stands.
+        Close();
+        if (OpenConnection(FileUri(_path.string(), "?immutable=1"), SQLITE_OPEN_READONLY))
+            result = Load(reason);
+        if (result == LoadResult::Ok)
+            Log::Warning(where + " can only be read (" + reason + "); changes are kept for this run only");
+    }
+    if (result == LoadResult::Damaged) {
+        MoveAsideAndRecreate(reason);
+    } else if (result == LoadResult::Unavailable) {
+        _persistent = false;
+        _values.clear();
+        Log::Warning(where + " cannot be read (" + reason + "); settings are kept for this run only");
     }
 }
 
-void SqlitePrefsStore::Execute(const char* sql, const char* what) {
-    char* message = nullptr;
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string detail = message != nullptr ? message : sqlite3_errmsg(_db);
-        sqlite3_free(message);
-        throw std::runtime_error("settings database " + _path.string() + ": " + what + " (" + detail + ")");
-    }
+bool SqlitePrefsStore::ExecuteQuiet(const char* sql) {
+    return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// A prefs table made by something else (another version, another program) is refused rather than
-// altered: its rows may be the player's progress.
-void SqlitePrefsStore::CheckTableShape() {
+SqlitePrefsStore::LoadResult SqlitePrefsStore::Load(std::string& reason) {
+    _values.clear();
+    _unreadable.clear();
+    const auto classify = [&](const char* what) {
+        reason = std::string(what) + ": " + sqlite3_errmsg(_db);
+        return IsDamage(PrimaryCode(_db)) ? LoadResult::Damaged : LoadResult::Unavailable;
+    };
+    // The first statement reads the file header, so a file that is not a database fails here.
+    const bool walOk = ExecuteQuiet("PRAGMA journal_mode=WAL");
+    if (!walOk && IsDamage(PrimaryCode(_db)))
+        return classify("not a database");
+    ExecuteQuiet("PRAGMA synchronous=NORMAL");
+    ExecuteQuiet(kCreateTable);  // a read-only file keeps the table it has
+
+    bool hasTable = false;
+    const std::string shape = CheckTableShape(hasTable);
+    if (!shape.empty()) {
+        if (shape == "?")
+            return classify("cannot read the prefs table");
+        reason = "the prefs table has the wrong shape: " + shape;
+        return LoadResult::Damaged;
+    }
+    if (!hasTable) {
+        reason = walOk ? "no prefs table" : sqlite3_errmsg(_db);
+        return walOk ? LoadResult::Ok : LoadResult::Unavailable;
+    }
+
+    {
+        Statement check(_db, "PRAGMA quick_check");
+        if (!check)
+            return classify("cannot check the file");
+        const int step = sqlite3_step(check.get());
+        if (step != SQLITE_ROW)
+            return classify("cannot check the file");
+        const std::string verdict = ColumnText(check.get(), 0);
+        if (verdict != "ok") {
+            reason = "failed its check: " + verdict;
+            return LoadResult::Damaged;
+        }
+    }
+
+    Statement list(_db, "SELECT key, type, value FROM prefs ORDER BY key");
+    if (!list)
+        return classify("cannot read the settings");
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(list.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(list.get(), 0);
+        std::string why;
+        std::optional<PrefEntry> entry = ReadEntry(list.get(), 1, 2, why);
+        if (!entry) {
+            Log::Warning("settings database " + _path.string() + ": " + key + " cannot be read (" + why +
+                         "); it is kept aside when overwritten");
+            _unreadable.insert_or_assign(std::move(key), why);
+            continue;
+        }
+        entry->key = key;
+        _values.insert_or_assign(std::move(key), std::move(*entry));
+    }
+    if (step != SQLITE_DONE)
+        return classify("cannot read the settings");
+    return LoadResult::Ok;
+}
+
+// A prefs table made by something else (another version, another program) is not altered: the file
+// is moved aside instead, its rows may be the player's progress. Returns "" when the table is ours or
+// absent, "?" when it cannot be read, else what is wrong.
+std::string SqlitePrefsStore::CheckTableShape(bool& hasTable) {
     struct Column {
         const char* name;
         const char* type;
@@ -162,15 +320,17 @@ void SqlitePrefsStore::CheckTableShape() {
         {"value", "", "value NOT NULL", true, false},
     };
 
-    sqlite3_stmt* info = Prepare("PRAGMA table_info(prefs)");
+    Statement info(_db, "PRAGMA table_info(prefs)");
+    if (!info)
+        return "?";
     std::size_t count = 0;
     std::string mismatch;
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(info)) == SQLITE_ROW) {
-        const std::string name = ColumnText(info, 1);
-        const std::string type = Lower(ColumnText(info, 2));
-        const bool notNull = sqlite3_column_int(info, 3) != 0;
-        const bool primaryKey = sqlite3_column_int(info, 5) != 0;
+    while ((step = sqlite3_step(info.get())) == SQLITE_ROW) {
+        const std::string name = ColumnText(info.get(), 1);
+        const std::string type = Lower(ColumnText(info.get(), 2));
+        const bool notNull = sqlite3_column_int(info.get(), 3) != 0;
+        const bool primaryKey = sqlite3_column_int(info.get(), 5) != 0;
         if (count >= std::size(kExpected)) {
             mismatch = "unexpected column '" + name + "'";
         } else {
@@ -186,112 +346,283 @@ void SqlitePrefsStore::CheckTableShape() {
         if (!mismatch.empty())
             break;
     }
-    sqlite3_finalize(info);
     if (step != SQLITE_ROW && step != SQLITE_DONE)
-        Fail("cannot read the prefs table");
-    if (mismatch.empty() && count != std::size(kExpected)) {
+        return "?";
+    hasTable = count > 0;
+    if (mismatch.empty() && hasTable && count != std::size(kExpected))
         mismatch = "it has " + std::to_string(count) + " columns";
-    }
-    if (!mismatch.empty())
-        Fail("the prefs table has the wrong shape: " + mismatch);
+    return mismatch;
 }
 
-sqlite3_stmt* SqlitePrefsStore::Prepare(const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-        Fail("cannot prepare a statement");
-    }
-    return statement;
-}
-
-void SqlitePrefsStore::Fail(const std::string& what) const {
-    std::string message = "settings database " + _path.string() + ": " + what;
-    if (_db != nullptr && sqlite3_errcode(_db) != SQLITE_OK) {
-        message += std::string(" (") + sqlite3_errmsg(_db) + ")";
-    }
-    throw std::runtime_error(message);
-}
-
-bool SqlitePrefsStore::HasKey(const std::string& key) const {
-    StatementScope scope(_select);
-    BindText(_select, 1, key);
-    const int step = sqlite3_step(_select);
-    if (step != SQLITE_ROW && step != SQLITE_DONE)
-        Fail("cannot read " + key);
-    return step == SQLITE_ROW;
-}
-
-int SqlitePrefsStore::GetInt(const std::string& key, int defaultValue) const {
-    StatementScope scope(_select);
-    BindText(_select, 1, key);
-    const int step = sqlite3_step(_select);
-    if (step == SQLITE_DONE)
-        return defaultValue;
-    if (step != SQLITE_ROW)
-        Fail("cannot read " + key);
-    const std::optional<PrefEntry> entry = ReadEntry(_select, 0, 1);
-    return entry && entry->type == PrefType::Int ? entry->intValue : defaultValue;
-}
-
-std::string SqlitePrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    StatementScope scope(_select);
-    BindText(_select, 1, key);
-    const int step = sqlite3_step(_select);
-    if (step == SQLITE_DONE)
-        return defaultValue;
-    if (step != SQLITE_ROW)
-        Fail("cannot read " + key);
-    const std::optional<PrefEntry> entry = ReadEntry(_select, 0, 1);
-    return entry && entry->type == PrefType::String ? entry->text : defaultValue;
-}
-
-void SqlitePrefsStore::SetInt(const std::string& key, int value) {
-    Write(PrefEntry{key, PrefType::Int, value, std::to_string(value)});
-}
-
-void SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
-    Write(PrefEntry{key, PrefType::String, 0, value});
-}
-
-// Runs in autocommit mode: the statement is its own transaction, committed before this returns.
-void SqlitePrefsStore::Write(const PrefEntry& entry) {
+// Reads whatever rows of a damaged file can still be read, by column name, stopping at the first
+// page that cannot be read.
+void SqlitePrefsStore::Salvage() {
+    _salvaged.clear();
+    bool hasKey = false, hasType = false, hasValue = false;
     {
-        StatementScope scope(_upsert);
-        BindText(_upsert, 1, entry.key);
-        if (entry.type == PrefType::Int) {
-            sqlite3_bind_text(_upsert, 2, kTypeInt, -1, SQLITE_STATIC);
-            sqlite3_bind_int(_upsert, 3, entry.intValue);
-        } else {
-            sqlite3_bind_text(_upsert, 2, kTypeString, -1, SQLITE_STATIC);
-            BindText(_upsert, 3, entry.text);
+        Statement info(_db, "PRAGMA table_info(prefs)");
+        while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
+            const std::string name = Lower(ColumnText(info.get(), 1));
+            hasKey |= name == "key";
+            hasType |= name == "type";
+            hasValue |= name == "value";
         }
-        if (sqlite3_step(_upsert) != SQLITE_DONE)
-            Fail("cannot write " + entry.key);
     }
-    _onWritten.Raise(entry);
+    if (!hasKey || !hasValue)
+        return;
+    Statement rows(_db, hasType ? "SELECT key, type, value FROM prefs" : "SELECT key, value FROM prefs");
+    while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) {
+        PrefEntry entry;
+        entry.key = ColumnText(rows.get(), 0);
+        const int valueColumn = hasType ? 2 : 1;
+        const std::string type = hasType ? ColumnText(rows.get(), 1) : std::string();
+        const std::optional<int> number = ReadInt(rows.get(), valueColumn);
+        if (type == kTypeInt ||
+            (type != kTypeString && sqlite3_column_type(rows.get(), valueColumn) == SQLITE_INTEGER)) {
+            if (!number)
+                continue;
+            entry.type = PrefType::Int;
+            entry.intValue = *number;
+            entry.text = std::to_string(*number);
+        } else {
+            entry.type = PrefType::String;
+            entry.text = ColumnText(rows.get(), valueColumn);
+        }
+        _salvaged.push_back(std::move(entry));
+    }
 }
 
-void SqlitePrefsStore::DeleteKey(const std::string& key) {
-    StatementScope scope(_delete);
-    BindText(_delete, 1, key);
-    if (sqlite3_step(_delete) != SQLITE_DONE)
-        Fail("cannot delete " + key);
+void SqlitePrefsStore::MoveAsideAndRecreate(const std::string& reason) {
+    Salvage();
+    Close();
+    _values.clear();
+    _unreadable.clear();
+    for (const PrefEntry& entry : _salvaged)
+        _values.insert_or_assign(entry.key, entry);
+
+    const std::string where = "settings database " + _path.string();
+    std::filesystem::path target = _path.string() + ".damaged-" + UtcStamp();
+    for (int n = 2; std::filesystem::exists(target); ++n)
+        target = _path.string() + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+    std::error_code error;
+    std::filesystem::rename(_path, target, error);
+    if (error) {
+        _persistent = false;
+        Log::Warning(where + " is damaged (" + reason + ") and cannot be moved aside (" + error.message() +
+                     "); settings are kept for this run only");
+        return;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(_path.string() + suffix, ignored))
+            std::filesystem::rename(_path.string() + suffix, target.string() + suffix, ignored);
+    }
+    _movedAside = target;
+    Log::Warning(where + " was damaged (" + reason + "); moved aside to " + target.string() + ", " +
+                 std::to_string(_salvaged.size()) + " setting(s) recovered");
+
+    _lockFd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lockFd >= 0)
+        ::flock(_lockFd, LOCK_EX | LOCK_NB);
+    std::string again;
+    if (!OpenConnection(FileUri(_path.string(), ""), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) ||
+        Load(again) != LoadResult::Ok) {
+        Close();
+        _persistent = false;
+        Log::Warning(where + " cannot be made again; settings are kept for this run only");
+    }
+    for (const PrefEntry& entry : _salvaged) {
+        _values.insert_or_assign(entry.key, entry);
+        _pending.insert(entry.key);
+    }
+    _salvaged.clear();
+    Flush();
+}
+
+void SqlitePrefsStore::Close() {
+    if (_db != nullptr) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+    // Closed after the database: closing any descriptor of the file drops SQLite's locks on it.
+    if (_lockFd >= 0) {
+        ::close(_lockFd);
+        _lockFd = -1;
+    }
+}
+
+bool SqlitePrefsStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end() || _unreadable.find(key) != _unreadable.end();
+}
+
+int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.type == PrefType::Int ? it->second.intValue : defaultValue;
+}
+
+std::string SqlitePrefsStore::GetString(std::string_view key, const std::string& defaultValue) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->second.type == PrefType::String ? it->second.text : defaultValue;
+}
+
+void SqlitePrefsStore::SetInt(std::string_view key, int value) {
+    Write(PrefEntry{std::string(key), PrefType::Int, value, std::to_string(value)});
+}
+
+void SqlitePrefsStore::SetString(std::string_view key, const std::string& value) {
+    Write(PrefEntry{std::string(key), PrefType::String, 0, value});
+}
+
+// The row on file is copied aside before it is replaced when the game could not read it, or when it
+// held the other type (a value the game's getters never saw).
+void SqlitePrefsStore::MarkOverwrite(const std::string& key, PrefType newType) {
+    if (const auto bad = _unreadable.find(key); bad != _unreadable.end()) {
+        _aside.insert_or_assign(key, bad->second);
+        _unreadable.erase(bad);
+        return;
+    }
+    const auto it = _values.find(key);
+    if (it != _values.end() && it->second.type != newType)
+        _aside.emplace(key, std::string("replaced by a value of another type"));
+}
+
+void SqlitePrefsStore::Write(PrefEntry entry) {
+    // The same value again (the language stored at every start) costs the file nothing.
+    const auto same = _values.find(entry.key);
+    if (same != _values.end() && same->second.type == entry.type && same->second.text == entry.text) {
+        _onWritten.Raise(same->second);
+        return;
+    }
+    MarkOverwrite(entry.key, entry.type);
+    _pending.insert(entry.key);
+    const std::string key = entry.key;
+    auto [it, inserted] = _values.insert_or_assign(key, std::move(entry));
+    (void)inserted;
+    if (_transactionDepth == 0)
+        Flush();
+    _onWritten.Raise(it->second);
+}
+
+void SqlitePrefsStore::DeleteKey(std::string_view key) {
+    const std::string name(key);
+    if (const auto bad = _unreadable.find(key); bad != _unreadable.end()) {
+        _aside.insert_or_assign(name, bad->second);
+        _unreadable.erase(bad);
+    } else if (_values.erase(name) == 0) {
+        return;
+    }
+    _values.erase(name);
+    _pending.insert(name);
+    if (_transactionDepth == 0)
+        Flush();
 }
 
 std::vector<PrefEntry> SqlitePrefsStore::ListAll() const {
-    StatementScope scope(_list);
     std::vector<PrefEntry> entries;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(_list)) == SQLITE_ROW) {
-        std::optional<PrefEntry> entry = ReadEntry(_list, 1, 2);
-        if (!entry)
-            continue;
-        entry->key = ColumnText(_list, 0);
-        entries.push_back(std::move(*entry));
-    }
-    if (step != SQLITE_DONE)
-        Fail("cannot list the settings");
+    entries.reserve(_values.size());
+    for (const auto& [key, entry] : _values)
+        entries.push_back(entry);
     return entries;
+}
+
+void SqlitePrefsStore::KeepAside(std::string_view key, const std::string& reason) {
+    if (_values.find(key) != _values.end())
+        _aside.emplace(std::string(key), reason);
+}
+
+void SqlitePrefsStore::BeginTransaction() {
+    ++_transactionDepth;
+}
+
+void SqlitePrefsStore::CommitTransaction() {
+    if (_transactionDepth > 0 && --_transactionDepth == 0)
+        Flush();
+}
+
+bool SqlitePrefsStore::Flush() {
+    if (_pending.empty())
+        return true;
+    if (_transactionDepth > 0)
+        return false;
+    std::string error = "the file could not be read at start";
+    if (_persistent && _db != nullptr && WritePending(error)) {
+        if (_warned)
+            Log::Info("settings database " + _path.string() + ": settings saved again");
+        _warned = false;
+        return true;
+    }
+    WarnOnce(error);
+    return false;
+}
+
+// Everything pending in one transaction: the copies kept aside, then the new values.
+bool SqlitePrefsStore::WritePending(std::string& error) {
+    if (!ExecuteQuiet("BEGIN IMMEDIATE")) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
+    const auto fail = [&] {
+        error = sqlite3_errmsg(_db);
+        if (sqlite3_get_autocommit(_db) == 0)
+            ExecuteQuiet("ROLLBACK");
+        return false;
+    };
+    // The table may be missing when the device refused to create it at open.
+    if (!ExecuteQuiet(kCreateTable))
+        return fail();
+    if (!_aside.empty()) {
+        if (!ExecuteQuiet(kCreateAside))
+            return fail();
+        Statement keep(_db,
+                       "INSERT INTO prefs_aside(key, type, value, reason, at) SELECT key, type, value, ?2, "
+                       "datetime('now') FROM prefs WHERE key = ?1");
+        if (!keep)
+            return fail();
+        for (const auto& [key, why] : _aside) {
+            BindText(keep.get(), 1, key);
+            BindText(keep.get(), 2, why);
+            if (sqlite3_step(keep.get()) != SQLITE_DONE)
+                return fail();
+            sqlite3_reset(keep.get());
+        }
+    }
+    Statement upsert(_db,
+                     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
+    if (!upsert || !remove)
+        return fail();
+    for (const std::string& key : _pending) {
+        const auto it = _values.find(key);
+        sqlite3_stmt* statement = it == _values.end() ? remove.get() : upsert.get();
+        BindText(statement, 1, key);
+        if (it != _values.end()) {
+            if (it->second.type == PrefType::Int) {
+                sqlite3_bind_text(statement, 2, kTypeInt, -1, SQLITE_STATIC);
+                sqlite3_bind_int(statement, 3, it->second.intValue);
+            } else {
+                sqlite3_bind_text(statement, 2, kTypeString, -1, SQLITE_STATIC);
+                BindText(statement, 3, it->second.text);
+            }
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            return fail();
+        sqlite3_reset(statement);
+    }
+    if (!ExecuteQuiet("COMMIT"))
+        return fail();
+    _pending.clear();
+    _aside.clear();
+    return true;
+}
+
+void SqlitePrefsStore::WarnOnce(const std::string& reason) {
+    if (_warned)
+        return;
+    _warned = true;
+    Log::Warning("settings database " + _path.string() + ": settings could not be saved (" + reason +
+                 "); they are kept and saved again later");
+    _onSaveFailed.Raise(reason);
 }
 
 }  // namespace Engine

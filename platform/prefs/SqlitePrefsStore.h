@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,47 +14,87 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
-// The settings store on one SQLite file: table prefs(key, type, value), WAL journal, every write
-// committed on its own so that a crash loses nothing. ":memory:" keeps everything in memory.
+// Thrown when another running copy of the game holds the settings file: two copies on one file
+// would overwrite each other's progress, so the second one is refused.
+class PrefsInUseError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The settings store on one SQLite file: table prefs(key, type, value), WAL journal. Every value is
+// held in memory and read from there; a write (or a transaction of writes) is committed at once.
+// The file never stops the game: a damaged file is moved aside with its readable rows salvaged, and
+// a write the device refuses (read-only, locked, full) stays in memory, is warned about once and is
+// tried again by Flush. A value the store could not read, or one of the other type, is copied to the
+// table prefs_aside before it is overwritten. ":memory:" keeps everything in memory.
 class SqlitePrefsStore final : public IPrefsStore {
 public:
-    // Opens or creates the database, creating missing parent folders. Throws std::runtime_error
-    // naming the path when the file cannot be opened, is not a database, or holds a prefs table of
-    // another shape; an existing file is never rewritten to make it fit.
+    // Opens or creates the database, creating missing parent folders. Throws std::invalid_argument
+    // for an empty path and PrefsInUseError when another process holds the file.
     explicit SqlitePrefsStore(const std::filesystem::path& path);
     ~SqlitePrefsStore() override;
 
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
-    bool HasKey(const std::string& key) const override;
-    int GetInt(const std::string& key, int defaultValue = 0) const override;
-    void SetInt(const std::string& key, int value) override;
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
-    void SetString(const std::string& key, const std::string& value) override;
-    void DeleteKey(const std::string& key) override;
+    bool HasKey(std::string_view key) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    std::string GetString(std::string_view key, const std::string& defaultValue = "") const override;
+    void SetString(std::string_view key, const std::string& value) override;
+    void DeleteKey(std::string_view key) override;
     std::vector<PrefEntry> ListAll() const override;
     Event<const PrefEntry&>& OnWritten() override { return _onWritten; }
+    void KeepAside(std::string_view key, const std::string& reason) override;
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    bool Flush() override;
 
     // The path the store was opened with.
     const std::filesystem::path& Path() const { return _path; }
+    // Whether some value is only in memory because the last attempt to store it failed.
+    bool HasUnsavedChanges() const { return !_pending.empty(); }
+    // Where a damaged file was moved at open; empty when none was.
+    const std::filesystem::path& MovedAsidePath() const { return _movedAside; }
+    // Raised once per run of failed writes with the reason, for a notice on screen.
+    Event<const std::string&>& OnSaveFailed() { return _onSaveFailed; }
 
 private:
+    enum class LoadResult { Ok, Damaged, Unavailable };
+
     void Open();
+    bool OpenConnection(const std::string& uri, int flags);
+    LoadResult Load(std::string& reason);
+    void Salvage();
+    void MoveAsideAndRecreate(const std::string& reason);
     void Close();
-    void Execute(const char* sql, const char* what);
-    void CheckTableShape();
-    sqlite3_stmt* Prepare(const char* sql);
-    void Write(const PrefEntry& entry);
-    [[noreturn]] void Fail(const std::string& what) const;
+    bool ExecuteQuiet(const char* sql);
+    std::string CheckTableShape(bool& hasTable);
+    void Write(PrefEntry entry);
+    void MarkOverwrite(const std::string& key, PrefType newType);
+    bool WritePending(std::string& error);
+    void WarnOnce(const std::string& reason);
 
     std::filesystem::path _path;
     sqlite3* _db = nullptr;
-    sqlite3_stmt* _select = nullptr;
-    sqlite3_stmt* _upsert = nullptr;
-    sqlite3_stmt* _delete = nullptr;
-    sqlite3_stmt* _list = nullptr;
+    int _lockFd = -1;
+    // False when the file could not be read: the session then keeps everything in memory only, so
+    // that defaults never overwrite progress the game could not see.
+    bool _persistent = true;
+    int _transactionDepth = 0;
+    bool _warned = false;
+    std::filesystem::path _movedAside;
+    std::map<std::string, PrefEntry, std::less<>> _values;
+    // Rows present in the file that could not be read (wrong type, out of range): key -> why.
+    std::map<std::string, std::string, std::less<>> _unreadable;
+    // Keys changed in memory and not yet committed; absent from _values means deleted.
+    std::set<std::string, std::less<>> _pending;
+    // Keys whose stored row is copied to prefs_aside before the next commit: key -> why.
+    std::map<std::string, std::string, std::less<>> _aside;
+    // Rows recovered from a damaged file, written into the fresh one.
+    std::vector<PrefEntry> _salvaged;
     Event<const PrefEntry&> _onWritten;
+    Event<const std::string&> _onSaveFailed;
 };
 
 }  // namespace Engine

@@ -169,6 +169,22 @@ struct FieldCollector {
         detail::FillKind<T>(f);
         fields->push_back(std::move(f));
     }
+    // A number field (or a list of numbers) that accepts only values in range.
+    template <class T>
+    void Field(const char* name, T& value, FieldRange range) {
+        Field(name, value);
+        FieldInfo& f = fields->back();
+        FieldInfo& target = f.element ? *f.element : f;
+        target.range = range;
+        target.hasRange = true;
+    }
+    // A string field (or a list of strings) naming a scene.
+    template <class T>
+    void Field(const char* name, T& value, SceneNameField) {
+        Field(name, value);
+        FieldInfo& f = fields->back();
+        (f.element ? *f.element : f).namesScene = true;
+    }
 };
 
 namespace detail {

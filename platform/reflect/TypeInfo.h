@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/FieldRange.h"
+
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -73,6 +75,13 @@ struct FieldInfo {
     // List of bools (packed, so without element addresses): read and write one element.
     bool (*listGetBool)(const void* field, std::size_t index) = nullptr;
     void (*listSetBool)(void* field, std::size_t index, bool value) = nullptr;
+
+    // Int, Float, Vector and Color fields (and their list elements): the accepted values. Ints default to
+    // the whole int range.
+    FieldRange range;
+    bool hasRange = false;
+    // String fields: the value names a scene of build.json.
+    bool namesScene = false;
 
     void* At(void* object) const { return static_cast<char*>(object) + offset; }
     const void* At(const void* object) const { return static_cast<const char*>(object) + offset; }

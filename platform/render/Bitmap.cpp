@@ -4,12 +4,61 @@
 #include <stb_image_write.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 namespace Engine {
 
+namespace {
+
+// Walks the PNG's chunks: each must lie inside the file, and no image data chunk may be empty (the
+// decoder copies from an unallocated buffer for one).
+bool HasWholeChunks(const unsigned char* bytes, std::size_t size) {
+    std::size_t at = 8;
+    while (at + 12 <= size) {
+        const std::size_t length = (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
+                                   (std::size_t{bytes[at + 2]} << 8) | std::size_t{bytes[at + 3]};
+        const unsigned char* type = bytes + at + 4;
+        if (length > size - at - 12)
+            return false;
+        if (std::memcmp(type, "IDAT", 4) == 0 && length == 0)
+            return false;
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Bitmap::Load(const std::string& path, Bitmap& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    return Decode(bytes.data(), bytes.size(), out);
+}
+
+bool Bitmap::Decode(const unsigned char* bytes, std::size_t size, Bitmap& out) {
+    if (size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return false;
+    // Pictures in data are PNG: other formats stb_image knows are never decoded.
+    static constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < sizeof kPngSignature || std::memcmp(bytes, kPngSignature, sizeof kPngSignature) != 0 ||
+        !HasWholeChunks(bytes, size))
+        return false;
+    const int length = static_cast<int>(size);
     int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    // The header is read first: a picture that declares more than the game ever draws is refused
+    // before its pixels are allocated.
+    if (!stbi_info_from_memory(bytes, length, &w, &h, &channels) || w < 1 || h < 1 || w > kMaxSide ||
+        h > kMaxSide)
+        return false;
+    unsigned char* data = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
     if (!data)
         return false;
     out.width = w;
@@ -20,7 +69,7 @@ bool Bitmap::Load(const std::string& path, Bitmap& out) {
 }
 
 bool Bitmap::WritePng(const std::string& path, int width, int height, const unsigned char* rgba,
-                     bool bottomRowFirst) {
+                      bool bottomRowFirst) {
     if (width <= 0 || height <= 0 || !rgba)
         return false;
     const int stride = width * 4;

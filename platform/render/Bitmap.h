@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,13 @@ struct Bitmap {
     int height = 0;
     std::vector<unsigned char> pixels;  // width * height * 4 bytes
 
+    // The longest side, in pixels, of a picture the game loads (a 4096 square is 64 MB decoded).
+    static constexpr int kMaxSide = 4096;
     // Reads a PNG (or any format stb_image knows); false when the file is missing or unreadable.
     static bool Load(const std::string& path, Bitmap& out);
+    // Decodes a PNG (or another format stb_image reads) held in memory; false when it does not decode
+    // or is larger than kMaxSide.
+    static bool Decode(const unsigned char* bytes, std::size_t size, Bitmap& out);
     // Writes rgba (width * height * 4 bytes) as PNG. bottomRowFirst: rows come as GL reads them
     // back, so they are flipped on the way out.
     static bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba,

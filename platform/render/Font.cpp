@@ -4,13 +4,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
 
+#include "platform/core/Log.h"
+
 namespace Engine {
 namespace {
+
+std::uint32_t ReadBig32(const std::vector<unsigned char>& b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           std::uint32_t{b[at + 3]};
+}
+
+// A single TrueType font whose table directory lies inside the file, every table lies inside the
+// file, and the tables the decoder reads are present.
+bool HasWholeTables(const std::vector<unsigned char>& b) {
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kRecord = 16;
+    if (b.size() < kHeader)
+        return false;
+    const std::uint32_t version = ReadBig32(b, 0);
+    if (version != 0x00010000u && version != 0x74727565u)  // 1.0 or 'true'
+        return false;
+    const std::size_t tables = (std::size_t{b[4]} << 8) | b[5];
+    if (tables == 0 || kHeader + tables * kRecord > b.size())
+        return false;
+    int required = 0;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t at = kHeader + i * kRecord;
+        const std::uint32_t tag = ReadBig32(b, at);
+        const std::uint64_t offset = ReadBig32(b, at + 8);
+        const std::uint64_t length = ReadBig32(b, at + 12);
+        if (offset + length > b.size())
+            return false;
+        for (const char* name : {"cmap", "head", "hhea", "hmtx", "loca", "glyf"}) {
+            const std::uint32_t want = (std::uint32_t(name[0]) << 24) | (std::uint32_t(name[1]) << 16) |
+                                       (std::uint32_t(name[2]) << 8) | std::uint32_t(name[3]);
+            if (tag == want)
+                ++required;
+        }
+    }
+    return required >= 6;
+}
 
 // Side of the square glyph atlas in pixels: room for a few sizes of Latin and Cyrillic text.
 constexpr int kAtlasSize = 2048;
@@ -251,10 +290,22 @@ struct Font::Impl {
 Font::Font() : _impl(std::make_unique<Impl>()) {}
 Font::~Font() = default;
 
+namespace {
+// The data folder the default font comes from: the game's --data folder once it is set.
+std::string& FontFolder() {
+    static std::string folder = TILETUBE_DATA_DIR;
+    return folder;
+}
+}  // namespace
+
+void Font::SetDataFolder(const std::string& folder) {
+    FontFolder() = folder;
+}
+
 Font& Font::Default() {
     static Font font;
     if (!font.IsLoaded()) {
-        const std::string shipped = std::string(TILETUBE_DATA_DIR) + "/fonts/DejaVuSans.ttf";
+        const std::string shipped = FontFolder() + "/fonts/DejaVuSans.ttf";
         if (!font.LoadFile(shipped))
             font.LoadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     }
@@ -264,15 +315,24 @@ Font& Font::Default() {
 bool Font::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "Font: cannot open %s\n", path.c_str());
+        Engine::Log::Warning("Font: cannot open " + path);
         return false;
     }
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadBytes(std::move(bytes), path);
+}
+
+bool Font::LoadBytes(std::vector<unsigned char> bytes, const std::string& label) {
+    // The decoder trusts the file's table offsets, so they are checked against its size first.
+    if (!HasWholeTables(bytes)) {
+        Engine::Log::Warning("Font: " + label + " is not a whole TrueType font");
+        return false;
+    }
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);
     const int offset = stbtt_GetFontOffsetForIndex(impl->bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
-        std::fprintf(stderr, "Font: %s is not a TrueType font\n", path.c_str());
+    if (offset != 0 || !stbtt_InitFont(&impl->info, impl->bytes.data(), offset)) {
+        Engine::Log::Warning("Font: " + label + " is not a TrueType font");
         return false;
     }
     stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->lineGap);

@@ -27,8 +27,13 @@ public:
 
     // DejaVu Sans from the data folder (or the system's copy); loaded on first use.
     static Font& Default();
+    // Where Default() reads fonts/DejaVuSans.ttf from; set before the first text is measured.
+    static void SetDataFolder(const std::string& folder);
 
     bool LoadFile(const std::string& path);
+    // Loads a font held in memory; label names it in warnings. False (the old font kept) when the
+    // bytes are not one whole TrueType font.
+    bool LoadBytes(std::vector<unsigned char> bytes, const std::string& label);
     bool IsLoaded() const;
 
     // Distance between baselines of consecutive lines.

@@ -1,6 +1,7 @@
 #include "platform/runtime/EngineOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace Engine {
@@ -16,7 +17,8 @@ bool ParseDouble(const std::string& text, double& out) {
     try {
         std::size_t used = 0;
         out = std::stod(text, &used);
-        return used == text.size();
+        // nan and infinity are refused: a limit that never compares true would never stop a run.
+        return used == text.size() && std::isfinite(out);
     } catch (...) {
         return false;
     }
@@ -77,6 +79,9 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
         } else if (arg == "--prefs") {
             if (!value(o.prefsPath))
                 return false;
+            // An empty path would fall back to the player's own file: a test run must never touch it.
+            if (o.prefsPath.empty())
+                return error = "--prefs expects a path (or :memory:)", false;
         } else if (arg == "--pref-int" || arg == "--pref-str") {
             if (!value(v))
                 return false;
@@ -95,9 +100,13 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
         } else if (arg == "--trace") {
             if (!value(o.tracePath))
                 return false;
+            if (o.tracePath.empty())
+                return error = "--trace expects a path", false;
         } else if (arg == "--input") {
             if (!value(o.inputPath))
                 return false;
+            if (o.inputPath.empty())
+                return error = "--input expects a path", false;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--stages") {

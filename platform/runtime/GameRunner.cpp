@@ -28,10 +28,13 @@
 #else
 #include "platform/prefs/SqlitePrefsStore.h"
 #endif
+#include "platform/render/Font.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/HeadlessBackend.h"
+#include "platform/runtime/SaveNotice.h"
 #include "platform/runtime/UiBridge.h"
 #include "platform/runtime/WindowBackend.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/World.h"
 #include "platform/trace/Trace.h"
 #include "platform/tween/TweenSettings.h"
@@ -113,6 +116,9 @@ private:
     void (*_interrupt)(int) = SIG_DFL;
 };
 
+// Frames between attempts to store settings that an earlier write could not (about 5 s at 60 Hz).
+constexpr int kPrefsRetryFrames = 300;
+
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "tiletube: %s\n", message.c_str());
     return status;
@@ -151,12 +157,15 @@ int GameRunner::Run(const EngineOptions& options) {
         }
     } cleanup{logSink};
 
+    Font::SetDataFolder(dataDir);
     // Data first: a bad file stops the game before its first frame.
     AssetDatabase db(dataDir);
     DataErrors errors;
     db.LoadAll(errors);
-    if (options.checkData)
-        db.CheckTrees(errors);
+    // The game checks what the data check checks: a broken scene or template never runs half built.
+    db.CheckTrees(errors);
+    db.CheckBuildList(errors);
+    db.CheckFiles(errors);
     if (!errors.empty()) {
         for (const auto& line : errors.lines())
             std::fprintf(stderr, "data error: %s\n", line.c_str());
@@ -266,6 +275,19 @@ int GameRunner::Run(const EngineOptions& options) {
     Input::Reset();
     World world;
     world.SetSceneBuilder(&db);
+    // A refused settings write shows a small notice while the game goes on.
+    const Handle<SaveNotice> saveNotice = SaveNotice::Create(world);
+#ifndef __EMSCRIPTEN__
+    if (auto* sqlite = dynamic_cast<SqlitePrefsStore*>(prefs.get())) {
+        sqlite->OnSaveFailed().Add([saveNotice](const std::string&) {
+            if (SaveNotice* notice = saveNotice.Get())
+                notice->Show();
+        });
+        // Writes before the first frame (settings from the command line) may already have failed.
+        if (sqlite->HasUnsavedChanges())
+            saveNotice->Show();
+    }
+#endif
     world.sceneLoaded.Add([](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
     world.sceneUnloaded.Add([](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
     world.timeScaleChanged.Add([](float v) { TraceLine("timeScale").Num("value", v); });
@@ -316,6 +338,9 @@ int GameRunner::Run(const EngineOptions& options) {
                 for (const std::string& name : script.snapshots())
                     Hooks().writeSnapshot(world, name);
             backend->EndFrame();
+            // Settings a refused write left in memory are tried again now and then, not every frame.
+            if (frame % kPrefsRetryFrames == 0)
+                prefs->Flush();
             return !application->IsQuitRequested();
         } catch (const std::exception& e) {
             Log::Error(std::string("Internal error: ") + e.what());

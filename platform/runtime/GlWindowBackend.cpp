@@ -60,7 +60,9 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
     _first = false;
     _last = now;
 
-    Screen::SetSize(_window.FramebufferWidth(), _window.FramebufferHeight());
+    // A minimised window has no pixels: the screen keeps its last size rather than lay out at zero.
+    if (_window.FramebufferWidth() > 0 && _window.FramebufferHeight() > 0)
+        Screen::SetSize(_window.FramebufferWidth(), _window.FramebufferHeight());
     Input::BeginFrame();
     Input::SetPointer(_input.pointerHeld || _input.pointerDown, _input.pointerPosition.x, _input.pointerPosition.y);
     for (int key : _input.keysDown) Input::PressKey(key);
@@ -78,6 +80,8 @@ void GlWindowBackend::Render(World& world) {
         RenderTarget::BindDefault();
         _drawWidth = _window.FramebufferWidth();
         _drawHeight = _window.FramebufferHeight();
+        if (_drawWidth <= 0 || _drawHeight <= 0)
+            return;
     }
     _renderer.Render(_frame, _drawWidth, _drawHeight);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/assets/Asset.h"
+#include "platform/reflect/FieldRange.h"
 
 namespace Engine::Quor {
 
@@ -26,11 +27,11 @@ public:
 
     template <class V>
     void Describe(V& v) {
-        v.Field("remoteFetchDelay", remoteFetchDelay);
+        v.Field("remoteFetchDelay", remoteFetchDelay, FieldRange{-1.0e6, 3600});
         v.Field("remoteValues", remoteValues);
         v.Field("rewardedReady", rewardedReady);
-        v.Field("rewardedReadyDelay", rewardedReadyDelay);
-        v.Field("interstitialDuration", interstitialDuration);
+        v.Field("rewardedReadyDelay", rewardedReadyDelay, FieldRange{0, 3600});
+        v.Field("interstitialDuration", interstitialDuration, FieldRange{0, 3600});
         v.Field("interstitialThrows", interstitialThrows);
         v.Field("rewardedDuration", rewardedDuration);
         v.Field("interstitialFreeRequests", interstitialFreeRequests);

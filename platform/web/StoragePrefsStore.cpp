@@ -44,44 +44,73 @@ std::string StoragePrefsStore::Encode(const PrefEntry& entry) {
     return (entry.type == PrefType::Int ? "i:" : "s:") + entry.text;
 }
 
-bool StoragePrefsStore::HasKey(const std::string& key) const {
-    return _entries.count(key) != 0;
+bool StoragePrefsStore::HasKey(std::string_view key) const {
+    return _entries.find(key) != _entries.end();
 }
 
-int StoragePrefsStore::GetInt(const std::string& key, int defaultValue) const {
+int StoragePrefsStore::GetInt(std::string_view key, int defaultValue) const {
     const auto found = _entries.find(key);
     return found != _entries.end() && found->second.type == PrefType::Int ? found->second.intValue
                                                                           : defaultValue;
 }
 
-std::string StoragePrefsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string StoragePrefsStore::GetString(std::string_view key, const std::string& defaultValue) const {
     const auto found = _entries.find(key);
     return found != _entries.end() && found->second.type == PrefType::String ? found->second.text
                                                                              : defaultValue;
 }
 
-void StoragePrefsStore::SetInt(const std::string& key, int value) {
-    Write(PrefEntry{key, PrefType::Int, value, std::to_string(value)});
+void StoragePrefsStore::SetInt(std::string_view key, int value) {
+    Write(PrefEntry{std::string(key), PrefType::Int, value, std::to_string(value)});
 }
 
-void StoragePrefsStore::SetString(const std::string& key, const std::string& value) {
-    Write(PrefEntry{key, PrefType::String, 0, value});
+void StoragePrefsStore::SetString(std::string_view key, const std::string& value) {
+    Write(PrefEntry{std::string(key), PrefType::String, 0, value});
 }
 
 // When the storage refuses (full, or switched off by the player) the game plays on with the value
 // held in memory, and says once that settings will not last.
 void StoragePrefsStore::Write(PrefEntry entry) {
-    if (!_storage->Set(_prefix + entry.key, Encode(entry)) && !_refusedOnce) {
-        _refusedOnce = true;
-        Log::Warning("The browser refused to store settings; progress lasts only until the page closes.");
+    if (_storage->Set(_prefix + entry.key, Encode(entry))) {
+        _unsaved.erase(entry.key);
+    } else {
+        _unsaved.insert(entry.key);
+        if (!_refusedOnce) {
+            _refusedOnce = true;
+            Log::Warning("The browser refused to store settings; progress lasts only until the page closes.");
+        }
     }
     PrefEntry& stored = _entries[entry.key] = std::move(entry);
     _onWritten.Raise(stored);
 }
 
-void StoragePrefsStore::DeleteKey(const std::string& key) {
-    if (_entries.erase(key) != 0)
-        _storage->Remove(_prefix + key);
+void StoragePrefsStore::DeleteKey(std::string_view key) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end())
+        return;
+    _storage->Remove(_prefix + found->first);
+    if (const auto unsaved = _unsaved.find(key); unsaved != _unsaved.end())
+        _unsaved.erase(unsaved);
+    _entries.erase(found);
+}
+
+void StoragePrefsStore::KeepAside(std::string_view key, const std::string& reason) {
+    const auto found = _entries.find(key);
+    if (found == _entries.end())
+        return;
+    _storage->Set("aside." + _prefix + found->first, Encode(found->second));
+    Log::Warning("Settings: kept the stored " + found->first + " aside (" + reason + ")");
+}
+
+bool StoragePrefsStore::Flush() {
+    for (auto it = _unsaved.begin(); it != _unsaved.end();) {
+        const auto entry = _entries.find(*it);
+        if (entry == _entries.end() || _storage->Set(_prefix + entry->first, Encode(entry->second)))
+            it = _unsaved.erase(it);
+        else
+            ++it;
+    }
+    return _unsaved.empty();
 }
 
 std::vector<PrefEntry> StoragePrefsStore::ListAll() const {

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/prefs/IPrefsStore.h"
 #include "platform/web/IWebStorage.h"
@@ -18,14 +20,24 @@ class StoragePrefsStore final : public IPrefsStore {
 public:
     explicit StoragePrefsStore(std::unique_ptr<IWebStorage> storage, std::string prefix = "tiletube.prefs.");
 
-    bool HasKey(const std::string& key) const override;
-    int GetInt(const std::string& key, int defaultValue = 0) const override;
-    void SetInt(const std::string& key, int value) override;
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
-    void SetString(const std::string& key, const std::string& value) override;
-    void DeleteKey(const std::string& key) override;
+    bool HasKey(std::string_view key) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    std::string GetString(std::string_view key, const std::string& defaultValue = "") const override;
+    void SetString(std::string_view key, const std::string& value) override;
+    void DeleteKey(std::string_view key) override;
     std::vector<PrefEntry> ListAll() const override;
     Event<const PrefEntry&>& OnWritten() override { return _onWritten; }
+    // A page's storage writes each item before the call returns, inside one task of the page, so a
+    // tab closed during a player's action cannot split its writes: a group needs no more than that.
+    void BeginTransaction() override { ++_transactionDepth; }
+    void CommitTransaction() override {
+        if (_transactionDepth > 0)
+            --_transactionDepth;
+    }
+    // The refused value is copied to an item outside this store's prefix before it is replaced.
+    void KeepAside(std::string_view key, const std::string& reason) override;
+    bool Flush() override;
 
     // A storage item's text as a setting; false when it is not one this store wrote.
     static bool Decode(const std::string& key, const std::string& text, PrefEntry& out);
@@ -37,9 +49,12 @@ private:
     std::unique_ptr<IWebStorage> _storage;
     std::string _prefix;
     // What the storage holds, read once at start: reads never cross into the page.
-    std::map<std::string, PrefEntry> _entries;
+    std::map<std::string, PrefEntry, std::less<>> _entries;
+    // Keys whose last write the storage refused; written again by Flush.
+    std::set<std::string, std::less<>> _unsaved;
     Event<const PrefEntry&> _onWritten;
     bool _refusedOnce = false;
+    int _transactionDepth = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,9 @@
 #include "progression/gold/GoldService.h"
 
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progression/gold/GoldPrefsStrings.h"
 #include "progression/gold/SaturatingInt.h"
@@ -13,10 +17,21 @@ void GoldService::Construct(GoldConfig& config, Stages::IStagesService& stagesSe
                             Matching::IMatchingService& matchingService) {
     _config = &config;
     _stagesService = &stagesService;
-    // Nothing is written here: the balance is stored on its first change.
-    _goldAmount = PlayerPrefs::HasKey(GoldPrefsStrings::GOLD_AMOUNT)
-                      ? PlayerPrefs::GetInt(GoldPrefsStrings::GOLD_AMOUNT, config.startingGold)
-                      : config.startingGold;
+    // Nothing is written here: the balance is stored on its first change. A stored value that is not
+    // a balance is not shown; the store keeps the unreadable one aside when it is replaced.
+    _goldAmount = config.startingGold;
+    if (PlayerPrefs::HasKey(GoldPrefsStrings::GOLD_AMOUNT)) {
+        constexpr int kUnread = std::numeric_limits<int>::min();
+        const int stored = PlayerPrefs::GetInt(GoldPrefsStrings::GOLD_AMOUNT, kUnread);
+        if (stored == kUnread || stored < 0) {
+            Engine::Log::Warning(std::string("Gold: the stored ") + GoldPrefsStrings::GOLD_AMOUNT +
+                                 " is not a balance; starting from " + std::to_string(config.startingGold));
+            if (stored < 0)
+                PlayerPrefs::KeepAside(GoldPrefsStrings::GOLD_AMOUNT, "a negative balance");
+        } else {
+            _goldAmount = stored;
+        }
+    }
     _stagesService->OnStageFinished().Add(
         [this](int stageId, bool success) { CalculateGoldForStageFinished(stageId, success); });
     _stagesService->OnStageSpawned().Add(

@@ -94,6 +94,8 @@ void UnlockablesService::UnlockItem(EUnlockableType type) {
     const int price = GetItemPrice(type);
     if (!_goldService->HasGold(price))
         return;
+    // The gold, the unlocked list and the selection are one purchase: stored together or not at all.
+    const PlayerPrefs::Transaction purchase;
     _goldService->SpendGold(price);
     AddUnlocked(next->id);
     _unlockedItemsAmount[type] = CountUnlockedInOrder(type);

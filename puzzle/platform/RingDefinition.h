@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/reflect/FieldRange.h"
 #include "puzzle/tile/TileConfig.h"
 
 namespace Scripts::Platform {
@@ -21,7 +22,7 @@ struct RingDefinition {
         v.Field("platforms", platforms);
         v.Field("rotationSpeed", rotationSpeed);
         v.Field("tile", tile);
-        v.Field("tileLocation", tileLocation);
+        v.Field("tileLocation", tileLocation, Engine::FieldRange{0, 359});
     }
 };
 

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/container/Registration.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 
 using namespace Engine;
@@ -29,7 +36,13 @@ public:
     Vector3 offset;
     Color tint;
     Mood mood = Mood::Calm;
+    int level = 0;
+    std::vector<float> weights;
+    SpriteRef picture;
+    SoundRef sound;
+    std::string scene;
     ThingConfig* other = nullptr;
+    std::vector<ThingConfig*> others;
     std::vector<Record> records;
     AnimationCurve curve;
 
@@ -41,7 +54,13 @@ public:
         v.Field("offset", offset);
         v.Field("tint", tint);
         v.Field("mood", mood);
+        v.Field("level", level, FieldRange{0, 10});
+        v.Field("weights", weights, FieldRange{0, 1});
+        v.Field("picture", picture);
+        v.Field("sound", sound);
+        v.Field("scene", scene, SceneNameField{});
         v.Field("other", other);
+        v.Field("others", others);
         v.Field("records", records);
         v.Field("curve", curve);
     }
@@ -157,4 +176,167 @@ TEST(AssetDatabase, ErrorsNameFileFieldAndExpectation) {
     };
     for (const char* e : expected)
         EXPECT_NE(all.find(e), std::string::npos) << "missing: " << e << "\nin:\n" << all;
+}
+
+// A data folder made for one case: build.json, an empty scene, and the files given.
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& name) {
+        _path = std::filesystem::temp_directory_path() /
+                ("tiletube_data_" + std::to_string(::getpid()) + "_" + name);
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path / "scenes");
+        Write("build.json", "{ \"scenes\": [\"Main\"] }");
+        Write("scenes/Main.json", "{ \"objects\": [] }");
+    }
+    ~DataFolder() { std::filesystem::remove_all(_path); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(_path / name) << text;
+    }
+    std::string path() const { return _path.string(); }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Every number from data is finite and inside its field's range; anything else is refused with the
+// file and field named, before a value reaches the game.
+TEST(AssetDatabase, NumbersOutsideTheirRangeAreDataErrors) {
+    RegisterTypes();
+    std::string deep = "1";
+    for (int i = 0; i < 200; ++i)
+        deep = "[" + deep + "]";
+    struct Case {
+        const char* name;
+        std::string fields;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"int written as a large float", "\"amount\": 3e9", "Thing.json: amount: integer out of range"},
+        {"int with a fraction", "\"amount\": 7.5", "Thing.json: amount: expected an integer"},
+        {"int beyond 64 bits", "\"amount\": 18446744073709551615",
+         "Thing.json: amount: integer out of range"},
+        {"ranged int", "\"level\": 11", "Thing.json: level: integer out of range: expected 0 to 10"},
+        {"ranged list element", "\"weights\": [0.5, -0.1]", "Thing.json: weights[1]: number out of range"},
+        {"float beyond a float", "\"speed\": 1e39", "Thing.json: speed: number out of range"},
+        {"number beyond a double", "\"speed\": 1e400",
+         "Thing.json: holds a number beyond the range of a double"},
+        {"vector component", "\"offset\": [0, 1e30, 0]", "Thing.json: offset: expected"},
+        {"colour above one", "\"tint\": [2, 0, 0, 1]", "Thing.json: tint: expected"},
+        {"hole in a list of references", "\"others\": [\"Thing\", null]", "Thing.json: others[1]: expected"},
+        {"nesting without end", "\"records\": " + deep, "Thing.json: nested deeper than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder data("numbers");
+        data.Write("Thing.json", "{ \"$type\": \"ThingConfig\", " + c.fields + " }");
+        AssetDatabase db(data.path());
+        DataErrors errors;
+        db.LoadAll(errors);
+        EXPECT_NE(errors.Joined().find(c.error), std::string::npos) << errors.Joined();
+    }
+}
+
+TEST(AssetDatabase, WholeNumbersWrittenAsFloatsReadAsInts) {
+    RegisterTypes();
+    DataFolder data("whole");
+    data.Write("Thing.json", "{ \"$type\": \"ThingConfig\", \"amount\": 4.0, \"level\": 1e1 }");
+    AssetDatabase db(data.path());
+    DataErrors errors;
+    db.LoadAll(errors);
+    ASSERT_TRUE(errors.empty()) << errors.Joined();
+    const auto* thing = dynamic_cast<ThingConfig*>(db.Find("Thing"));
+    ASSERT_NE(thing, nullptr);
+    EXPECT_EQ(thing->amount, 4);
+    EXPECT_EQ(thing->level, 10);
+}
+
+// The folder itself: a link that leads out of it, and the build list that must be there.
+TEST(AssetDatabase, LinksAndAMissingBuildListAreDataErrors) {
+    RegisterTypes();
+    {
+        DataFolder outside("outside");
+        outside.Write("Secret.json", "{ \"$type\": \"ThingConfig\" }");
+        DataFolder data("link");
+        std::filesystem::create_symlink(outside / "Secret.json", data / "Secret.json");
+        AssetDatabase db(data.path());
+        DataErrors errors;
+        db.LoadAll(errors);
+        EXPECT_NE(errors.Joined().find("Secret.json: is a link"), std::string::npos) << errors.Joined();
+        EXPECT_EQ(db.Find("Secret"), nullptr);
+    }
+    {
+        DataFolder data("nobuild");
+        std::filesystem::remove(data / "build.json");
+        AssetDatabase db(data.path());
+        DataErrors errors;
+        db.LoadAll(errors);
+        db.CheckBuildList(errors);
+        EXPECT_NE(errors.Joined().find("build.json: missing"), std::string::npos) << errors.Joined();
+    }
+    {
+        DataFolder data("scenes");
+        data.Write("Thing.json", "{ \"$type\": \"ThingConfig\", \"scene\": \"Mian\" }");
+        data.Write("Other.json", "{ \"$type\": \"ThingConfig\", \"scene\": \"Main\" }");
+        AssetDatabase db(data.path());
+        DataErrors errors;
+        db.LoadAll(errors);
+        db.CheckBuildList(errors);
+        EXPECT_EQ(errors.Joined(), "Thing.json: scene: no scene \"Mian\" in build.json\n");
+    }
+}
+
+// A picture of the given size in pixels: only its header and an empty end, as a crafted file has.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    const auto be32 = [&](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += static_cast<char>((v >> shift) & 0xff);
+    };
+    be32(13);
+    png += "IHDR";
+    be32(width);
+    be32(height);
+    png += std::string("\x08\x06\x00\x00\x00", 5);
+    be32(0);  // checksum, not read for the header
+    be32(0);
+    png += "IEND";
+    be32(0);
+    return png;
+}
+
+// Every picture, sound and the font are decoded by the check with the game's loaders.
+TEST(AssetDatabase, FilesThatDoNotDecodeAreDataErrors) {
+    RegisterTypes();
+    struct Case {
+        const char* name;
+        const char* field;
+        std::string content;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"cut picture", "picture", PngHeader(16, 16).substr(0, 20),
+         "Thing.json: picture: \"p.png\" is not a PNG"},
+        {"huge picture", "picture", PngHeader(8192, 8192), "Thing.json: picture: \"p.png\" is not a PNG"},
+        {"sound that is not", "sound", "RIFFxxxxWAVE", "Thing.json: sound: \"p.wav\" does not decode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder data("files");
+        const std::string file = std::string(c.field) == "picture" ? "p.png" : "p.wav";
+        std::ofstream(data / file, std::ios::binary) << c.content;
+        data.Write("Thing.json",
+                   "{ \"$type\": \"ThingConfig\", \"" + std::string(c.field) + "\": \"" + file + "\" }");
+        AssetDatabase db(data.path());
+        DataErrors errors;
+        Log::SetEcho(false);
+        db.LoadAll(errors);
+        db.CheckFiles(errors);
+        Log::SetEcho(true);
+        EXPECT_NE(errors.Joined().find(c.error), std::string::npos) << errors.Joined();
+        // The font is missing from this folder too.
+        EXPECT_NE(errors.Joined().find("fonts/DejaVuSans.ttf: missing"), std::string::npos)
+            << errors.Joined();
+    }
 }

@@ -1,14 +1,18 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 
+#include "platform/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,22 +195,31 @@ TEST_F(SqlitePrefsStoreTest, WriteObserverSeesEveryWriteAfterItIsStored) {
     EXPECT_EQ(seen, (std::vector<std::string>{"SfxEnabled=0:int", "LANG=fr-fr:string"}));
 }
 
-// Files the store must refuse without changing them: the error names the file.
-TEST_F(SqlitePrefsStoreTest, RefusesFilesThatAreNotItsDatabase) {
+// A file that is not a settings database is moved aside unchanged, whatever rows can be read are
+// kept, and the store starts on a fresh file that saves again.
+TEST_F(SqlitePrefsStoreTest, DamagedFilesAreMovedAsideWithTheirReadableRows) {
     struct Case {
         const char* name;
         std::string content;    // written as a plain file when createSql is null
-        const char* createSql;  // else a database is made holding this schema
+        const char* createSql;  // else a database is made holding this schema and rows
+        int salvagedGold;       // Gold_Amount read back after the move, -1 for none
     };
     const std::vector<Case> cases = {
-        {"text.sqlite", "this is not a database, it is the player's diary\n", nullptr},
-        {"garbage.sqlite", std::string(4096, '\x5a'), nullptr},
-        {"two_columns.sqlite", "", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"},
+        {"text.sqlite", "this is not a database, it is the player's diary\n", nullptr, -1},
+        {"garbage.sqlite", std::string(4096, '\x5a'), nullptr, -1},
+        {"header_only.sqlite", std::string("SQLite format 3\0", 16) + std::string(84, '\x01'), nullptr, -1},
+        {"two_columns.sqlite", "",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('Gold_Amount', 640)",
+         640},
         {"renamed.sqlite", "",
-         "CREATE TABLE prefs(name TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL)"},
-        {"no_key.sqlite", "", "CREATE TABLE prefs(key TEXT, type TEXT NOT NULL, value NOT NULL)"},
+         "CREATE TABLE prefs(name TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
+         "INSERT INTO prefs VALUES('Gold_Amount', 'int', 5)",
+         -1},
+        {"no_key.sqlite", "", "CREATE TABLE prefs(key TEXT, type TEXT NOT NULL, value NOT NULL)", -1},
         {"extra.sqlite", "",
-         "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL, extra INT)"},
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL, extra INT);"
+         "INSERT INTO prefs VALUES('Gold_Amount', 'int', 77, 0)",
+         77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,14 +233,194 @@ TEST_F(SqlitePrefsStoreTest, RefusesFilesThatAreNotItsDatabase) {
             sqlite3_close(db);
         }
         const auto sizeBefore = std::filesystem::file_size(path);
-        try {
+        {
             SqlitePrefsStore store(path);
-            ADD_FAILURE() << "opened a file that is not a settings database";
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+            ASSERT_FALSE(store.MovedAsidePath().empty());
+            EXPECT_EQ(std::filesystem::file_size(store.MovedAsidePath()), sizeBefore);
+            EXPECT_EQ(store.GetInt("Gold_Amount", -1), c.salvagedGold);
+            store.SetInt("CurrentStage", 3);
         }
-        EXPECT_EQ(std::filesystem::file_size(path), sizeBefore);
+        SqlitePrefsStore again(path);
+        EXPECT_TRUE(again.MovedAsidePath().empty());
+        EXPECT_EQ(again.GetInt("CurrentStage"), 3);
+        EXPECT_EQ(again.GetInt("Gold_Amount", -1), c.salvagedGold);
     }
+}
+
+// A database cut short (a torn copy, a full disk while copying) keeps the rows on its whole pages.
+TEST_F(SqlitePrefsStoreTest, TruncatedFileStartsWithWhatCanBeRead) {
+    const auto path = File("cut.sqlite");
+    {
+        SqlitePrefsStore store(path);
+        store.SetInt("Gold_Amount", 900);
+        for (int i = 0; i < 400; ++i)
+            store.SetString("filler" + std::to_string(i), std::string(200, 'x'));
+    }
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 3);
+    SqlitePrefsStore store(path);
+    EXPECT_FALSE(store.MovedAsidePath().empty());
+    store.SetInt("CurrentStage", 1);
+    EXPECT_EQ(store.GetInt("CurrentStage"), 1);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+TEST_F(SqlitePrefsStoreTest, SecondCopyOnOneFileIsRefused) {
+    const auto path = File("shared.sqlite");
+    auto first = std::make_unique<SqlitePrefsStore>(path);
+    first->SetInt("Gold_Amount", 10);
+    EXPECT_THROW(SqlitePrefsStore second(path), Engine::PrefsInUseError);
+    first.reset();
+    SqlitePrefsStore second(path);
+    EXPECT_EQ(second.GetInt("Gold_Amount"), 10);
+}
+
+// Another program holds the file past the busy timeout: the game goes on with the value in memory,
+// warns once, and stores it when the file is free again.
+TEST_F(SqlitePrefsStoreTest, WriteRefusedByALockedFileIsKeptAndSavedLater) {
+    const auto path = File("locked.sqlite");
+    { SqlitePrefsStore(path).SetInt("Gold_Amount", 100); }
+    std::vector<std::string> warnings;
+    const int sink = Engine::Log::AddSink([&](Engine::LogLevel level, const std::string& text) {
+        if (level == Engine::LogLevel::Warning)
+            warnings.push_back(text);
+    });
+    Engine::Log::SetEcho(false);
+    SqlitePrefsStore store(path);
+    int notices = 0;
+    store.OnSaveFailed().Add([&](const std::string&) { ++notices; });
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("Gold_Amount", 150);
+    store.SetInt("CurrentStage", 2);
+    EXPECT_EQ(store.GetInt("Gold_Amount"), 150);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(warnings.size(), 1u);
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    Engine::Log::RemoveSink(sink);
+    Engine::Log::SetEcho(true);
+
+    sqlite3* check = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &check), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(check, "SELECT value FROM prefs WHERE key = 'Gold_Amount'", -1, &statement,
+                                 nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 150);
+    sqlite3_finalize(statement);
+    sqlite3_close(check);
+}
+
+// A disk with no room left (a file size limit in a child process): play goes on, nothing earned is
+// lost from memory, and the file still holds the last state it committed.
+TEST_F(SqlitePrefsStoreTest, FullDiskKeepsValuesInMemoryAndTheFileWhole) {
+    const auto path = File("full.sqlite");
+    { SqlitePrefsStore(path).SetInt("Gold_Amount", 1); }
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Engine::Log::SetEcho(false);
+        std::signal(SIGXFSZ, SIG_IGN);
+        SqlitePrefsStore store(path);
+        const rlimit limit{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        store.SetString("Big", std::string(1 << 16, 'g'));
+        store.SetInt("Gold_Amount", 2);
+        const bool ok = store.GetInt("Gold_Amount") == 2 && store.HasUnsavedChanges() && !store.Flush();
+        ::_exit(ok ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    SqlitePrefsStore store(path);
+    EXPECT_EQ(store.GetInt("Gold_Amount"), 1);
+    EXPECT_FALSE(store.HasKey("Big"));
+}
+
+// Rows written by hand or by another version: what can be read is read, and what the game could not
+// read is copied to prefs_aside before the game's next write replaces it.
+TEST_F(SqlitePrefsStoreTest, ValuesTheGameCannotReadAreKeptAsideWhenReplaced) {
+    struct Case {
+        const char* name;
+        const char* insert;
+        int read;        // GetInt("Gold_Amount", -1)
+        bool keptAside;  // whether the old row is kept when 5 is written
+    };
+    const std::vector<Case> cases = {
+        {"int as text", "INSERT INTO prefs VALUES('Gold_Amount', 'int', '250')", 250, false},
+        {"whole real", "INSERT INTO prefs VALUES('Gold_Amount', 'int', 300.0)", 300, false},
+        {"not a number", "INSERT INTO prefs VALUES('Gold_Amount', 'int', 'lots')", -1, true},
+        {"out of range", "INSERT INTO prefs VALUES('Gold_Amount', 'int', 5000000000)", -1, true},
+        {"stored as a string", "INSERT INTO prefs VALUES('Gold_Amount', 'string', '500')", -1, true},
+    };
+    Engine::Log::SetEcho(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = File(std::string("aside_") + std::to_string(&c - cases.data()) + ".sqlite");
+        { SqlitePrefsStore(path).SetInt("Other", 1); }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.insert, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        {
+            SqlitePrefsStore store(path);
+            EXPECT_TRUE(store.HasKey("Gold_Amount"));
+            EXPECT_EQ(store.GetInt("Gold_Amount", -1), c.read);
+            store.SetInt("Gold_Amount", 5);
+        }
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        const int prepared = sqlite3_prepare_v2(
+            db, "SELECT count(*) FROM prefs_aside WHERE key = 'Gold_Amount'", -1, &statement, nullptr);
+        const int kept = prepared == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW
+                             ? sqlite3_column_int(statement, 0)
+                             : 0;
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        EXPECT_EQ(kept, c.keptAside ? 1 : 0);
+        EXPECT_EQ(SqlitePrefsStore(path).GetInt("Gold_Amount"), 5);
+    }
+    Engine::Log::SetEcho(true);
+}
+
+// Writes inside a transaction reach the file together when the outermost one commits.
+TEST_F(SqlitePrefsStoreTest, NestedTransactionsCommitOnceAtTheOutermostEnd) {
+    const auto path = File("batch.sqlite");
+    SqlitePrefsStore store(path);
+    store.SetInt("Gold_Amount", 100);
+    const auto stored = [&](const char* key) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+        const std::string value = sqlite3_step(statement) == SQLITE_ROW
+                                      ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                                      : "<absent>";
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    };
+    store.BeginTransaction();
+    store.SetInt("Gold_Amount", 40);
+    store.BeginTransaction();
+    store.SetString("UnlockedItems", ";classic;flame;");
+    store.CommitTransaction();
+    EXPECT_EQ(store.GetInt("Gold_Amount"), 40);
+    EXPECT_EQ(stored("Gold_Amount"), "100");
+    EXPECT_EQ(stored("UnlockedItems"), "<absent>");
+    store.CommitTransaction();
+    EXPECT_EQ(stored("Gold_Amount"), "40");
+    EXPECT_EQ(stored("UnlockedItems"), ";classic;flame;");
 }
 
 TEST_F(SqlitePrefsStoreTest, AcceptsAnEmptyFileAndAnExistingStore) {
@@ -238,15 +431,17 @@ TEST_F(SqlitePrefsStoreTest, AcceptsAnEmptyFileAndAnExistingStore) {
     EXPECT_EQ(store.GetInt("k"), 3);
 }
 
-TEST_F(SqlitePrefsStoreTest, UnopenablePathIsAnErrorNamingIt) {
+// A folder where the file should be: the game runs on with settings for this run only.
+TEST_F(SqlitePrefsStoreTest, FolderInPlaceOfTheFileKeepsSettingsInMemory) {
     const auto path = File("folder_not_file");
     std::filesystem::create_directories(path);
-    try {
-        SqlitePrefsStore store(path);
-        FAIL() << "opened a folder";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
-    }
+    Engine::Log::SetEcho(false);
+    SqlitePrefsStore store(path);
+    store.SetInt("Gold_Amount", 7);
+    Engine::Log::SetEcho(true);
+    EXPECT_EQ(store.GetInt("Gold_Amount"), 7);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST_F(SqlitePrefsStoreTest, FileUsesWalJournalAndTheDocumentedTable) {

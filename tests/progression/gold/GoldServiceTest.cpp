@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "progression/gold/GoldInstaller.h"
 #include "puzzle/tile/TileView.h"
 #include "tests/progression/ProgressionFixture.h"
@@ -121,7 +122,8 @@ TEST_F(GoldServiceTest, ArithmeticSaturatesAtTheEndsOfTheIntRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart(true);
-        prefs().SetInt("Gold_Amount", c.start);
+        // A negative balance is reached by spending, never read back from the file.
+        goldConfig.startingGold = c.start;
         Compose();
         if (c.add)
             gold->AddGold(c.amount);
@@ -130,6 +132,35 @@ TEST_F(GoldServiceTest, ArithmeticSaturatesAtTheEndsOfTheIntRange) {
         EXPECT_EQ(gold->GoldAmount(), c.expected);
         EXPECT_EQ(prefs().GetInt("Gold_Amount", 0), c.expected);
     }
+}
+
+// A stored balance the game cannot use is not shown: play starts from the starting gold, and the old
+// value stays in the file until the first change replaces it (the store keeps it aside then).
+TEST_F(GoldServiceTest, StoredValueThatIsNotABalanceStartsFromTheStartingGold) {
+    struct Case {
+        const char* name;
+        bool asString;
+        int stored;
+    } cases[] = {
+        {"negative", false, -40},
+        {"stored as a string", true, 500},
+    };
+    Engine::Log::SetEcho(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(true);
+        goldConfig.startingGold = 25;
+        if (c.asString)
+            prefs().SetString("Gold_Amount", std::to_string(c.stored));
+        else
+            prefs().SetInt("Gold_Amount", c.stored);
+        Compose();
+        EXPECT_EQ(gold->GoldAmount(), 25);
+        EXPECT_TRUE(prefs().HasKey("Gold_Amount"));  // nothing written yet
+        gold->AddGold(5);
+        EXPECT_EQ(prefs().GetInt("Gold_Amount", 0), 30);
+    }
+    Engine::Log::SetEcho(true);
 }
 
 TEST_F(GoldServiceTest, PayoutOnAFullPurseStopsAtTheTop) {

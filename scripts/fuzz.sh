@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer (plus ASan and UBSan) from only the sources each one
+# needs, and runs each for SECONDS (default 5) on its seed corpus in fuzz/corpus/NAME. New inputs go
+# to build/fuzz/corpus/NAME, findings to build/fuzz/findings/NAME; a finding fails the script.
+#   scripts/fuzz.sh [SECONDS] [NAME...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-5}
+shift || true
+out=build/fuzz
+mkdir -p "$out"
+CXX=${FUZZ_CXX:-clang++}
+flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+       -fno-sanitize=function -I. -isystem /usr/include/stb -isystem /usr/include/AL
+       -DTILETUBE_DATA_DIR="\"$PWD/data\"" -DGLM_FORCE_XYZW_ONLY)
+
+declare -A sources=(
+  [wav]="fuzz/FuzzWav.cpp platform/audio/OggReader.cpp platform/audio/WavReader.cpp platform/audio/AudioClip.cpp"
+  [picture]="fuzz/FuzzPicture.cpp platform/render/Bitmap.cpp platform/render/StbImpl.cpp"
+  [font]="fuzz/FuzzFont.cpp platform/render/Font.cpp platform/render/StbImpl.cpp platform/core/Log.cpp"
+  [script]="fuzz/FuzzScript.cpp platform/input/ScriptedInput.cpp platform/input/Input.cpp platform/core/Log.cpp"
+)
+names=("$@")
+[ ${#names[@]} -eq 0 ] && names=(wav picture font script)
+
+# Builds first, side by side (one compiler per target), then the runs one after another.
+pids=()
+for name in "${names[@]}"; do
+  bin="$out/fuzz_$name"
+  # Rebuilt only when one of its sources is newer than the binary.
+  rebuild=0
+  for src in ${sources[$name]}; do [ "$src" -nt "$bin" ] && rebuild=1; done
+  if [ ! -x "$bin" ] || [ $rebuild -eq 1 ]; then
+    echo "== building fuzz_$name"
+    "$CXX" "${flags[@]}" ${sources[$name]} -o "$bin" &
+    pids+=($!)
+  fi
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+
+status=0
+for name in "${names[@]}"; do
+  bin="$out/fuzz_$name"
+  mkdir -p "$out/corpus/$name" "$out/findings/$name"
+  echo "== fuzz_$name for ${seconds}s"
+  if ! "$bin" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
+        -artifact_prefix="$out/findings/$name/" -print_final_stats=1 \
+        "$out/corpus/$name" "fuzz/corpus/$name" 2> "$out/fuzz_$name.log"; then
+    echo "fuzz_$name found a fault:"; tail -40 "$out/fuzz_$name.log"; status=1
+  else
+    grep -E "Done [0-9]+ runs" "$out/fuzz_$name.log" | tail -1
+  fi
+done
+exit $status
