@@ -38,31 +38,32 @@ constexpr float kFingerY = 700.0f;
 // Settings in a map: reads allocate nothing, so what a frame allocates is the game's own doing.
 class MapPrefsStore final : public IPrefsStore {
 public:
-    bool HasKey(const std::string& key) const override { return _values.count(key) > 0; }
-    int GetInt(const std::string& key, int defaultValue) const override {
+    bool HasKey(std::string_view key) const override { return _values.find(key) != _values.end(); }
+    int GetInt(std::string_view key, int defaultValue) const override {
         const auto it = _values.find(key);
         return it != _values.end() && it->second.type == PrefType::Int ? it->second.intValue : defaultValue;
     }
-    void SetInt(const std::string& key, int value) override {
-        PrefEntry& e = _values[key];
-        e.key = key;
+    void SetInt(std::string_view key, int value) override {
+        PrefEntry& e = Entry(key);
         e.type = PrefType::Int;
         e.intValue = value;
         e.text.clear();
         _onWritten.Raise(e);
     }
-    std::string GetString(const std::string& key, const std::string& defaultValue) const override {
+    std::string GetString(std::string_view key, const std::string& defaultValue) const override {
         const auto it = _values.find(key);
         return it != _values.end() && it->second.type == PrefType::String ? it->second.text : defaultValue;
     }
-    void SetString(const std::string& key, const std::string& value) override {
-        PrefEntry& e = _values[key];
-        e.key = key;
+    void SetString(std::string_view key, const std::string& value) override {
+        PrefEntry& e = Entry(key);
         e.type = PrefType::String;
         e.text = value;
         _onWritten.Raise(e);
     }
-    void DeleteKey(const std::string& key) override { _values.erase(key); }
+    void DeleteKey(std::string_view key) override {
+        if (const auto it = _values.find(key); it != _values.end())
+            _values.erase(it);
+    }
     std::vector<PrefEntry> ListAll() const override {
         std::vector<PrefEntry> out;
         for (const auto& [key, e] : _values)
@@ -70,8 +71,21 @@ public:
         return out;
     }
     Event<const PrefEntry&>& OnWritten() override { return _onWritten; }
+    // Nothing here outlives the process, so there is nothing to group, keep aside or write again.
+    void BeginTransaction() override {}
+    void CommitTransaction() override {}
+    void KeepAside(std::string_view, const std::string&) override {}
+    bool Flush() override { return true; }
 
 private:
+    PrefEntry& Entry(std::string_view key) {
+        auto it = _values.find(key);
+        if (it == _values.end())
+            it = _values.emplace(std::string(key), PrefEntry{}).first;
+        it->second.key = it->first;
+        return it->second;
+    }
+
     std::map<std::string, PrefEntry, std::less<>> _values;
     Event<const PrefEntry&> _onWritten;
 };
