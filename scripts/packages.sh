@@ -7,8 +7,12 @@ PACKAGES=(
   libglfw3-dev libgl-dev libegl-dev libglm-dev libopenal-dev libstb-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri mesa-utils glslang-tools clang-format
-  emscripten chromium nodejs npm
+  emscripten chromium clang libclang-rt-14-dev
 )
+# Node.js and npm for the browser test: Debian's packages unless the machine already has them (a
+# Node.js build of its own carries npm, and Debian's npm would conflict with it).
+command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)
+command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

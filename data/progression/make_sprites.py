@@ -121,7 +121,18 @@ def tile_milestone(name, colour, symbol, size=160):
             d = min(circle_sd(x, y, c - 16, c + 6, 16), circle_sd(x, y, c + 4, c - 6, 20),
                     circle_sd(x, y, c + 22, c + 8, 14), box_sd(x, y, c + 2, c + 14, 34, 8, 6))
         elif symbol == "plum":
-            d = min(circle_sd(x, y, c, c + 8, 24), segment_sd(x, y, c, c - 16, c + 8, c - 30, 4))
+            # A diamond, as on the tile's face.
+            d = (abs(x - c) + abs(y - c) - 30) * 0.7071
+        elif symbol == "mint":
+            # A plus, as on the tile's face.
+            d = min(box_sd(x, y, c, c, 28, 9, 3), box_sd(x, y, c, c, 9, 28, 3))
+        elif symbol == "snow":
+            # A snowflake: three crossing bars.
+            d = 1e9
+            for k in range(3):
+                a = k * math.pi / 3 + math.pi / 2
+                d = min(d, segment_sd(x, y, c - 30 * math.cos(a), c - 30 * math.sin(a),
+                                      c + 30 * math.cos(a), c + 30 * math.sin(a), 5))
         elif symbol == "sun":
             d = circle_sd(x, y, c, c, 16)
             for k in range(8):
@@ -173,4 +184,7 @@ if __name__ == "__main__":
     tile_milestone("FeatureTileSky", (0.2, 0.55, 0.95), "sky")
     tile_milestone("FeatureTilePlum", (0.55, 0.25, 0.75), "plum")
     tile_milestone("FeatureTileSun", (0.98, 0.8, 0.15), "sun")
+    tile_milestone("FeatureTileMint", (0.2, 0.82, 0.72), "mint")
+    # Snow is white: its milestone tile is drawn a pale blue so that the white symbol shows.
+    tile_milestone("FeatureTileSnow", (0.55, 0.68, 0.9), "snow")
     hand()

@@ -21,9 +21,12 @@ import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SLOTS = 18  # platform slots around a ring (PlatformConfig.xSpacing 20 degrees)
-THEME = "Meadow"
+# Themes in the order a player meets them: six stages each, and the second set starts further on,
+# so that a second pass looks different from the first.
+THEMES = ["Meadow", "Desert", "Ocean", "Night", "Lava", "Glacier", "Candy"]
+STAGES_PER_THEME = 6
 # Tile kinds in the order the player meets them; the asset names are the tile configs in data/tiles.
-KINDS = ["TileBerry", "TileLeaf", "TileSky", "TilePlum", "TileSun"]
+KINDS = ["TileBerry", "TileLeaf", "TileSky", "TilePlum", "TileSun", "TileMint", "TileSnow"]
 
 
 # One row per stage:
@@ -85,17 +88,17 @@ CURVE = [
     row(12, (3, 2), 45, True, 5, 5, 5, 4, True, ""),
     row(13, (2, 2), 45, True, 5, 6, 5, 4, True, "hard"),
     row(8, (4, 3), 25, True, 4, 3, 5, 3, True, "rest"),
-    # 36-40
-    row(11, (3, 2), 40, True, 5, 5, 5, 4, True, ""),
-    row(12, (3, 2), 45, True, 5, 5, 5, 4, True, ""),
-    row(13, (2, 2), 50, True, 5, 6, 5, 4, True, ""),
-    row(14, (2, 2), 50, True, 5, 6, 5, 4, True, "hard"),
+    # 36-40: the sixth kind.
+    row(11, (3, 2), 40, True, 6, 6, 5, 4, True, "a sixth kind: mint"),
+    row(12, (3, 2), 45, True, 6, 6, 5, 4, True, ""),
+    row(13, (2, 2), 50, True, 6, 6, 5, 4, True, ""),
+    row(14, (2, 2), 50, True, 6, 7, 5, 4, True, "hard"),
     row(8, (4, 3), 30, True, 4, 3, 5, 3, True, "rest"),
-    # 41-44: the finale, then the catalogue starts again.
-    row(12, (3, 2), 45, True, 5, 5, 5, 4, True, ""),
-    row(13, (2, 2), 50, True, 5, 6, 5, 4, True, ""),
-    row(14, (2, 2), 55, True, 5, 6, 5, 4, True, "hard"),
-    row(15, (3, 2), 50, True, 5, 7, 5, 4, True, "finale"),
+    # 41-44: the seventh kind and the finale, then the catalogue starts again.
+    row(12, (3, 2), 45, True, 7, 7, 5, 4, True, "a seventh kind: snow"),
+    row(13, (2, 2), 50, True, 7, 7, 5, 4, True, ""),
+    row(14, (2, 2), 55, True, 7, 7, 5, 4, True, "hard"),
+    row(15, (3, 2), 50, True, 7, 8, 5, 4, True, "finale"),
 ]
 
 
@@ -189,7 +192,10 @@ def tile_order(rng, kinds, groups, holders, peak):
             best, best_score = order, score
             if score == 0:
                 break
-    assert best is not None, "no safe tile order"
+    if best is None:
+        # Tight holders and many kinds can corner every random draw: then the groups come one after
+        # the other, which never needs more than two holders.
+        best = [k for k in left for _ in range(left[k])]
     return best
 
 
@@ -271,13 +277,13 @@ def build(index, spec, seed_salt=0):
     return rings, goals
 
 
-def write_stage(path, name, holders, rings, goals):
+def write_stage(path, name, holders, theme, rings, goals):
     def ring_text(ring):
         return json.dumps(ring, separators=(", ", ": "))
 
     body = ",\n    ".join(ring_text(r) for r in rings)
     text = ('{ "$type": "StageConfig", "holdersCount": %d, "theme": "%s",\n  "rings": [\n    %s ],\n'
-            '  "goals": %s }\n') % (holders, THEME, body, json.dumps(goals, separators=(", ", ": ")))
+            '  "goals": %s }\n') % (holders, theme, body, json.dumps(goals, separators=(", ", ": ")))
     with open(os.path.join(path, name + ".json"), "w") as f:
         f.write(text)
 
@@ -292,7 +298,7 @@ def faster(spec):
     return s
 
 
-def write_stages(folder, prefix, specs, salt):
+def write_stages(folder, prefix, specs, salt, theme_offset):
     """Writes the stage files of one folder; returns their names in play order."""
     path = os.path.join(HERE, folder)
     os.makedirs(path, exist_ok=True)
@@ -303,7 +309,8 @@ def write_stages(folder, prefix, specs, salt):
     for i, spec in enumerate(specs):
         name = "%s%02d" % (prefix, i + 1)
         rings, goals = build(i, spec, salt)
-        write_stage(path, name, spec["holders"], rings, goals)
+        theme = THEMES[(i // STAGES_PER_THEME + theme_offset) % len(THEMES)]
+        write_stage(path, name, spec["holders"], theme, rings, goals)
         names.append(name)
     return names
 
@@ -315,9 +322,9 @@ def write_set(set_name, set_id, names):
 
 
 def main():
-    control = write_stages("control", "Stage", CURVE, 0)
+    control = write_stages("control", "Stage", CURVE, 0, 0)
     # The fast variants keep the first five teaching stages' rows as they are.
-    fast = write_stages("fast", "Fast", CURVE[:5] + [faster(s) for s in CURVE[5:]], 1)
+    fast = write_stages("fast", "Fast", CURVE[:5] + [faster(s) for s in CURVE[5:]], 1, 3)
     # The main set goes on past its curve with the fast variants (the teaching ones left out), so
     # a second pass is quicker and tighter than the first; only then does the catalogue repeat.
     write_set("ControlSet", "Control", control + fast[5:])
