@@ -41,7 +41,7 @@ for pid in "${pids[@]}"; do wait "$pid"; done
 status=0
 for name in "${names[@]}"; do
   bin="$out/fuzz_$name"
-  mkdir -p "$out/corpus/$name" "$out/findings/$name"
+  mkdir -p "$out/corpus/$name" "$out/findings/$name" "fuzz/corpus/$name"
   echo "== fuzz_$name for ${seconds}s"
   if ! "$bin" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$out/findings/$name/" -print_final_stats=1 \
