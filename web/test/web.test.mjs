@@ -17,8 +17,9 @@ mkdirSync(SHOTS, { recursive: true });
 // Where Play sits on the main menu of this screen, as fractions of the page (x right, y down).
 const PLAY = [0.5, 0.75];
 // The steering hint's "GOT IT": the panel (1000 units tall) is centred on the screen and the
-// button sits 110 units above its bottom edge; units are page widths / 1080 on this tall screen.
-const GOT_IT = [0.5, 0.675];
+// button's centre sits 390 units below the panel's; on this tall screen a unit is 1/1080 of the
+// width, so that is 0.167 of the height.
+const GOT_IT = [0.5, 0.667];
 // A finger that goes down low on the left and slides up and right pushes the knob, which rests
 // pointing straight down, to about 130 degrees round the tube: the right-hand side, where the first
 // stage's one gap is (the slide is 0.24 screen heights across and 0.8 up).
