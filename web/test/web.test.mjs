@@ -153,11 +153,17 @@ describe('web build on a phone', () => {
     // Each ring passed shows its "+1" where the ball is: pushed right, the ball takes the gap on the
     // right-hand wall; pushed back over the bottom, it passes the next (open) ring on the left.
     const { from, result: first } = await startFirstStage(game, { then: () => steerRight(game.page) });
-    const right = await waitForLine(game, announced, 40000, from);
+    // A ball that meets a wall ends the stage: that is a miss, not a wait.
+    const nextRing = async (from) => {
+      const line = await waitForLine(game, (l) => announced(l) || finished(l), 40000, from);
+      assert.equal(line.e, 'announcement', 'the ball met a wall');
+      return line;
+    };
+    const right = await nextRing(from);
     await first.lift();
     const finger = await fingerDown(game.page, STEER_LEFT[0]);
     await finger.moveTo(STEER_LEFT[1]);
-    const left = await waitForLine(game, announced, 40000, game.trace.indexOf(right) + 1);
+    const left = await nextRing(game.trace.indexOf(right) + 1);
     await finger.lift();
     console.log(`ball at the rings passed (screen x): right ${right.x}, left ${left.x}`);
     assert.ok(right.x > 0.6, `ball on the right at ${right.x}`);
