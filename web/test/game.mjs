@@ -60,20 +60,35 @@ export async function tapAt(page, fx, fy) {
   await page.touchscreen.tap(width * fx, height * fy);
 }
 
-// One finger down, moved across in steps, held there for holdMs, and lifted, through the page's
-// touch events.
-export async function drag(page, from, to, holdMs = 0, steps = 12) {
+// The page's touch events go through one DevTools session per page, opened ahead of the first
+// touch: opening it takes a few frames, which a finger steering through a gap does not have.
+const sessions = new WeakMap();
+export async function touchSession(page) {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  return sessions.get(page);
+}
+
+// One finger put down at a point (fractions of the page); it stays down, can slide to other points,
+// and is lifted. Each event waits for the page to take it, which takes a frame of software WebGL
+// (a fifth of a second here): a quick slide is a couple of steps.
+export async function fingerDown(page, at) {
   const { width, height } = page.viewportSize();
-  const session = await page.context().newCDPSession(page);
+  const session = await touchSession(page);
   const point = ([fx, fy]) => ({ x: width * fx, y: height * fy, id: 1 });
-  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(from)] });
-  for (let i = 1; i <= steps; i++) {
-    const t = i / steps;
-    await session.send('Input.dispatchTouchEvent', {
-      type: 'touchMove', touchPoints: [point([from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t])] });
-    await new Promise((ok) => setTimeout(ok, 30));
-  }
-  await new Promise((ok) => setTimeout(ok, holdMs));
-  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await session.detach();
+  let where = at;
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(at)] });
+  return {
+    async moveTo(to, steps = 2) {
+      const from = where;
+      for (let i = 1; i <= steps; i++) {
+        const t = i / steps;
+        await session.send('Input.dispatchTouchEvent', {
+          type: 'touchMove', touchPoints: [point([from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t])] });
+      }
+      where = to;
+    },
+    async lift() {
+      await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    },
+  };
 }

@@ -7,7 +7,7 @@ import { gzipSync } from 'node:zlib';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './server.mjs';
-import { PHONE, drag, launch, open, tapAt, waitForLine, windowOpened } from './game.mjs';
+import { PHONE, fingerDown, launch, open, tapAt, touchSession, waitForLine, windowOpened } from './game.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const SITE = process.env.SITE || join(here, '../../build/web/site');
@@ -16,6 +16,17 @@ mkdirSync(SHOTS, { recursive: true });
 
 // Where Play sits on the main menu of this screen, as fractions of the page (x right, y down).
 const PLAY = [0.5, 0.75];
+// The steering hint's "GOT IT": the panel (1000 units tall) is centred on the screen and the
+// button's centre sits 390 units below the panel's; on this tall screen a unit is 1/1080 of the
+// width, so that is 0.167 of the height.
+const GOT_IT = [0.5, 0.667];
+// A finger that goes down low on the left and slides up and right pushes the knob, which rests
+// pointing straight down, to about 130 degrees round the tube: the right-hand side, where the first
+// stage's one gap is (the slide is 0.24 screen heights across and 0.8 up).
+const STEER_RIGHT = [[0.2, 0.9], [0.72, 0.1]];
+// From there a finger put down again on the right and slid across to the left swings the knob over
+// the bottom to about -130 degrees: the left-hand side.
+const STEER_LEFT = [[0.85, 0.5], [0.2, 0.5]];
 
 let site;
 let browser;
@@ -32,6 +43,36 @@ const menuOpened = windowOpened('UI/MainMenuWindow');
 const started = (l) => l.e === 'stageStarted';
 const finished = (l) => l.e === 'stageFinished';
 const logged = (text) => (l) => l.e === 'log' && l.text === text;
+const windowClosed = (path) => (l) => l.e === 'window' && l.path === path && l.open === false;
+const announced = (l) => l.e === 'announcement' && l.text === '+1';
+
+// Taps Play and presses the steering hint away where it shows; `then` runs at once after that
+// press (the first ring comes about nine frames later), and the game is checked to run again.
+// Returns the trace index from where the stage's own lines start.
+async function startFirstStage(game, { hintShot, then } = {}) {
+  const { page } = game;
+  await touchSession(page);
+  const tapped = game.trace.length;
+  await tapAt(page, ...PLAY);
+  await waitForLine(game, started, 20000, tapped);
+  const hint = game.trace.indexOf(await waitForLine(game, windowOpened('PopUps/TutorialWindow'), 20000, tapped));
+  assert.ok(game.trace.slice(hint).some((l) => l.e === 'timeScale' && l.value === 0), 'the hint freezes the game');
+  // Its pop-up animation runs on unscaled time; the button takes a press once it is there.
+  await page.waitForTimeout(700);
+  if (hintShot) await page.screenshot({ path: join(SHOTS, hintShot) });
+  await tapAt(page, ...GOT_IT);
+  const result = then ? await then() : undefined;
+  await waitForLine(game, windowClosed('PopUps/TutorialWindow'), 10000, hint);
+  await waitForLine(game, (l) => l.e === 'timeScale' && l.value === 1, 10000, hint);
+  return { from: tapped, result };
+}
+
+// The finger that steers right, put down and slid; it stays down.
+async function steerRight(page) {
+  const finger = await fingerDown(page, STEER_RIGHT[0]);
+  await finger.moveTo(STEER_RIGHT[1]);
+  return finger;
+}
 
 describe('web build on a phone', () => {
   test('the whole download is under 6 MB compressed', () => {
@@ -64,12 +105,12 @@ describe('web build on a phone', () => {
     assert.equal(game.trace.find(logged('Sound started')), undefined, 'no sound before a touch');
 
     const tapped = game.trace.length;
-    await tapAt(page, ...PLAY);
-    await waitForLine(game, started, 20000, tapped);
+    // The finger steers the ball through the gap and stays down until the stage ends.
+    const { result: finger } = await startFirstStage(game, { hintShot: 'play-hint.png', then: () => steerRight(page) });
     await waitForLine(game, logged('Sound started'), 10000, tapped);
     // The page did not move under the finger.
     assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]), [0, 0, 1]);
-    await page.waitForTimeout(1500);
+    await page.waitForTimeout(500);
     await page.screenshot({ path: join(SHOTS, 'play.png') });
 
     // Frame time in this browser's software WebGL, measured over three seconds of play.
@@ -81,13 +122,13 @@ describe('web build on a phone', () => {
     }));
     console.log(`frame time in headless Chromium (software WebGL, 1170x2532): ${frameMs.toFixed(1)} ms`);
 
-    // The first stage is won by a ball that is left alone.
-    const result = await waitForLine(game, finished, 90000, tapped);
+    const result = await waitForLine(game, finished, 60000, tapped);
+    await finger.lift();
     assert.equal(result.success, true);
+    assert.ok(game.trace.some(announced), 'a ring was passed');
     await waitForLine(game, windowOpened('UI/StageFinishedWindow'), 20000, tapped);
-    // The advert after a stage closes by itself after a few seconds of the game's real time (which
-    // software WebGL's slow frames stretch); then the result shows.
-    await page.waitForTimeout(14000);
+    // No advert comes this early in a first session: the result shows once its window is in.
+    await page.waitForTimeout(1200);
     await page.screenshot({ path: join(SHOTS, 'result-win.png') });
     const prefs = {};
     for (const l of game.trace) if (l.e === 'pref') prefs[l.key] = l.value;
@@ -109,15 +150,45 @@ describe('web build on a phone', () => {
     const context = await browser.newContext(PHONE);
     const game = await open(context, site.url, '?trace=console');
     await waitForLine(game, menuOpened);
-    const tapped = game.trace.length;
-    await tapAt(game.page, ...PLAY);
-    await waitForLine(game, started, 20000, tapped);
-    // The "+1" of each collected tile is shown at the ball: left alone it rolls along the bottom
-    // middle; the finger pushed right and held there moves it up the right-hand wall.
-    const held = drag(game.page, [0.3, 0.6], [0.98, 0.6], 12000);
-    const steered = await waitForLine(game, (l) => l.e === 'announcement' && l.x > 0.65, 40000, tapped);
-    await held;
-    assert.ok(steered.x > 0.65, `ball at ${steered.x}`);
+    // Each ring passed shows its "+1" where the ball is: pushed right, the ball takes the gap on the
+    // right-hand wall; pushed back over the bottom, it passes the next (open) ring on the left.
+    const { from, result: first } = await startFirstStage(game, { then: () => steerRight(game.page) });
+    // A ball that meets a wall ends the stage: that is a miss, not a wait.
+    const nextRing = async (from) => {
+      const line = await waitForLine(game, (l) => announced(l) || finished(l), 40000, from);
+      assert.equal(line.e, 'announcement', 'the ball met a wall');
+      return line;
+    };
+    const right = await nextRing(from);
+    await first.lift();
+    const finger = await fingerDown(game.page, STEER_LEFT[0]);
+    await finger.moveTo(STEER_LEFT[1]);
+    const left = await nextRing(game.trace.indexOf(right) + 1);
+    await finger.lift();
+    console.log(`ball at the rings passed (screen x): right ${right.x}, left ${left.x}`);
+    assert.ok(right.x > 0.6, `ball on the right at ${right.x}`);
+    assert.ok(left.x < 0.4, `ball on the left at ${left.x}`);
+    await context.close();
+  });
+
+  test('a stage is lost: the first one with the ball left alone meets its wall', async () => {
+    const context = await browser.newContext(PHONE);
+    const game = await open(context, site.url, '?trace=console');
+    const { page } = game;
+    await waitForLine(game, menuOpened);
+    const { from } = await startFirstStage(game);
+    // The start slot is blocked: hands off, the ball rolls into the first ring's platforms.
+    const result = await waitForLine(game, finished, 60000, from);
+    assert.equal(result.success, false);
+    const stage = game.trace.slice(from, game.trace.indexOf(result));
+    assert.ok(stage.some((l) => l.e === 'ballKilled'), 'the ball died');
+    assert.ok(!stage.some(announced), 'no ring was passed');
+    await waitForLine(game, windowOpened('UI/StageFinishedWindow'), 20000, from);
+    await page.waitForTimeout(1200);
+    await page.screenshot({ path: join(SHOTS, 'result-loss.png') });
+    // Nothing was won: the stage to play is still the first.
+    const stored = game.trace.filter((l) => l.e === 'pref' && l.key === 'CurrentStage');
+    assert.ok(stored.every((l) => l.value === 0), `CurrentStage written: ${JSON.stringify(stored)}`);
     await context.close();
   });
 
