@@ -13,6 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "art"))
+from shapes import box, capsule, circle, polygon  # noqa: E402
 from pngwrite import write_function as write_png  # noqa: E402
 
 SIZE = 128  # pixels, square
@@ -20,34 +21,6 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "faces")
 INK = 0.1  # brightness of the symbol, as a fraction of the tile colour
 BEVEL = 0.78  # brightness of the border band, as a fraction of the tile colour
 BEVEL_WIDTH = 9  # pixels
-
-
-# Signed distances in face pixels (negative inside), y grows downwards, centre at (64, 64).
-def circle(px, py, cx, cy, r):
-    return math.hypot(px - cx, py - cy) - r
-
-
-def capsule(px, py, ax, ay, bx, by, r):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(px - ax - t * dx, py - ay - t * dy) - r
-
-
-def box(px, py, cx, cy, hw, hh, r=0.0):
-    qx, qy = abs(px - cx) - hw + r, abs(py - cy) - hh + r
-    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - r
-
-
-def polygon(px, py, pts):
-    d = min(capsule(px, py, *pts[i], *pts[(i + 1) % len(pts)], 0.0) for i in range(len(pts)))
-    inside = False
-    j = len(pts) - 1
-    for i in range(len(pts)):
-        (xi, yi), (xj, yj) = pts[i], pts[j]
-        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
-            inside = not inside
-        j = i
-    return -d if inside else d
 
 
 def heart(px, py):
