@@ -351,6 +351,9 @@ int GameRunner::Run(const EngineOptions& options) {
     const auto finish = [&] {
         TraceLine("exit").Raw("prefs", PrefsJson(*prefs)).Raw("labels", LabelsJson(world));
         world.Clear();
+        // A trace that was asked for and is incomplete is a failed run, not a normal end.
+        if (Trace::failed() && status == 0)
+            status = 1;
     };
     RunFrameLoop(step, finish);
     return status;

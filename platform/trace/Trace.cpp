@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 struct TraceState {
     std::FILE* file = nullptr;
+    bool failed = false;  // a line could not be written (a full disk, say): the trace is incomplete
     int frame = 0;
     double time = 0.0;
 };
@@ -28,6 +29,7 @@ void AppendNumber(std::string& out, double v) {
 
 bool Trace::Open(const std::string& path) {
     Close();
+    S().failed = false;
     S().file = std::fopen(path.c_str(), "w");
     return S().file != nullptr;
 }
@@ -40,6 +42,10 @@ void Trace::Close() {
 
 bool Trace::enabled() {
     return S().file != nullptr;
+}
+
+bool Trace::failed() {
+    return S().failed;
 }
 
 void Trace::SetClock(int frame, double unscaledTime) {
@@ -97,8 +103,12 @@ TraceLine::~TraceLine() {
     if (!S().file)
         return;
     _line += "}\n";
-    std::fwrite(_line.data(), 1, _line.size(), S().file);
-    std::fflush(S().file);
+    const bool written = std::fwrite(_line.data(), 1, _line.size(), S().file) == _line.size();
+    if ((!written || std::fflush(S().file) != 0) && !S().failed) {
+        // Said once, straight to the terminal: the log's own lines go to this trace too.
+        S().failed = true;
+        std::fputs("tiletube: the trace file could not be written; its later lines are lost\n", stderr);
+    }
 }
 
 void TraceLine::Key(const char* key) {

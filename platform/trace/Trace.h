@@ -35,6 +35,8 @@ public:
     static bool Open(const std::string& path);
     static void Close();
     static bool enabled();
+    // True once a line could not be written since the last Open.
+    static bool failed();
     // The clocks stamped on every line.
     static void SetClock(int frame, double unscaledTime);
     // Appends a JSON string literal (quoted, escaped) to out.

@@ -58,6 +58,17 @@ TEST(CommandLine, BadArgumentsAndDataExitWithStatusTwo) {
     }
 }
 
+// A trace that stops being written (here a device that is always full) is said once and fails the
+// run, instead of ending with status 0 and a file that silently lacks its last lines.
+TEST(CommandLine, ATraceThatCannotBeWrittenFailsTheRunAndSaysSo) {
+    const auto run = RunRaw({"--headless", "--prefs", ":memory:", "--frames", "5", "--trace", "/dev/full"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    const std::string message = "the trace file could not be written";
+    const auto first = run.output.find(message);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(message, first + 1), std::string::npos) << "said more than once";
+}
+
 TEST(CheckData, ShippedDataIsCleanAndABrokenCopyIsRefusedWithFileAndField) {
     const auto clean = RunRaw({"--check-data"});
     EXPECT_EQ(clean.exitCode, 0) << clean.output;
