@@ -112,12 +112,12 @@ def read_bot(lines):
 def difficulty(f, bot):
     """A score of how hard a stage plays, each part about 0..3:
     narrow gaps (3 slots of gap less than 6 wide, 1 a slot), spin (1 per 20 degrees a second, one
-    more when rings turn both ways), tile kinds beyond the first (1 each, at most 4), holder
+    more when rings turn both ways), tile kinds beyond the first (0.75 each, at most 6), holder
     pressure (3 x the bot's fullest / holders) and the bot's closest call (up to 2 as it nears the
     1.5 units at which a platform hits)."""
     score = max(0, 6 - f["gap"]) * 0.6
     score += f["spin"] / 20.0 + (1.0 if f["both"] else 0.0)
-    score += min(4, max(0, f["kinds"] - 1)) * 0.75
+    score += min(6, max(0, f["kinds"] - 1)) * 0.75
     if bot:
         score += 3.0 * bot["fullest"] / max(1, f["holders"])
         if bot["closest"] >= 0:
@@ -165,7 +165,7 @@ def plot(path, rows):
     panels = [
         ("GAP WIDTH (SLOTS, NARROWEST)", lambda r: r["gap"], 8, (70, 160, 230)),
         ("SPIN (DEG/S, FASTEST)", lambda r: r["spin"], 80, (240, 140, 40)),
-        ("TILE KINDS", lambda r: r["kinds"], 6, (90, 190, 90)),
+        ("TILE KINDS", lambda r: r["kinds"], 8, (90, 190, 90)),
         ("PEAK HOLDER FILL (BOT, OF HOLDERS)", lambda r: r["fill"], 1.0, (200, 70, 120)),
         ("CLOSEST CALL (UNITS, BOT; LOWER IS CLOSER)", lambda r: max(0.0, r["closest"]), 6, (140, 100, 220)),
         ("DIFFICULTY SCORE", lambda r: r["score"], 16, (60, 60, 60)),
