@@ -199,17 +199,17 @@ def tile_order(rng, kinds, groups, holders, peak):
     return best
 
 
-def build(index, spec, seed_salt=0):
+def build(index, design, seed_salt=0):
     """The rings and goals of one stage."""
     rng = random.Random(1000 * seed_salt + index)
     # Two holders are always left beyond the planned pressure, so that a player who misses a tile
     # and takes the rest is not squeezed either.
-    peak = min(spec["peak"], spec["holders"] - 2)
+    peak = min(design["peak"], design["holders"] - 2)
     # (The order is built as if there were one holder fewer, which keeps that spare holder free.)
-    tiles = tile_order(rng, spec["kinds"], spec["groups"], spec["holders"] - 1, peak) if spec["groups"] else []
+    tiles = tile_order(rng, design["kinds"], design["groups"], design["holders"] - 1, peak) if design["groups"] else []
     # Tile rings, and obstacle rings between them: at least a third of the row's count.
-    n = len(tiles) + max(spec["rings"] - len(tiles), spec["rings"] // 3, 1)
-    wide, narrow = spec["gap"]
+    n = len(tiles) + max(design["rings"] - len(tiles), design["rings"] // 3, 1)
+    wide, narrow = design["gap"]
     rings = []
     ball = 9  # the ball starts at the bottom, slot 9
     # Tiles go on rings that do not spin, so a player can line up with them; spinning rings sit
@@ -226,8 +226,8 @@ def build(index, spec, seed_salt=0):
         has_tile = i in tile_rings
         # Of the rings without tiles the first (two) and then about two in three spin; the others
         # stand still and may be the narrowest of the stage.
-        wanted = 2 if spec["both"] else 1  # a stage that spins both ways has at least one ring of each
-        spins = spec["spin"] > 0 and not has_tile and i > 0 and (spinners < wanted or rng.random() < 0.65)
+        wanted = 2 if design["both"] else 1  # a stage that spins both ways has at least one ring of each
+        spins = design["spin"] > 0 and not has_tile and i > 0 and (spinners < wanted or rng.random() < 0.65)
         if index == 0:
             # The first stage: the ball, left alone, meets a wall; the one gap opens just right of it.
             platforms = gap_ring(5, width) if i == 0 else []
@@ -252,8 +252,8 @@ def build(index, spec, seed_salt=0):
         speed = 0
         if spins:
             spinners += 1
-            sign = -1 if (spec["both"] and spinners % 2 == 0) else 1
-            speed = sign * rng.choice((spec["spin"], spec["spin"], round(spec["spin"] * 0.7)))
+            sign = -1 if (design["both"] and spinners % 2 == 0) else 1
+            speed = sign * rng.choice((design["spin"], design["spin"], round(design["spin"] * 0.7)))
             if width < 3:
                 # A spinning gap is hard enough: three slots at the least.
                 platforms = gap_ring(centre, 3)
@@ -269,8 +269,8 @@ def build(index, spec, seed_salt=0):
     for ring in rings:
         assert all(w >= 1 for w in gaps_of(ring["platforms"])), (index, ring)
     goals = []
-    if spec["goals"]:
-        for kind in KINDS[: spec["kinds"]]:
+    if design["goals"]:
+        for kind in KINDS[: design["kinds"]]:
             count = sum(1 for t in tiles if t == kind)
             if count:
                 goals.append({"count": count, "tile": kind})
@@ -288,17 +288,17 @@ def write_stage(path, name, holders, theme, rings, goals):
         f.write(text)
 
 
-def faster(spec):
+def faster(design):
     """The second set's variant of a stage: quicker spin, a slot narrower, one holder fewer."""
-    s = dict(spec)
-    s["spin"] = round(spec["spin"] * 1.3) if spec["spin"] else 0
-    s["gap"] = (max(3, spec["gap"][0] - 1), max(2, spec["gap"][1] - 1))
-    s["holders"] = max(4, spec["holders"] - 1)
-    s["peak"] = min(spec["peak"], s["holders"] - 2)
+    s = dict(design)
+    s["spin"] = round(design["spin"] * 1.3) if design["spin"] else 0
+    s["gap"] = (max(3, design["gap"][0] - 1), max(2, design["gap"][1] - 1))
+    s["holders"] = max(4, design["holders"] - 1)
+    s["peak"] = min(design["peak"], s["holders"] - 2)
     return s
 
 
-def write_stages(folder, prefix, specs, salt, theme_offset):
+def write_stages(folder, prefix, designs, salt, theme_offset):
     """Writes the stage files of one folder; returns their names in play order."""
     path = os.path.join(HERE, folder)
     os.makedirs(path, exist_ok=True)
@@ -306,11 +306,11 @@ def write_stages(folder, prefix, specs, salt, theme_offset):
         if old.startswith(prefix) and old.endswith(".json"):
             os.remove(os.path.join(path, old))
     names = []
-    for i, spec in enumerate(specs):
+    for i, design in enumerate(designs):
         name = "%s%02d" % (prefix, i + 1)
-        rings, goals = build(i, spec, salt)
+        rings, goals = build(i, design, salt)
         theme = THEMES[(i // STAGES_PER_THEME + theme_offset) % len(THEMES)]
-        write_stage(path, name, spec["holders"], theme, rings, goals)
+        write_stage(path, name, design["holders"], theme, rings, goals)
         names.append(name)
     return names
 
