@@ -18,9 +18,12 @@ Run: python3 data/stages/make_stages.py
 import json
 import os
 import random
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SLOTS = 18  # platform slots around a ring (PlatformConfig.xSpacing 20 degrees)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "curve"))
+from ring_gaps import SLOTS, open_runs  # noqa: E402  (18 slots: PlatformConfig.xSpacing 20 degrees)
+
 # Themes in the order a player meets them: six stages each, and the second set starts further on,
 # so that a second pass looks different from the first.
 THEMES = ["Meadow", "Desert", "Ocean", "Night", "Lava", "Glacier", "Candy"]
@@ -120,18 +123,7 @@ def two_gap_ring(centre, width):
 
 def gaps_of(platforms):
     """Widths of the open runs around the ring (a ring with no platforms is one run of SLOTS)."""
-    if not any(platforms):
-        return [SLOTS]
-    first = platforms.index(True)
-    runs, run = [], 0
-    for k in range(1, SLOTS + 1):
-        if platforms[(first + k) % SLOTS]:
-            if run:
-                runs.append(run)
-            run = 0
-        else:
-            run += 1
-    return runs
+    return open_runs(platforms) or [SLOTS]
 
 
 def occupancy_peak(order, holders):

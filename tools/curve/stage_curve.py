@@ -19,9 +19,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
 from pngwrite import write_rgba  # noqa: E402
+from ring_gaps import SLOTS, open_runs  # noqa: E402
 
 DATA = os.path.join(HERE, "..", "..", "data")
-SLOTS = 18  # platform slots around a ring
 
 
 def find_assets(data):
@@ -53,19 +53,7 @@ def chosen_set(assets, wanted):
 
 def gaps(platforms):
     """Widths of the open runs of a ring; a ring with no platforms has none (it blocks nothing)."""
-    if not any(platforms):
-        return []
-    platforms = list(platforms) + [False] * (SLOTS - len(platforms))
-    first = platforms.index(True)
-    runs, run = [], 0
-    for k in range(1, SLOTS + 1):
-        if platforms[(first + k) % SLOTS]:
-            if run:
-                runs.append(run)
-            run = 0
-        else:
-            run += 1
-    return runs
+    return open_runs(platforms)
 
 
 def stage_facts(stage):
