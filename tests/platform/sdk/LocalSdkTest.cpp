@@ -17,6 +17,7 @@
 #include "platform/sdk/QuorCore.h"
 #include "platform/sdk/QuorInterstitials.h"
 #include "platform/sdk/QuorRewardedAds.h"
+#include "platform/trace/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
 #include "tests/publisher/LogCapture.h"
 
@@ -168,6 +169,7 @@ TEST_F(LocalSdkTest, AnalyticsEventsGoToTraceAndFileWithParametersInOrder) {
     LocalSdk::Configure(&config);
     LocalSdk::SetAnalyticsFile(dir / "analytics.jsonl");
     ASSERT_TRUE(Engine::Trace::Open((dir / "trace.jsonl").string()));
+    const Engine::EngineTraceRecorder recorder;
 
     AnalyticsParams p;
     p.Set("zeta", 1);
