@@ -37,6 +37,7 @@ public:
     Color tint;
     Mood mood = Mood::Calm;
     int level = 0;
+    int wide = 0;  // declares a range wider than an int holds
     std::vector<float> weights;
     SpriteRef picture;
     SoundRef sound;
@@ -55,6 +56,7 @@ public:
         v.Field("tint", tint);
         v.Field("mood", mood);
         v.Field("level", level, FieldRange{0, 10});
+        v.Field("wide", wide, FieldRange{0, 1e12});
         v.Field("weights", weights, FieldRange{0, 1});
         v.Field("picture", picture);
         v.Field("sound", sound);
@@ -225,6 +227,8 @@ TEST(AssetDatabase, NumbersOutsideTheirRangeAreDataErrors) {
         {"vector component", "\"offset\": [0, 1e30, 0]", "Thing.json: offset: expected"},
         {"colour above one", "\"tint\": [2, 0, 0, 1]", "Thing.json: tint: expected"},
         {"colour of three above one", "\"tint\": [0, 0, 1.5]", "Thing.json: tint: expected"},
+        {"int inside a declared range wider than an int", "\"wide\": 5e9",
+         "Thing.json: wide: integer out of range"},
         {"int below the int range", "\"amount\": -3e9", "Thing.json: amount: integer out of range"},
         {"curve key beyond the range", "\"curve\": {\"keys\": [[0, 1e7]]}",
          "Thing.json: curve.keys[0]: expected [time, value, inTangent, outTangent]"},
