@@ -285,6 +285,30 @@ TEST_F(LocalSdkTest, InterstitialPacingSparesTheFirstSessionThenKeepsAnInterval)
     }
 }
 
+// Every advert request is one trace line of its own kind, shown or not; a banner has no location.
+TEST_F(LocalSdkTest, AdvertRequestsAreTracedByKind) {
+    const auto dir = FreshDir("adverts");
+    config.rewardedReady = true;
+    LocalSdk::Configure(&config);
+    ASSERT_TRUE(Engine::Trace::Open((dir / "trace.jsonl").string()));
+    {
+        const Engine::EngineTraceRecorder recorder;
+        LocalSdk::ShowInterstitial("Inter_StageFinished", nullptr);
+        LocalSdk::ShowRewarded("MultiplyGold", nullptr);
+        LocalSdk::ShowBanner();
+    }
+    Engine::Trace::Close();
+    std::vector<std::string> lines;
+    for (const std::string& line : ReadLines(dir / "trace.jsonl"))
+        if (line.find(R"("e":"log")") == std::string::npos)
+            lines.push_back(line.substr(line.find(R"("e":)")));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         R"("e":"interstitial","location":"Inter_StageFinished"})",
+                         R"("e":"rewarded","location":"MultiplyGold"})",
+                         R"("e":"banner"})",
+                     }));
+}
+
 TEST_F(LocalSdkTest, APacedRequestStillTracesAndShowsNoOverlay) {
     config.interstitialDuration = 2.0f;
     config.interstitialFreeRequests = 1;
