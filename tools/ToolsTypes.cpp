@@ -18,6 +18,7 @@
 #include "tools/inspector/ScriptableInspectorWindow.h"
 #include "tools/qabot/QaBot.h"
 #include "tools/trace/TraceInstaller.h"
+#include "tools/trace/TraceRecorder.h"
 
 namespace Scripts {
 
@@ -38,6 +39,9 @@ void RegisterToolsTypes() {
     RegisterAssetType<Tools::CTRHandConfig>("CTRHandConfig");
     RegisterComponentType<Tools::CTRHandView>("CTRHandView");
     RegisterComponentType<Tools::CTRHandSwitch>("CTRHandSwitch");
+
+    // The game's class-level trace lines, for every run.
+    GameRunner::SetGameTrace(&Tools::TraceRecorder::WatchClassEvents);
 
     // --autoplay: a fresh bot for every run.
     GameRunner::SetAutoplay([](int stagesLimit) -> GameRunner::AutoplayStep {

@@ -3,11 +3,20 @@
 #include "feedback/audio/AudioPrefsStrings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/World.h"
-#include "platform/trace/Trace.h"
 
 namespace Scripts::Audio {
 
 using Engine::PlayerPrefs;
+
+Engine::Event<const std::string&>& MusicService::ClipSet() {
+    static Engine::Event<const std::string&> event;
+    return event;
+}
+
+Engine::Event<bool>& MusicService::MuteChanged() {
+    static Engine::Event<bool> event;
+    return event;
+}
 
 void MusicService::Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService) {
     _config = &musicConfig;
@@ -42,7 +51,7 @@ void MusicService::SetTheme(const SoundClip& theme) {
         return;
     // The source keeps playing through a clip change (the audio layer restarts it with the new clip).
     _source->SetClip(theme.clip);
-    Engine::TraceLine("music").Str("clip", theme.name);
+    ClipSet().Raise(theme.name);
 }
 
 void MusicService::ToggleMusicEnabled() {
@@ -59,7 +68,7 @@ void MusicService::RefreshAudioSource() {
     if (_source->Mute() == muted)
         return;
     _source->SetMute(muted);
-    Engine::TraceLine("mute").Str("source", "music").Bool("muted", muted);
+    MuteChanged().Raise(muted);
 }
 
 void MusicService::SetMusicPaused(bool paused) {

@@ -16,6 +16,10 @@ public:
     void ToggleMusicEnabled() override;
     void SetMusicPaused(bool paused) override;
 
+    // Class-level: the music clip was set (its asset name); the music source was muted or unmuted.
+    static Engine::Event<const std::string&>& ClipSet();
+    static Engine::Event<bool>& MuteChanged();
+
     void Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService);
 
     void PlayGameplayMusic(int stageId);

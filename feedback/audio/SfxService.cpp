@@ -3,11 +3,20 @@
 #include "feedback/audio/AudioPrefsStrings.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/World.h"
-#include "platform/trace/Trace.h"
 
 namespace Scripts::Audio {
 
 using Engine::PlayerPrefs;
+
+Engine::Event<const std::string&>& SfxService::Played() {
+    static Engine::Event<const std::string&> event;
+    return event;
+}
+
+Engine::Event<bool>& SfxService::MuteChanged() {
+    static Engine::Event<bool> event;
+    return event;
+}
 
 void SfxService::Construct(SfxConfig& config, Stages::IStagesService& stagesService) {
     _config = &config;
@@ -40,7 +49,7 @@ void SfxService::PlayOneShot(const SoundClip& sound) {
         return;
     // Plays while effects are off too, on the muted source.
     _source->PlayOneShot(sound.clip);
-    Engine::TraceLine("sfx").Str("clip", sound.name);
+    Played().Raise(sound.name);
 }
 
 void SfxService::ToggleSfxEnabled() {
@@ -57,7 +66,7 @@ void SfxService::RefreshAudioSource() {
     if (_source->Mute() == muted)
         return;
     _source->SetMute(muted);
-    Engine::TraceLine("mute").Str("source", "sfx").Bool("muted", muted);
+    MuteChanged().Raise(muted);
 }
 
 }  // namespace Scripts::Audio

@@ -22,6 +22,10 @@ public:
     void PlayRingPassed() override { PlayOneShot(_ringPassed); }
     void PlayBallCrashed() override { PlayOneShot(_ballCrashed); }
 
+    // Class-level: an effect was played (its asset name); the effect source was muted or unmuted.
+    static Engine::Event<const std::string&>& Played();
+    static Engine::Event<bool>& MuteChanged();
+
     void Construct(SfxConfig& config, Stages::IStagesService& stagesService);
 
     void OnStageFinished(int stageId, bool success);

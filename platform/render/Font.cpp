@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/ui/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -63,37 +64,9 @@ constexpr int kMaxBakeSize = 128;
 constexpr int kExactBakeLimit = 32;
 constexpr int kBakeStep = 4;
 
-constexpr std::uint32_t kReplacement = 0xFFFD;
-
-// Decodes the UTF-8 code point at text[i] and moves i past it; bad bytes decode as U+FFFD.
+// The code point at text[i], moving i past it: the game's one UTF-8 decoder.
 std::uint32_t DecodeUtf8(std::string_view text, std::size_t& i) {
-    const auto c0 = static_cast<unsigned char>(text[i++]);
-    if (c0 < 0x80)
-        return c0;
-    int extra = 0;
-    std::uint32_t cp = 0;
-    if ((c0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c0 & 0x1F;
-    } else if ((c0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c0 & 0x0F;
-    } else if ((c0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c0 & 0x07;
-    } else {
-        return kReplacement;
-    }
-    for (int k = 0; k < extra; ++k) {
-        if (i >= text.size())
-            return kReplacement;
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80)
-            return kReplacement;
-        cp = (cp << 6) | (c & 0x3F);
-        ++i;
-    }
-    return cp;
+    return static_cast<std::uint32_t>(Utf8::Decode(text, i));
 }
 
 int BakeSizeFor(float pixelSize) {

@@ -12,6 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlHeaders.h"
@@ -114,7 +115,7 @@ GLuint CompileShader(GLenum type, const char* body, const std::string& defines =
     if (!ok) {
         char log[2048];
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "Renderer: shader does not compile:\n%s\n", log);
+        Log::Error(std::string("Renderer: shader does not compile:\n") + log);
         glDeleteShader(shader);
         return 0;
     }
@@ -143,7 +144,7 @@ GLuint LinkProgram(const char* vertexBody, const char* fragmentBody,
     if (!ok) {
         char log[2048];
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        std::fprintf(stderr, "Renderer: program does not link:\n%s\n", log);
+        Log::Error(std::string("Renderer: program does not link:\n") + log);
         glDeleteProgram(program);
         return 0;
     }
@@ -317,7 +318,8 @@ struct GlRenderer::Impl {
             texture.width = image.width;
             texture.height = image.height;
         } else {
-            std::fprintf(stderr, "Renderer: cannot load texture %s; drawing it plain\n", full.c_str());
+            // Named as the data names it, so the line reads the same whatever the data folder.
+            Log::Error("Renderer: cannot load texture " + std::string(path) + "; drawing it plain");
             texture.id = whiteTexture;
         }
         return textures.emplace(std::string(path), texture).first->second;

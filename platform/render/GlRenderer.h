@@ -23,7 +23,7 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Compiles the shaders and makes the shared buffers. Needs a current GL context; false (with
-    // the driver's message on stderr) when a shader does not compile.
+    // the driver's message in the log) when a shader does not compile.
     bool Initialize();
     // Frees every GL object; the context must still be current.
     void Shutdown();

@@ -36,6 +36,7 @@
 #include "platform/runtime/WindowBackend.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/World.h"
+#include "platform/trace/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
 #include "platform/tween/TweenSettings.h"
 #include "platform/tween/Tweens.h"
@@ -51,6 +52,11 @@ GameRunner::UiHooks& Hooks() {
 GameRunner::AutoplayFactory& Autoplay() {
     static GameRunner::AutoplayFactory factory;
     return factory;
+}
+
+GameRunner::GameTraceAttach& GameTrace() {
+    static GameRunner::GameTraceAttach attach;
+    return attach;
 }
 
 std::string PrefsJson(const IPrefsStore& store) {
@@ -120,7 +126,7 @@ private:
 constexpr int kPrefsRetryFrames = 300;
 
 int Fail(int status, const std::string& message) {
-    std::fprintf(stderr, "tiletube: %s\n", message.c_str());
+    Log::Error("tiletube: " + message);
     return status;
 }
 
@@ -134,6 +140,10 @@ void GameRunner::SetAutoplay(AutoplayFactory factory) {
     Autoplay() = std::move(factory);
 }
 
+void GameRunner::SetGameTrace(GameTraceAttach attach) {
+    GameTrace() = std::move(attach);
+}
+
 int GameRunner::Run(const EngineOptions& options) {
     // The bot and a script would both move the one pointer, so a run takes one or the other.
     if (options.autoplay && !options.inputPath.empty())
@@ -144,18 +154,15 @@ int GameRunner::Run(const EngineOptions& options) {
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
         return Fail(2, "cannot write the trace file " + options.tracePath);
-    const int logSink = Log::AddSink([](LogLevel level, const std::string& text) {
-        TraceLine("log").Str("level", Log::LevelName(level)).Str("text", text);
-    });
+    const EngineTraceRecorder engineTrace;
+    const Connections gameTrace = GameTrace() ? GameTrace()() : Connections();
     struct Cleanup {
-        int sink;
         ~Cleanup() {
-            Log::RemoveSink(sink);
             Device::Set(nullptr, nullptr, nullptr);
             PlayerPrefs::SetStore(nullptr);
             Trace::Close();
         }
-    } cleanup{logSink};
+    } cleanup;
 
     Font::SetDataFolder(dataDir);
     // Data first: a bad file stops the game before its first frame.
@@ -168,8 +175,8 @@ int GameRunner::Run(const EngineOptions& options) {
     db.CheckFiles(errors);
     if (!errors.empty()) {
         for (const auto& line : errors.lines())
-            std::fprintf(stderr, "data error: %s\n", line.c_str());
-        std::fprintf(stderr, "tiletube: %zu data error(s) in %s\n", errors.size(), dataDir.c_str());
+            Log::Error("data error: " + line);
+        Log::Error("tiletube: " + std::to_string(errors.size()) + " data error(s) in " + dataDir);
         return 2;
     }
     if (options.checkData) {
@@ -184,7 +191,7 @@ int GameRunner::Run(const EngineOptions& options) {
         DataErrors inputErrors;
         if (!script.Load(options.inputPath, inputErrors)) {
             for (const auto& line : inputErrors.lines())
-                std::fprintf(stderr, "input error: %s\n", line.c_str());
+                Log::Error("input error: " + line);
             return 2;
         }
     }
@@ -225,18 +232,7 @@ int GameRunner::Run(const EngineOptions& options) {
         return Fail(1, e.what());
     }
 
-    prefs->OnWritten().Add([](const PrefEntry& e) {
-        TraceLine line("pref");
-        line.Str("key", e.key);
-        if (e.type == PrefType::Int)
-            line.Int("value", e.intValue);
-        else
-            line.Str("value", e.text);
-    });
-    haptics->OnPlayed().Add(
-        [](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
-    application->OnOpenUrl().Add([](const std::string& url) { TraceLine("openUrl").Str("url", url); });
-    application->OnQuit().Add([] { TraceLine("quit"); });
+    EngineTraceRecorder::WatchDevices(*prefs, *haptics, *application);
     PlayerPrefs::SetStore(prefs.get());
     for (const auto& [key, value] : options.prefInts)
         prefs->SetInt(key, value);
@@ -288,9 +284,7 @@ int GameRunner::Run(const EngineOptions& options) {
             saveNotice->Show();
     }
 #endif
-    world.sceneLoaded.Add([](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
-    world.sceneUnloaded.Add([](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
-    world.timeScaleChanged.Add([](float v) { TraceLine("timeScale").Num("value", v); });
+    EngineTraceRecorder::WatchWorld(world);
     IFrameBackend* frameBackend = backend.get();
     world.renderPhase.Add([frameBackend, &world] { frameBackend->Render(world); });
     script.SetTapResolver(Hooks().resolveTap);
@@ -349,7 +343,7 @@ int GameRunner::Run(const EngineOptions& options) {
         }
     };
     const auto finish = [&] {
-        TraceLine("exit").Raw("prefs", PrefsJson(*prefs)).Raw("labels", LabelsJson(world));
+        EngineTraceRecorder::WriteExit(PrefsJson(*prefs), LabelsJson(world));
         world.Clear();
         // A trace that was asked for and is incomplete is a failed run, not a normal end.
         if (Trace::failed() && status == 0)

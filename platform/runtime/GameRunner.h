@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 #include "platform/runtime/EngineOptions.h"
 
@@ -35,6 +36,11 @@ public:
     using AutoplayStep = std::function<bool(World&)>;
     using AutoplayFactory = std::function<AutoplayStep(int stagesLimit)>;
     static void SetAutoplay(AutoplayFactory factory);
+
+    // The game's trace recorder for its class-level events: attached at the start of every run,
+    // before the boot scene loads, and detached (the connections dropped) when the run ends.
+    using GameTraceAttach = std::function<Connections()>;
+    static void SetGameTrace(GameTraceAttach attach);
 
     int Run(const EngineOptions& options);
 };

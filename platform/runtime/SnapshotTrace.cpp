@@ -16,6 +16,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/scene/World.h"
+#include "platform/trace/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -226,7 +227,7 @@ void WriteSnapshot(World& world, const std::string& name) {
     AddUiSeen(world, out);
     out.labels += "]";
     out.objects += "]";
-    TraceLine("snapshot").Str("name", name).Raw("labels", out.labels).Raw("objects", out.objects);
+    EngineTraceRecorder::WriteSnapshot(name, out.labels, out.objects);
 }
 
 }  // namespace Engine

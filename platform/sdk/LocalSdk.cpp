@@ -177,6 +177,11 @@ Event<const std::string&, const AnalyticsParams&>& LocalSdk::EventLogged() {
     return event;
 }
 
+Event<AdvertKind, const std::string&>& LocalSdk::AdvertRequested() {
+    static Event<AdvertKind, const std::string&> event;
+    return event;
+}
+
 void LocalSdk::SetRewardedReady(bool ready) {
     State& s = S();
     if (s.rewardedReady == ready)
@@ -191,11 +196,11 @@ void LocalSdk::Reset() {
     QuorAnalytics::OnRemoteFetchCompletedEvent.Clear();
     QuorRewardedAds::ReadyEvent.Clear();
     EventLogged().Clear();
+    AdvertRequested().Clear();
 }
 
 void LocalSdk::LogEvent(int targets, const std::string& eventName, const AnalyticsParams& parameters) {
     const std::string params = parameters.ToJson();
-    TraceLine("analytics").Str("name", eventName).Raw("params", params);
     EventLogged().Raise(eventName, parameters);
     const std::filesystem::path& file = S().analyticsFile;
     if (file.empty())
@@ -225,7 +230,7 @@ std::string LocalSdk::GetStringValue(const std::string& key) {
 
 bool LocalSdk::ShowInterstitial(const std::string& location, std::function<void()> onContinue) {
     State& s = S();
-    TraceLine("interstitial").Str("location", location);
+    AdvertRequested().Raise(AdvertKind::Interstitial, location);
     if (s.interstitialThrows)
         throw std::runtime_error("Quor: the interstitial at " + location + " failed to load");
     if (!PacingAllows()) {
@@ -257,7 +262,7 @@ bool LocalSdk::ShowInterstitial(const std::string& location, std::function<void(
 
 bool LocalSdk::ShowRewarded(const std::string& location, std::function<void(bool completed)> onFinished) {
     State& s = S();
-    TraceLine("rewarded").Str("location", location);
+    AdvertRequested().Raise(AdvertKind::Rewarded, location);
     if (!s.rewardedReady || s.display.interstitialShowing)
         return false;
     // The local SDK always has the next video loaded: it stays ready.
@@ -283,7 +288,7 @@ bool LocalSdk::IsRewardedReady() {
 }
 
 bool LocalSdk::ShowBanner() {
-    TraceLine("banner");
+    AdvertRequested().Raise(AdvertKind::Banner, std::string());
     S().display.bannerShowing = true;
     return true;
 }

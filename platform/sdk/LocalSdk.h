@@ -11,6 +11,9 @@ namespace Engine::Quor {
 
 class LocalSdkConfig;
 
+// The adverts the game can ask the SDK for.
+enum class AdvertKind { Interstitial, Rewarded, Banner };
+
 // What the SDK shows on screen right now. The SDK draws its adverts itself, over the game: the
 // window backend reads this every frame (an interstitial covers the whole screen, a banner is a
 // strip along the bottom).
@@ -49,6 +52,8 @@ public:
 
     // Raised with every analytics event the SDK received (debug views, tests).
     static Event<const std::string&, const AnalyticsParams&>& EventLogged();
+    // Raised with every advert the game asks for (shown or not) and its location (empty for a banner).
+    static Event<AdvertKind, const std::string&>& AdvertRequested();
 
     // Changes whether a rewarded video is available; raises QuorRewardedAds::ReadyEvent on a change.
     static void SetRewardedReady(bool ready);

@@ -4,37 +4,49 @@ namespace Engine {
 
 char32_t Utf8::Decode(std::string_view s, std::size_t& i) {
     const auto c0 = static_cast<unsigned char>(s[i]);
-    int length = 0;
-    char32_t cp = 0;
     if (c0 < 0x80u) {
         ++i;
         return c0;
-    } else if ((c0 & 0xE0u) == 0xC0u) {
+    }
+    // The lead byte gives the length and the smallest code point that length may carry: a longer
+    // spelling of a smaller one (an overlong form, such as C0 8A for a line break) is malformed.
+    int length = 0;
+    char32_t cp = 0;
+    char32_t smallest = 0;
+    if ((c0 & 0xE0u) == 0xC0u) {
         length = 2;
         cp = c0 & 0x1Fu;
+        smallest = 0x80;
     } else if ((c0 & 0xF0u) == 0xE0u) {
         length = 3;
         cp = c0 & 0x0Fu;
+        smallest = 0x800;
     } else if ((c0 & 0xF8u) == 0xF0u) {
         length = 4;
         cp = c0 & 0x07u;
+        smallest = 0x10000;
     } else {
         ++i;
-        return 0xFFFD;
+        return kReplacement;
     }
-    if (i + length > s.size()) {
+    if (i + static_cast<std::size_t>(length) > s.size()) {
         ++i;
-        return 0xFFFD;
+        return kReplacement;
     }
     for (int k = 1; k < length; ++k) {
-        const auto ck = static_cast<unsigned char>(s[i + k]);
+        const auto ck = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
         if (!IsContinuation(ck)) {
             ++i;
-            return 0xFFFD;
+            return kReplacement;
         }
         cp = (cp << 6) | (ck & 0x3Fu);
     }
-    i += length;
+    // Surrogate halves and values beyond U+10FFFF are no code points.
+    if (cp < smallest || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++i;
+        return kReplacement;
+    }
+    i += static_cast<std::size_t>(length);
     return cp;
 }
 

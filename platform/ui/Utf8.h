@@ -5,11 +5,17 @@
 
 namespace Engine {
 
-// The few UTF-8 operations the UI needs: counting, walking and removing whole code points.
+// The UTF-8 operations of the game's text: counting, walking and removing whole code points. The
+// one decoder of text: drawing, measuring and editing all read code points through Decode, so they
+// agree on malformed bytes.
 struct Utf8 {
+    static constexpr char32_t kReplacement = 0xFFFD;
     static constexpr bool IsContinuation(unsigned char c) { return (c & 0xC0u) == 0x80u; }
 
-    // Decodes the code point at i and moves i past it; a malformed byte reads as U+FFFD, one byte long.
+    // Decodes the code point at i (i < s.size()) and moves i past it. A byte that does not start a
+    // well-formed sequence (a stray continuation byte, a cut-off or overlong sequence, a surrogate
+    // half, a value beyond U+10FFFF) reads as U+FFFD and is one byte long: the bytes after it are
+    // read afresh.
     static char32_t Decode(std::string_view s, std::size_t& i);
     static std::size_t CodePointCount(std::string_view s);
     // Removes the last code point (all of its bytes); false when s is empty.

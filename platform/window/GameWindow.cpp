@@ -3,8 +3,10 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <thread>
+
+#include "platform/core/Log.h"
 
 namespace Engine {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 int gOpenWindows = 0;
 
 void OnGlfwError(int code, const char* description) {
-    std::fprintf(stderr, "GLFW error %d: %s\n", code, description);
+    Log::Error("GLFW error " + std::to_string(code) + ": " + (description ? description : ""));
 }
 
 // GLFW key to the game's KeyCode numbering; None for keys the game has no code for.
@@ -130,7 +132,7 @@ bool GameWindow::Open(const WindowSettings& settings) {
         return true;
     glfwSetErrorCallback(OnGlfwError);
     if (gOpenWindows == 0 && !glfwInit()) {
-        std::fprintf(stderr, "GameWindow: glfwInit failed (no display?)\n");
+        Log::Error("GameWindow: glfwInit failed (no display?)");
         return false;
     }
     glfwDefaultWindowHints();
@@ -177,7 +179,7 @@ bool GameWindow::Open(const WindowSettings& settings) {
         _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
     }
     if (!_window) {
-        std::fprintf(stderr, "GameWindow: could not create a window with an OpenGL 3.3 core context\n");
+        Log::Error("GameWindow: could not create a window with an OpenGL 3.3 core context");
         if (gOpenWindows == 0)
             glfwTerminate();
         return false;

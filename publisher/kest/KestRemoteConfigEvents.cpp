@@ -1,7 +1,5 @@
 #include "publisher/kest/KestRemoteConfigEvents.h"
 
-#include "platform/trace/Trace.h"
-
 namespace Scripts::KEST {
 namespace {
 bool g_raised = false;
@@ -14,7 +12,6 @@ Engine::Event<bool>& KestRemoteConfigEvents::RemoteConfigLoaded() {
 
 void KestRemoteConfigEvents::Raise(bool fromRemote) {
     g_raised = true;
-    Engine::TraceLine("remoteConfigLoaded").Bool("value", fromRemote);
     RemoteConfigLoaded().Raise(fromRemote);
 }
 

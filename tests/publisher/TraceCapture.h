@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/trace/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
+#include "tools/trace/TraceRecorder.h"
 
 namespace TestSupport {
 
-// Writes the trace to a file of its own while it lives; Take() reads what was written since the last Take.
+// Writes the trace to a file of its own while it lives, with both recorders listening; Take() reads
+// what was written since the last Take.
 class TraceCapture final {
 public:
     explicit TraceCapture(const std::string& name)
@@ -42,6 +45,8 @@ public:
 
 private:
     std::filesystem::path _path;
+    Engine::EngineTraceRecorder _engineRecorder;
+    Engine::Connections _gameRecorder = Scripts::Tools::TraceRecorder::WatchClassEvents();
 };
 
 }  // namespace TestSupport

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ApproxTextMeasurer.h"
+#include "platform/ui/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -168,6 +173,81 @@ TEST_F(FontTest, SpacesAndBrokenUtf8DrawNothingHarmful) {
     const std::string broken = std::string("A") + static_cast<char>(0xD0);
     EXPECT_EQ(font.CountLines(broken, 20.0f), 1);
     EXPECT_GT(font.Measure(broken, 20.0f).x, font.Measure("A", 20.0f).x);
+}
+
+// Drawing, measuring and counting read malformed bytes alike: each reads the text as the
+// well-formed text of the code points the one decoder finds. (Drawing once decoded on its own and
+// swallowed the valid start of a broken sequence, so a label was drawn narrower than it measured.)
+TEST_F(FontTest, DrawingAndMeasuringReadMalformedBytesAlike) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reads;  // the well-formed text the bytes read as
+    };
+    const Case cases[] = {
+        {"well-formed",
+         "\xC3\xA9\xE2\x82\xAC"
+         "A",
+         "\xC3\xA9\xE2\x82\xAC"
+         "A"},
+        {"stray continuation byte",
+         "A\x82"
+         "B",
+         "A" + r + "B"},
+        {"lead byte cut off at the end", "A\xD0", "A" + r},
+        {"three-byte sequence cut by a letter",
+         "\xE2\x82"
+         "A",
+         r + r + "A"},
+        {"four-byte sequence cut at the end", "A\xF0\x9F\x98", "A" + r + r + r},
+        {"overlong line break stays on the line",
+         "A\xC0\x8A"
+         "B",
+         "A" + r + r + "B"},
+        {"overlong three-byte form",
+         "\xE0\x80\xAF"
+         "A",
+         r + r + r + "A"},
+        {"surrogate half",
+         "\xED\xA0\x80"
+         "A",
+         r + r + r + "A"},
+        {"beyond U+10FFFF",
+         "\xF4\x90\x80\x80"
+         "A",
+         r + r + r + r + "A"},
+        {"byte that never leads",
+         "\xFF"
+         "A\xFE",
+         r + "A" + r},
+    };
+    const ApproxTextMeasurer approx;
+    const ScreenRect box{0, 0, 400, 100};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8::CodePointCount(c.bytes), Utf8::CodePointCount(c.reads));
+        for (const float wrap : {0.0f, 30.0f}) {
+            const Vector2 measured = font.Measure(c.bytes, 24.0f, wrap);
+            const Vector2 expected = font.Measure(c.reads, 24.0f, wrap);
+            EXPECT_FLOAT_EQ(measured.x, expected.x) << "wrap " << wrap;
+            EXPECT_FLOAT_EQ(measured.y, expected.y) << "wrap " << wrap;
+            EXPECT_EQ(font.CountLines(c.bytes, 24.0f, wrap), font.CountLines(c.reads, 24.0f, wrap));
+            const Vector2 estimated = approx.Measure(c.bytes, 24.0f, wrap);
+            EXPECT_EQ(estimated, approx.Measure(c.reads, 24.0f, wrap)) << "wrap " << wrap;
+        }
+        std::vector<GlyphQuad> drawn;
+        std::vector<GlyphQuad> wellFormed;
+        font.Layout(c.bytes, 24.0f, box, TextAlignH::Left, TextAlignV::Top, false, drawn);
+        font.Layout(c.reads, 24.0f, box, TextAlignH::Left, TextAlignV::Top, false, wellFormed);
+        ASSERT_EQ(drawn.size(), wellFormed.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_FLOAT_EQ(drawn[i].x0, wellFormed[i].x0) << "glyph " << i;
+            EXPECT_FLOAT_EQ(drawn[i].x1, wellFormed[i].x1) << "glyph " << i;
+            EXPECT_FLOAT_EQ(drawn[i].y0, wellFormed[i].y0) << "glyph " << i;
+            EXPECT_FLOAT_EQ(drawn[i].u0, wellFormed[i].u0) << "glyph " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -2,11 +2,33 @@
 
 #include <string>
 
+#include "feedback/audio/MusicService.h"
+#include "feedback/audio/SfxService.h"
 #include "platform/trace/Trace.h"
+#include "publisher/kest/KestRemoteConfigEvents.h"
+#include "ui/ui/Window.h"
 
 namespace Scripts::Tools {
 
 using Engine::TraceLine;
+
+Engine::Connections TraceRecorder::WatchClassEvents() {
+    Engine::Connections connections;
+    connections.Add(KEST::KestRemoteConfigEvents::RemoteConfigLoaded(),
+                    [](bool fromRemote) { TraceLine("remoteConfigLoaded").Bool("value", fromRemote); });
+    connections.Add(UI::Window::OpenStateChanged(), [](const UI::Window& window) {
+        TraceLine("window").Str("path", window.gameObject().Path()).Bool("open", window.IsOpened());
+    });
+    connections.Add(Audio::MusicService::ClipSet(),
+                    [](const std::string& clip) { TraceLine("music").Str("clip", clip); });
+    connections.Add(Audio::MusicService::MuteChanged(),
+                    [](bool muted) { TraceLine("mute").Str("source", "music").Bool("muted", muted); });
+    connections.Add(Audio::SfxService::Played(),
+                    [](const std::string& clip) { TraceLine("sfx").Str("clip", clip); });
+    connections.Add(Audio::SfxService::MuteChanged(),
+                    [](bool muted) { TraceLine("mute").Str("source", "sfx").Bool("muted", muted); });
+    return connections;
+}
 
 void TraceRecorder::Construct(Stages::IStagesService& stagesService,
                               Collecting::ICollectingService& collectingService,

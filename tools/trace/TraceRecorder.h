@@ -2,6 +2,7 @@
 
 #include "ball_run/announcements/IAnnouncementsService.h"
 #include "frame/stages/IStagesService.h"
+#include "platform/core/Event.h"
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/holder/IHolderService.h"
@@ -9,9 +10,15 @@
 
 namespace Scripts::Tools {
 
-// Writes the game's own events to the trace: the stage flow and the play events.
+// Writes the game's own lines of the trace from the game's events: the stage flow and the play
+// events (from the services), windows, audio and the remote flags (class-level events). The engine
+// writes the rest (platform/trace/EngineTraceRecorder); game code itself writes no trace line.
 class TraceRecorder final {
 public:
+    // Subscribes to the class-level events; the lines stop when the connections go. Attached for
+    // every run before the boot scene loads, so lines raised before the core scene are written too.
+    static Engine::Connections WatchClassEvents();
+
     void Construct(Stages::IStagesService& stagesService, Collecting::ICollectingService& collectingService,
                    Holder::IHolderService& holderService, Matching::IMatchingService& matchingService,
                    Checking::ICheckingService& checkingService,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
-#include "platform/trace/Trace.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/ui/HudHiddenSetting.h"
 
@@ -47,7 +46,7 @@ void Window::Open() {
     _canvasGroup->blocksRaycasts = true;
     _isOpened = true;
     _animationTimer = 0.0f;
-    TraceState();
+    AnnounceState();
     Opened.Raise();
 }
 
@@ -58,7 +57,7 @@ void Window::Open(float delay) {
     }
     _isOpened = true;
     _animationTimer = -_animationSpeed * delay;
-    TraceState();
+    AnnounceState();
 }
 
 void Window::Close() {
@@ -69,7 +68,7 @@ void Window::Close() {
     _isOpened = false;
     // From full opacity when shown; a hidden or fading window keeps where it is.
     _animationTimer = std::min(_animationTimer, 1.0f);
-    TraceState();
+    AnnounceState();
     Closed.Raise();
 }
 
@@ -92,8 +91,13 @@ void Window::Update() {
         _canvasGroup->SetAlpha(0.0f);
 }
 
-void Window::TraceState() const {
-    Engine::TraceLine("window").Str("path", gameObject().Path()).Bool("open", _isOpened);
+Engine::Event<const Window&>& Window::OpenStateChanged() {
+    static Engine::Event<const Window&> event;
+    return event;
+}
+
+void Window::AnnounceState() const {
+    OpenStateChanged().Raise(*this);
 }
 
 }  // namespace Scripts::UI

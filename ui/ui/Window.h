@@ -32,6 +32,9 @@ public:
         v.Field("popUp", popUp);
     }
 
+    // Class-level: raised whenever any window opens or closes, with the window in its new state.
+    static Engine::Event<const Window&>& OpenStateChanged();
+
     // The open pop-up opened last, or null when none is open.
     static Window* TopPopUp();
 
@@ -58,7 +61,7 @@ protected:
 private:
     static constexpr float _animationSpeed = 3.0f;  // opacity units per second: a full fade takes 1/3 s
 
-    void TraceState() const;
+    void AnnounceState() const;
     void LeavePopUpStack();
     static std::vector<Engine::Handle<Window>>& OpenPopUps();
 

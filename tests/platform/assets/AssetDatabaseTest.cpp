@@ -37,6 +37,7 @@ public:
     Color tint;
     Mood mood = Mood::Calm;
     int level = 0;
+    int wide = 0;  // declares a range wider than an int holds
     std::vector<float> weights;
     SpriteRef picture;
     SoundRef sound;
@@ -55,6 +56,7 @@ public:
         v.Field("tint", tint);
         v.Field("mood", mood);
         v.Field("level", level, FieldRange{0, 10});
+        v.Field("wide", wide, FieldRange{0, 1e12});
         v.Field("weights", weights, FieldRange{0, 1});
         v.Field("picture", picture);
         v.Field("sound", sound);
@@ -224,6 +226,12 @@ TEST(AssetDatabase, NumbersOutsideTheirRangeAreDataErrors) {
          "Thing.json: holds a number beyond the range of a double"},
         {"vector component", "\"offset\": [0, 1e30, 0]", "Thing.json: offset: expected"},
         {"colour above one", "\"tint\": [2, 0, 0, 1]", "Thing.json: tint: expected"},
+        {"colour of three above one", "\"tint\": [0, 0, 1.5]", "Thing.json: tint: expected"},
+        {"int inside a declared range wider than an int", "\"wide\": 5e9",
+         "Thing.json: wide: integer out of range"},
+        {"int below the int range", "\"amount\": -3e9", "Thing.json: amount: integer out of range"},
+        {"curve key beyond the range", "\"curve\": {\"keys\": [[0, 1e7]]}",
+         "Thing.json: curve.keys[0]: expected [time, value, inTangent, outTangent]"},
         {"hole in a list of references", "\"others\": [\"Thing\", null]", "Thing.json: others[1]: expected"},
         {"nesting without end", "\"records\": " + deep, "Thing.json: nested deeper than"},
     };
@@ -250,6 +258,29 @@ TEST(AssetDatabase, WholeNumbersWrittenAsFloatsReadAsInts) {
     ASSERT_NE(thing, nullptr);
     EXPECT_EQ(thing->amount, 4);
     EXPECT_EQ(thing->level, 10);
+}
+
+// Colours come as [r, g, b, a] or as [r, g, b], which is opaque.
+TEST(AssetDatabase, ColoursReadWithOrWithoutAlpha) {
+    RegisterTypes();
+    struct Case {
+        const char* tint;
+        Color expected;
+    } cases[] = {
+        {"[1, 0.5, 0, 0.25]", Color(1, 0.5f, 0, 0.25f)},
+        {"[0, 0.5, 1]", Color(0, 0.5f, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tint);
+        AssetDatabase db(Fixture("good"));
+        DataErrors errors;
+        const auto asset = db.LoadAssetFromText(
+            "Thing.json", std::string("{ \"$type\": \"ThingConfig\", \"tint\": ") + c.tint + " }", errors);
+        ASSERT_TRUE(errors.empty()) << errors.Joined();
+        const auto* thing = dynamic_cast<const ThingConfig*>(asset.get());
+        ASSERT_NE(thing, nullptr);
+        EXPECT_EQ(thing->tint, c.expected);
+    }
 }
 
 // The folder itself: a link that leads out of it, and the build list that must be there.

@@ -17,6 +17,7 @@
 #include "platform/sdk/QuorCore.h"
 #include "platform/sdk/QuorInterstitials.h"
 #include "platform/sdk/QuorRewardedAds.h"
+#include "platform/trace/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
 #include "tests/publisher/LogCapture.h"
 
@@ -168,6 +169,7 @@ TEST_F(LocalSdkTest, AnalyticsEventsGoToTraceAndFileWithParametersInOrder) {
     LocalSdk::Configure(&config);
     LocalSdk::SetAnalyticsFile(dir / "analytics.jsonl");
     ASSERT_TRUE(Engine::Trace::Open((dir / "trace.jsonl").string()));
+    const Engine::EngineTraceRecorder recorder;
 
     AnalyticsParams p;
     p.Set("zeta", 1);
@@ -281,6 +283,30 @@ TEST_F(LocalSdkTest, InterstitialPacingSparesTheFirstSessionThenKeepsAnInterval)
         EXPECT_EQ(store.GetInt(LocalSdk::GRACE_OVER_KEY, 0), c.storedAfter ? 1 : 0);
         Engine::PlayerPrefs::SetStore(nullptr);
     }
+}
+
+// Every advert request is one trace line of its own kind, shown or not; a banner has no location.
+TEST_F(LocalSdkTest, AdvertRequestsAreTracedByKind) {
+    const auto dir = FreshDir("adverts");
+    config.rewardedReady = true;
+    LocalSdk::Configure(&config);
+    ASSERT_TRUE(Engine::Trace::Open((dir / "trace.jsonl").string()));
+    {
+        const Engine::EngineTraceRecorder recorder;
+        LocalSdk::ShowInterstitial("Inter_StageFinished", nullptr);
+        LocalSdk::ShowRewarded("MultiplyGold", nullptr);
+        LocalSdk::ShowBanner();
+    }
+    Engine::Trace::Close();
+    std::vector<std::string> lines;
+    for (const std::string& line : ReadLines(dir / "trace.jsonl"))
+        if (line.find(R"("e":"log")") == std::string::npos)
+            lines.push_back(line.substr(line.find(R"("e":)")));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         R"("e":"interstitial","location":"Inter_StageFinished"})",
+                         R"("e":"rewarded","location":"MultiplyGold"})",
+                         R"("e":"banner"})",
+                     }));
 }
 
 TEST_F(LocalSdkTest, APacedRequestStillTracesAndShowsNoOverlay) {

@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/trace/Trace.h"
 #include "tests/ui/UiScreensFixture.h"
+#include "tools/trace/TraceRecorder.h"
 #include "ui/ui/WindowCloseButton.h"
 #include "ui/ui/WindowPopUpAnimation.h"
 
@@ -194,6 +197,7 @@ TEST_F(WindowTest, OpenOnStartFadesInFromItsFirstFrameWithoutRaising) {
 TEST_F(WindowTest, OpenAndCloseWriteWindowTraceLines) {
     const std::string path = ::testing::TempDir() + "window_trace.jsonl";
     ASSERT_TRUE(Engine::Trace::Open(path));
+    const Engine::Connections recorder = Scripts::Tools::TraceRecorder::WatchClassEvents();
     window->Open();
     window->Close(0.2f);
     Engine::Trace::Close();
@@ -206,6 +210,31 @@ TEST_F(WindowTest, OpenAndCloseWriteWindowTraceLines) {
     EXPECT_NE(opened, std::string::npos) << text;
     EXPECT_NE(closed, std::string::npos) << text;
     EXPECT_LT(opened, closed);
+    std::remove(path.c_str());
+}
+
+// Runs in one process attach the recorder one after the other: a detached one writes nothing, and a
+// second attachment does not double the lines.
+TEST_F(WindowTest, WindowLinesFollowTheRecorderAttachment) {
+    const std::string path = ::testing::TempDir() + "window_trace_attach.jsonl";
+    ASSERT_TRUE(Engine::Trace::Open(path));
+    {
+        const Engine::Connections recorder = Scripts::Tools::TraceRecorder::WatchClassEvents();
+        window->Open();
+    }
+    window->Close();
+    {
+        const Engine::Connections recorder = Scripts::Tools::TraceRecorder::WatchClassEvents();
+        window->Open();
+    }
+    Engine::Trace::Close();
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(R"("e":"window")") != std::string::npos)
+            lines.push_back(line.substr(line.find(R"("e":)")));
+    EXPECT_EQ(lines, (std::vector<std::string>{R"("e":"window","path":"Canvas/Panel","open":true})",
+                                               R"("e":"window","path":"Canvas/Panel","open":true})"}));
     std::remove(path.c_str());
 }
 
