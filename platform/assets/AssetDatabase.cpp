@@ -921,6 +921,23 @@ void AssetDatabase::CheckTrees(DataErrors& errors) {
     scratch.Clear();
 }
 
+bool AssetDatabase::BuildForCheck(World& world, const std::string& scene, DataErrors& errors) {
+    if (!_impl->sceneFiles.count(scene))
+        return false;
+    _impl->dryRun = true;
+    _impl->treeErrors = &errors;
+    Scene built(scene, BuildIndexOf(scene));
+    Build(world, built);
+    _impl->dryRun = false;
+    _impl->treeErrors = nullptr;
+    return true;
+}
+
+std::string AssetDatabase::SceneFileOf(const std::string& scene) const {
+    auto it = _impl->sceneFiles.find(scene);
+    return it == _impl->sceneFiles.end() ? std::string() : it->second;
+}
+
 GameObject* InstantiateTemplateAsAuthored(const TemplateAsset& asset, Transform* parent) {
     AssetDatabase* db = AssetDatabase::Current();
     return db ? db->Instantiate(asset, parent) : nullptr;

@@ -1,5 +1,7 @@
 #include "platform/container/Container.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 Container::~Container() {
@@ -13,9 +15,26 @@ void Container::CreateEagerServices() {
         ResolveRaw(type);
 }
 
+std::vector<std::string> Container::MissingNeeds() const {
+    std::vector<std::string> missing;
+    for (const auto& [type, e] : _entries) {
+        if (!e.factory)
+            continue;
+        // Reported like the error composition would throw, so a check and a start say the same.
+        for (const auto* list : {&e.after, &e.needs})
+            for (const ContainerNeed& need : *list)
+                if (!IsRegistered(need.type))
+                    missing.push_back("'" + need.name + "', needed by '" + e.name + "'");
+    }
+    // The map's order is not stable: sorted, so that a check prints the same lines every run.
+    std::sort(missing.begin(), missing.end());
+    return missing;
+}
+
 void* Container::ResolveRaw(std::type_index type) {
     auto it = _entries.find(type);
-    if (it == _entries.end()) {
+    // An entry with neither an instance nor a binding holds only a build-after list: not registered.
+    if (it == _entries.end() || (!it->second.instance && !it->second.factory)) {
         std::string message = "Nothing is registered for '" + DemangleName(type.name()) + "'";
         if (!_resolving.empty())
             message += ", needed by the Construct of '" + _resolving.back() + "'";
@@ -27,7 +46,15 @@ void* Container::ResolveRaw(std::type_index type) {
     if (e.creating)
         throw ContainerError("Services need each other while being built: '" + e.name + "'");
     e.creating = true;
-    void* made = e.factory();
+    if (!e.after.empty()) {
+        // Copied: building the earlier services may rehash the map.
+        const std::vector<ContainerNeed> after = e.after;
+        _resolving.push_back(e.name);
+        for (const ContainerNeed& need : after)
+            ResolveRaw(need.type);
+        _resolving.pop_back();
+    }
+    void* made = _entries[type].factory();
     // The factory may have rehashed the map: look the entry up again.
     Entry& again = _entries[type];
     again.creating = false;

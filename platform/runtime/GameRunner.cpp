@@ -53,6 +53,11 @@ GameRunner::AutoplayFactory& Autoplay() {
     return factory;
 }
 
+GameRunner::DataCheck& GameDataCheck() {
+    static GameRunner::DataCheck check;
+    return check;
+}
+
 std::string PrefsJson(const IPrefsStore& store) {
     std::string out = "{";
     bool first = true;
@@ -134,6 +139,10 @@ void GameRunner::SetAutoplay(AutoplayFactory factory) {
     Autoplay() = std::move(factory);
 }
 
+void GameRunner::SetDataCheck(DataCheck check) {
+    GameDataCheck() = std::move(check);
+}
+
 int GameRunner::Run(const EngineOptions& options) {
     // The bot and a script would both move the one pointer, so a run takes one or the other.
     if (options.autoplay && !options.inputPath.empty())
@@ -166,6 +175,9 @@ int GameRunner::Run(const EngineOptions& options) {
     db.CheckTrees(errors);
     db.CheckBuildList(errors);
     db.CheckFiles(errors);
+    // The game's composition: a core scene that would not compose is refused here, not mid-start.
+    if (GameDataCheck())
+        GameDataCheck()(db, errors);
     if (!errors.empty()) {
         for (const auto& line : errors.lines())
             std::fprintf(stderr, "data error: %s\n", line.c_str());

@@ -12,6 +12,8 @@
 namespace Engine {
 
 class World;
+class AssetDatabase;
+class DataErrors;
 
 // Runs the game: loads the data, opens the settings, the device services and the trace, loads the
 // boot scene and steps frames until the game quits or a limit is reached. Returns the exit status:
@@ -35,6 +37,11 @@ public:
     using AutoplayStep = std::function<bool(World&)>;
     using AutoplayFactory = std::function<AutoplayStep(int stagesLimit)>;
     static void SetAutoplay(AutoplayFactory factory);
+
+    // The game's own data check, run after the engine's (by --check-data and before every start):
+    // it adds what it finds to the errors, and any error stops the game with exit 2.
+    using DataCheck = std::function<void(AssetDatabase&, DataErrors&)>;
+    static void SetDataCheck(DataCheck check);
 
     int Run(const EngineOptions& options);
 };

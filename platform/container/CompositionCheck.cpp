@@ -1,0 +1,90 @@
+#include "platform/container/CompositionCheck.h"
+
+#include <typeindex>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/DataErrors.h"
+#include "platform/container/CompositionRoot.h"
+#include "platform/container/Container.h"
+#include "platform/container/Registration.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+
+namespace Engine {
+namespace {
+
+// Every component built into the world, with the name of the object that holds it.
+template <class Fn>
+void ForEachComponent(const World& world, Fn fn) {
+    for (const auto& object : world.objects())
+        for (const auto& component : object->components())
+            fn(*object, *component);
+}
+
+}  // namespace
+
+void CheckComposition(AssetDatabase& db, const CoreSceneSource& core,
+                      const std::vector<std::string>& laterScenes, DataErrors& errors) {
+    const std::string coreFile = db.SceneFileOf(core.scene);
+    if (coreFile.empty()) {
+        errors.Add(core.file, core.field,
+                   "no scene \"" + core.scene + "\" in the data folder to compose the game");
+        return;
+    }
+    World scratch;
+    scratch.SetSceneBuilder(&db);
+    db.BuildForCheck(scratch, core.scene, errors);
+    std::vector<CompositionRoot*> roots;
+    ForEachComponent(scratch, [&](GameObject&, Component& c) {
+        if (auto* root = dynamic_cast<CompositionRoot*>(&c))
+            roots.push_back(root);
+    });
+    if (roots.empty()) {
+        errors.Add(coreFile, "objects",
+                   "no CompositionRoot: the core scene composes the game's services and has none");
+        scratch.Clear();
+        return;
+    }
+    if (roots.size() > 1)
+        errors.Add(coreFile, "objects", "more than one CompositionRoot: the game composes once");
+    const std::string rootName = roots.front()->gameObject().name();
+    const std::string field = rootName + ".CompositionRoot.installers";
+    Container container;
+    const std::vector<Installer*>& installers = roots.front()->installers;
+    if (installers.empty())
+        errors.Add(coreFile, field, "lists no installer");
+    for (std::size_t i = 0; i < installers.size(); ++i) {
+        if (installers[i])
+            installers[i]->InstallBindings(container);
+        else
+            errors.Add(coreFile, field + "[" + std::to_string(i) + "]", "expected an installer");
+    }
+    for (const std::string& line : container.MissingNeeds())
+        errors.Add(coreFile, field, "no installer registers " + line);
+    scratch.Clear();
+
+    // Components of the core and later scenes get their services from this composition.
+    std::vector<std::string> scenes{core.scene};
+    scenes.insert(scenes.end(), laterScenes.begin(), laterScenes.end());
+    for (const std::string& scene : scenes) {
+        World sceneWorld;
+        sceneWorld.SetSceneBuilder(&db);
+        if (!db.BuildForCheck(sceneWorld, scene, errors))
+            continue;
+        const std::string file = db.SceneFileOf(scene);
+        const auto& allNeeds = ComponentConstructNeeds();
+        ForEachComponent(sceneWorld, [&](GameObject& object, Component& c) {
+            auto it = allNeeds.find(std::type_index(typeid(c)));
+            if (it == allNeeds.end())
+                return;
+            for (const ContainerNeed& need : it->second)
+                if (!container.IsRegistered(need.type))
+                    errors.Add(file, object.name() + "." + TypeRegistry::NameOf(typeid(c)),
+                               "needs '" + need.name + "', which no installer of " + coreFile + " registers");
+        });
+        sceneWorld.Clear();
+    }
+}
+
+}  // namespace Engine
