@@ -21,7 +21,8 @@ void CheckCoreComposition(Engine::AssetDatabase& db, Engine::DataErrors& errors)
     const std::string& boot = db.buildList().front();
     Engine::World scratch;
     scratch.SetSceneBuilder(&db);
-    if (!db.BuildForCheck(scratch, boot, errors))
+    Engine::DataErrors alreadyReported;  // by the tree check
+    if (!db.BuildForCheck(scratch, boot, alreadyReported))
         return;  // reported by the build list check
     std::vector<Engine::CoreSceneSource> cores;
     std::vector<std::string> later;

@@ -32,24 +32,26 @@ void CheckComposition(AssetDatabase& db, const CoreSceneSource& core,
                    "no scene \"" + core.scene + "\" in the data folder to compose the game");
         return;
     }
-    World scratch;
-    scratch.SetSceneBuilder(&db);
-    db.BuildForCheck(scratch, core.scene, errors);
+    // What the scenes themselves get wrong the tree check has already said: not said twice here.
+    DataErrors alreadyReported;
+    World coreWorld;
+    coreWorld.SetSceneBuilder(&db);
+    db.BuildForCheck(coreWorld, core.scene, alreadyReported);
     std::vector<CompositionRoot*> roots;
-    ForEachComponent(scratch, [&](GameObject&, Component& c) {
+    ForEachComponent(coreWorld, [&](GameObject&, Component& c) {
         if (auto* root = dynamic_cast<CompositionRoot*>(&c))
             roots.push_back(root);
     });
     if (roots.empty()) {
         errors.Add(coreFile, "objects",
                    "no CompositionRoot: the core scene composes the game's services and has none");
-        scratch.Clear();
+        coreWorld.Clear();
         return;
     }
     if (roots.size() > 1)
         errors.Add(coreFile, "objects", "more than one CompositionRoot: the game composes once");
-    const std::string rootName = roots.front()->gameObject().name();
-    const std::string field = rootName + ".CompositionRoot.installers";
+    const std::string field = roots.front()->gameObject().name() + ".CompositionRoot.installers";
+    // The installers register into a container that builds nothing: only what is asked for is read.
     Container container;
     const std::vector<Installer*>& installers = roots.front()->installers;
     if (installers.empty())
@@ -62,19 +64,11 @@ void CheckComposition(AssetDatabase& db, const CoreSceneSource& core,
     }
     for (const std::string& line : container.MissingNeeds())
         errors.Add(coreFile, field, "no installer registers " + line);
-    scratch.Clear();
 
     // Components of the core and later scenes get their services from this composition.
-    std::vector<std::string> scenes{core.scene};
-    scenes.insert(scenes.end(), laterScenes.begin(), laterScenes.end());
-    for (const std::string& scene : scenes) {
-        World sceneWorld;
-        sceneWorld.SetSceneBuilder(&db);
-        if (!db.BuildForCheck(sceneWorld, scene, errors))
-            continue;
-        const std::string file = db.SceneFileOf(scene);
+    const auto checkComponents = [&](const World& world, const std::string& file) {
         const auto& allNeeds = ComponentConstructNeeds();
-        ForEachComponent(sceneWorld, [&](GameObject& object, Component& c) {
+        ForEachComponent(world, [&](GameObject& object, Component& c) {
             auto it = allNeeds.find(std::type_index(typeid(c)));
             if (it == allNeeds.end())
                 return;
@@ -83,6 +77,16 @@ void CheckComposition(AssetDatabase& db, const CoreSceneSource& core,
                     errors.Add(file, object.name() + "." + TypeRegistry::NameOf(typeid(c)),
                                "needs '" + need.name + "', which no installer of " + coreFile + " registers");
         });
+    };
+    checkComponents(coreWorld, coreFile);
+    coreWorld.Clear();
+    for (const std::string& scene : laterScenes) {
+        if (scene == core.scene)
+            continue;
+        World sceneWorld;
+        sceneWorld.SetSceneBuilder(&db);
+        if (db.BuildForCheck(sceneWorld, scene, alreadyReported))
+            checkComponents(sceneWorld, db.SceneFileOf(scene));
         sceneWorld.Clear();
     }
 }
