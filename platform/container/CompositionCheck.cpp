@@ -1,5 +1,6 @@
 #include "platform/container/CompositionCheck.h"
 
+#include <algorithm>
 #include <typeindex>
 
 #include "platform/assets/AssetDatabase.h"
@@ -64,6 +65,13 @@ void CheckComposition(AssetDatabase& db, const CoreSceneSource& core,
     }
     for (const std::string& line : container.MissingNeeds())
         errors.Add(coreFile, field, "no installer registers " + line);
+    // An installer in the data that the list leaves out binds nothing, even when no one asks for
+    // its service (analytics, the trace): a silent hole in the game.
+    for (Installer* asset : db.All<Installer>())
+        if (std::find(installers.begin(), installers.end(), asset) == installers.end())
+            errors.Add(asset->path(), "",
+                       "an installer that " + field + " in " + coreFile +
+                           " does not list: what it binds is missing from the game");
 
     // Components of the core and later scenes get their services from this composition.
     const auto checkComponents = [&](const World& world, const std::string& file) {

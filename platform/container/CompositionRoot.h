@@ -16,7 +16,8 @@ namespace Engine {
 // Construct, and events call handlers in subscription order, so construction order is handler
 // order. A service is built after everything its Construct receives and after everything its
 // installer names as built-after (Container::BuildAfter); otherwise the installer list of
-// data/scenes/Core.json decides. tests/frame/gameloop/CompositionOrderTest pins all of this.
+// data/scenes/Core.json decides. tests/frame/gameloop/CompositionOrderTest pins all of this, and
+// the data check (CompositionCheck) refuses a core scene whose installers leave a need unmet.
 //
 // Construction order of the shipped core scene:
 //   PlayerLoop, ThemesService, StagesService, EnvironmentService, PlayerControlService,
@@ -34,12 +35,12 @@ namespace Engine {
 //   then the ball snaps the camera; every frame the camera eases before the ball moves.
 // - PlayerControlService before BallService (received): the steering input places the ball on the
 //   wall before the ball rolls forward in the same frame.
-// - PlatformService before ScoreService (received): the rings a spawn rebuilds are the ones the
-//   ring score counts on the same frame.
-// - HapticFeedbackService, SfxService, TutorialService before TileService (built-after): their
-//   stage and tick handlers run before every puzzle service's. The tutorial's delay, which freezes
-//   the game, is decided before the frame's collecting, holders and checks; the finish sound and
-//   haptic come before the puzzle's own finish handlers.
+// - PlatformService before ScoreService (received): every frame the rings are shown and spun
+//   before the ring score counts the shown rings the ball has passed.
+// - HapticFeedbackService, SfxService, TutorialService before TileService (built-after), and so
+//   before every puzzle service: the tutorial's delay, which freezes the game, is decided before
+//   the frame's collecting, holders and checks, and the haptic cool-down ticks before the puzzle
+//   can ask for a haptic in the same frame.
 // - TileService before HolderService (built-after), HolderService before CollectingService
 //   (received): on a spawn the tiles are rebuilt, then the holders emptied, then the collected list.
 // - OnCollected runs MatchingService, HolderSortingService, CheckingService, GoalService:

@@ -46,6 +46,11 @@ const BrokenComposition kCases[] = {
     {"an installer that only a scene component needs",
      [](const std::string& data) { Edit(data + "/scenes/Core.json", "\"GoalInstaller\",", ""); },
      "needs 'Scripts::Goal::IGoalService', which no installer of scenes/Core.json registers"},
+    {"an installer that nothing asks for, left out of the list",
+     [](const std::string& data) { Edit(data + "/scenes/Core.json", "\"AnalyticsInstaller\", ", ""); },
+     "publisher/AnalyticsInstaller.json: an installer that "
+     "CompositionRoot.CompositionRoot.installers in "
+     "scenes/Core.json does not list"},
     {"an empty installer slot",
      [](const std::string& data) { Edit(data + "/scenes/Core.json", "\"TraceInstaller\"", "null"); },
      "scenes/Core.json: CompositionRoot.CompositionRoot.installers[28]: expected an installer"},
