@@ -65,6 +65,8 @@ void CheckComposition(AssetDatabase& db, const CoreSceneSource& core,
     }
     for (const std::string& line : container.MissingNeeds())
         errors.Add(coreFile, field, "no installer registers " + line);
+    for (const std::string& line : container.NeedCycles())
+        errors.Add(coreFile, field, "services would need each other while being built: " + line);
     // An installer in the data that the list leaves out binds nothing, even when no one asks for
     // its service (analytics, the trace): a silent hole in the game.
     for (Installer* asset : db.All<Installer>())

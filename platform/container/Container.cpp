@@ -1,6 +1,7 @@
 #include "platform/container/Container.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Engine {
 
@@ -29,6 +30,35 @@ std::vector<std::string> Container::MissingNeeds() const {
     // The map's order is not stable: sorted, so that a check prints the same lines every run.
     std::sort(missing.begin(), missing.end());
     return missing;
+}
+
+std::vector<std::string> Container::NeedCycles() const {
+    // Depth first over the bindings' needs: a need met again while its own walk is open is a cycle.
+    enum class Mark { Open, Done };
+    std::unordered_map<std::type_index, Mark> marks;
+    std::vector<std::string> cycles;
+    std::function<void(std::type_index, const std::string&)> visit = [&](std::type_index type,
+                                                                         const std::string& root) {
+        auto it = _entries.find(type);
+        if (it == _entries.end() || !it->second.factory || it->second.instance)
+            return;
+        auto mark = marks.find(type);
+        if (mark != marks.end()) {
+            if (mark->second == Mark::Open)
+                cycles.push_back("'" + it->second.name + "' needs itself through '" + root + "'");
+            return;
+        }
+        marks[type] = Mark::Open;
+        for (const auto* list : {&it->second.after, &it->second.needs})
+            for (const ContainerNeed& need : *list)
+                visit(need.type, it->second.name);
+        marks[type] = Mark::Done;
+    };
+    for (const auto& [type, e] : _entries)
+        visit(type, e.name);
+    std::sort(cycles.begin(), cycles.end());
+    cycles.erase(std::unique(cycles.begin(), cycles.end()), cycles.end());
+    return cycles;
 }
 
 void* Container::ResolveRaw(std::type_index type) {

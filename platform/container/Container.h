@@ -105,6 +105,9 @@ public:
     // Without building anything: one line per binding whose Construct or build-after list asks for
     // something nothing is registered for ("'X', needed by 'Y'"), sorted.
     std::vector<std::string> MissingNeeds() const;
+    // Without building anything: one line per binding that would need itself through its Construct
+    // or build-after list ("'X' needs itself through 'Y'"), sorted.
+    std::vector<std::string> NeedCycles() const;
 
     // Whether a type is registered, by its type index (for checks that only know the index).
     bool IsRegistered(std::type_index type) const {

@@ -112,6 +112,29 @@ TEST(Container, ServicesThatNeedEachOtherFailClearly) {
     EXPECT_THROW(c.CreateEagerServices(), ContainerError);
 }
 
+// The same cycles found without building, whether through Construct or through a build-after.
+TEST(Container, NeedCyclesAreFoundWithoutBuilding) {
+    g_built.clear();
+    Config config;
+    Container direct;
+    direct.Bind<ILoop, Loop1>(Creation::Eager);
+    EXPECT_EQ(direct.NeedCycles().size(), 1u);
+
+    Container viaBuildAfter;
+    viaBuildAfter.RegisterInstance(&config);
+    viaBuildAfter.Bind<IA, A>(Creation::Eager);
+    viaBuildAfter.Bind<IB, B>(Creation::Eager);  // B receives A
+    viaBuildAfter.BuildAfter<IA, IB>();          // and A is to be built after B
+    EXPECT_FALSE(viaBuildAfter.NeedCycles().empty());
+
+    Container none;
+    none.RegisterInstance(&config);
+    none.Bind<IA, A>(Creation::Eager);
+    none.Bind<IB, B>(Creation::Eager);
+    EXPECT_TRUE(none.NeedCycles().empty());
+    EXPECT_TRUE(g_built.empty()) << "the check built a service";
+}
+
 namespace {
 // Two services subscribing to one event: the one received is built first, so its handler runs first.
 std::vector<std::string> g_ticks;
