@@ -407,6 +407,7 @@ struct AssetDatabase::Impl {
     std::unordered_map<std::string, std::unique_ptr<TemplateAsset>> templates;
     std::unordered_map<std::string, std::string> sceneFiles;  // name -> file
     bool dryRun = false;
+    bool quiet = false;                // a check's second build: its errors were logged by the first
     DataErrors* treeErrors = nullptr;  // where tree problems go while building
     DataErrors runtimeErrors;  // problems met while the game runs (already checked data never has any)
 };
@@ -814,7 +815,7 @@ void AssetDatabase::Build(World& world, Scene& scene) {
         builder.BuildNode(doc["objects"][i], nullptr, file, "objects[" + std::to_string(i) + "]", refs,
                           &roots);
     builder.ResolveRefs(refs, nullptr, &roots, file);
-    for (std::size_t i = before; i < errors.size(); ++i)
+    for (std::size_t i = before; i < errors.size() && !_impl->quiet; ++i)
         Log::Error(errors.lines()[i]);
     if (_impl->dryRun)
         return;
@@ -835,7 +836,7 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
     if (!root)
         return nullptr;
     builder.ResolveRefs(refs, root, nullptr, asset.file);
-    for (std::size_t i = before; i < errors.size(); ++i)
+    for (std::size_t i = before; i < errors.size() && !_impl->quiet; ++i)
         Log::Error(errors.lines()[i]);
     if (parent)
         root->transform().SetParent(parent, false);
@@ -925,10 +926,12 @@ bool AssetDatabase::BuildForCheck(World& world, const std::string& scene, DataEr
     if (!_impl->sceneFiles.count(scene))
         return false;
     _impl->dryRun = true;
+    _impl->quiet = true;
     _impl->treeErrors = &errors;
     Scene built(scene, BuildIndexOf(scene));
     Build(world, built);
     _impl->dryRun = false;
+    _impl->quiet = false;
     _impl->treeErrors = nullptr;
     return true;
 }
