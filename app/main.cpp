@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/GameTypes.h"
+#include "frame/gameloop/CoreCompositionCheck.h"
 #include "platform/runtime/EngineOptions.h"
 #include "platform/runtime/GameRunner.h"
 #ifdef __EMSCRIPTEN__
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Scripts::RegisterGameTypes();
+    Engine::GameRunner::SetDataCheck(Scripts::GameLoop::CheckCoreComposition);
     Engine::GameRunner runner;
     return runner.Run(options);
 }

@@ -1,21 +1,13 @@
 #pragma once
 
 #include "ball_run/score/ScoreConfig.h"
-#include "platform/container/Installer.h"
+#include "ball_run/score/ScoreService.h"
+#include "platform/container/ServiceInstaller.h"
 
 namespace Scripts::Score {
 
 // Registers the score config and binds the score service, built eagerly.
-class ScoreInstaller final : public Engine::Installer {
-public:
-    ScoreConfig* config = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("config", config);
-    }
-    void InstallBindings(Engine::Container& container) override;
-    void OnLoaded(const ErrorSink& error) override;
-};
+class ScoreInstaller final
+    : public Engine::ServiceInstaller<ScoreConfig, IScoreService, ScoreService, Engine::Creation::Eager> {};
 
 }  // namespace Scripts::Score

@@ -1,20 +1,13 @@
 #pragma once
 
 #include "feedback/hapticfeedback/HapticFeedbackConfig.h"
-#include "platform/container/Installer.h"
+#include "feedback/hapticfeedback/HapticFeedbackService.h"
+#include "platform/container/ServiceInstaller.h"
 
 namespace Scripts::HapticFeedback {
 
-class HapticFeedbackInstaller final : public Engine::Installer {
-public:
-    HapticFeedbackConfig* config = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("config", config);
-    }
-    void InstallBindings(Engine::Container& container) override;
-    void OnLoaded(const ErrorSink& error) override;
-};
+class HapticFeedbackInstaller final
+    : public Engine::ServiceInstaller<HapticFeedbackConfig, IHapticFeedbackService, HapticFeedbackService,
+                                      Engine::Creation::OnFirstRequest> {};
 
 }  // namespace Scripts::HapticFeedback

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "frame/gameloop/PlayerLoop.h"
+#include "platform/container/ServiceInstaller.h"
 
 namespace Scripts::GameLoop {
 
-class PlayerLoopInstaller final : public Engine::Installer {
-public:
-    template <class V>
-    void Describe(V&) {}
-    void InstallBindings(Engine::Container& container) override;
-};
+// Binds the frame loop, built eagerly and first: every ticking service subscribes to it.
+class PlayerLoopInstaller final
+    : public Engine::BindingInstaller<IPlayerLoop, PlayerLoop, Engine::Creation::Eager> {};
 
 }  // namespace Scripts::GameLoop

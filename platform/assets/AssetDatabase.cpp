@@ -88,6 +88,7 @@ struct AssetDatabase::Impl {
     std::unordered_map<std::string, std::unique_ptr<TemplateAsset>> templates;
     std::unordered_map<std::string, std::string> sceneFiles;  // name -> file
     bool dryRun = false;
+    bool quiet = false;                // a check's second build: its errors were logged by the first
     DataErrors* treeErrors = nullptr;  // where tree problems go while building
     DataErrors runtimeErrors;  // problems met while the game runs (already checked data never has any)
 };
@@ -495,7 +496,7 @@ void AssetDatabase::Build(World& world, Scene& scene) {
         builder.BuildNode(doc["objects"][i], nullptr, file, "objects[" + std::to_string(i) + "]", refs,
                           &roots);
     builder.ResolveRefs(refs, nullptr, &roots, file);
-    for (std::size_t i = before; i < errors.size(); ++i)
+    for (std::size_t i = before; i < errors.size() && !_impl->quiet; ++i)
         Log::Error(errors.lines()[i]);
     if (_impl->dryRun)
         return;
@@ -516,7 +517,7 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
     if (!root)
         return nullptr;
     builder.ResolveRefs(refs, root, nullptr, asset.file);
-    for (std::size_t i = before; i < errors.size(); ++i)
+    for (std::size_t i = before; i < errors.size() && !_impl->quiet; ++i)
         Log::Error(errors.lines()[i]);
     if (parent)
         root->transform().SetParent(parent, false);
@@ -600,6 +601,25 @@ void AssetDatabase::CheckTrees(DataErrors& errors) {
     _impl->dryRun = false;
     _impl->treeErrors = nullptr;
     scratch.Clear();
+}
+
+bool AssetDatabase::BuildForCheck(World& world, const std::string& scene, DataErrors& errors) {
+    if (!_impl->sceneFiles.count(scene))
+        return false;
+    _impl->dryRun = true;
+    _impl->quiet = true;
+    _impl->treeErrors = &errors;
+    Scene built(scene, BuildIndexOf(scene));
+    Build(world, built);
+    _impl->dryRun = false;
+    _impl->quiet = false;
+    _impl->treeErrors = nullptr;
+    return true;
+}
+
+std::string AssetDatabase::SceneFileOf(const std::string& scene) const {
+    auto it = _impl->sceneFiles.find(scene);
+    return it == _impl->sceneFiles.end() ? std::string() : it->second;
 }
 
 GameObject* InstantiateTemplateAsAuthored(const TemplateAsset& asset, Transform* parent) {

@@ -48,6 +48,12 @@ public:
     void CheckBuildList(DataErrors& errors) const;
     // Builds every template and scene once, off-line, to find bad references and unknown types.
     void CheckTrees(DataErrors& errors);
+    // Builds one scene's objects into world without setting them up (nothing awakes), for checks
+    // that read its components; problems go to errors, not to the log (the tree check logs them).
+    // False when no scene has that name.
+    bool BuildForCheck(World& world, const std::string& scene, DataErrors& errors);
+    // The data file of a scene ("scenes/Core.json"), or empty when no scene has that name.
+    std::string SceneFileOf(const std::string& scene) const;
 
     Asset* Find(const std::string& name) const;
     template <class T>

@@ -59,6 +59,11 @@ GameRunner::GameTraceAttach& GameTrace() {
     return attach;
 }
 
+GameRunner::DataCheck& GameDataCheck() {
+    static GameRunner::DataCheck check;
+    return check;
+}
+
 std::string PrefsJson(const IPrefsStore& store) {
     std::string out = "{";
     bool first = true;
@@ -144,6 +149,10 @@ void GameRunner::SetGameTrace(GameTraceAttach attach) {
     GameTrace() = std::move(attach);
 }
 
+void GameRunner::SetDataCheck(DataCheck check) {
+    GameDataCheck() = std::move(check);
+}
+
 int GameRunner::Run(const EngineOptions& options) {
     // The bot and a script would both move the one pointer, so a run takes one or the other.
     if (options.autoplay && !options.inputPath.empty())
@@ -173,6 +182,9 @@ int GameRunner::Run(const EngineOptions& options) {
     db.CheckTrees(errors);
     db.CheckBuildList(errors);
     db.CheckFiles(errors);
+    // The game's composition: a core scene that would not compose is refused here, not mid-start.
+    if (GameDataCheck())
+        GameDataCheck()(db, errors);
     if (!errors.empty()) {
         for (const auto& line : errors.lines())
             Log::Error("data error: " + line);

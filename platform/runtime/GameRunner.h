@@ -13,6 +13,8 @@
 namespace Engine {
 
 class World;
+class AssetDatabase;
+class DataErrors;
 
 // Runs the game: loads the data, opens the settings, the device services and the trace, loads the
 // boot scene and steps frames until the game quits or a limit is reached. Returns the exit status:
@@ -41,6 +43,11 @@ public:
     // before the boot scene loads, and detached (the connections dropped) when the run ends.
     using GameTraceAttach = std::function<Connections()>;
     static void SetGameTrace(GameTraceAttach attach);
+
+    // The game's own data check, run after the engine's (by --check-data and before every start):
+    // it adds what it finds to the errors, and any error stops the game with exit 2.
+    using DataCheck = std::function<void(AssetDatabase&, DataErrors&)>;
+    static void SetDataCheck(DataCheck check);
 
     int Run(const EngineOptions& options);
 };

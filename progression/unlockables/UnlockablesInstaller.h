@@ -1,21 +1,21 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "platform/container/ServiceInstaller.h"
 #include "progression/unlockables/UnlockablesConfig.h"
+#include "progression/unlockables/UnlockablesService.h"
 
 namespace Scripts::Unlockables {
 
 // Prepares the catalogue, registers it and binds the unlockables service, built at start.
-class UnlockablesInstaller final : public Engine::Installer {
+class UnlockablesInstaller final
+    : public Engine::ServiceInstaller<UnlockablesConfig, IUnlockablesService, UnlockablesService,
+                                      Engine::Creation::Eager> {
 public:
-    UnlockablesConfig* config = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("config", config);
+    void InstallBindings(Engine::Container& container) override {
+        if (config)
+            config->Init();
+        ServiceInstaller::InstallBindings(container);
     }
-    void InstallBindings(Engine::Container& container) override;
-    void OnLoaded(const ErrorSink& error) override;
 };
 
 }  // namespace Scripts::Unlockables

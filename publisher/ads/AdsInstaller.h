@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "platform/container/ServiceInstaller.h"
+#include "publisher/ads/AdsService.h"
 
 namespace Scripts::Ads {
 
-class AdsInstaller final : public Engine::Installer {
-public:
-    template <class V>
-    void Describe(V&) {}
-    void InstallBindings(Engine::Container& container) override;
-};
+// Binds the ads service, built on first request.
+class AdsInstaller final
+    : public Engine::BindingInstaller<IAdsService, AdsService, Engine::Creation::OnFirstRequest> {};
 
 }  // namespace Scripts::Ads

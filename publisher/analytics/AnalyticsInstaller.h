@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "platform/container/ServiceInstaller.h"
+#include "publisher/analytics/AnalyticsService.h"
 
 namespace Scripts::Analytics {
 
-class AnalyticsInstaller final : public Engine::Installer {
-public:
-    template <class V>
-    void Describe(V&) {}
-    void InstallBindings(Engine::Container& container) override;
-};
+// Binds the analytics service as itself (it has no interface), built eagerly.
+class AnalyticsInstaller final
+    : public Engine::BindingInstaller<AnalyticsService, AnalyticsService, Engine::Creation::Eager> {};
 
 }  // namespace Scripts::Analytics

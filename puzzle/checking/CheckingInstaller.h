@@ -1,21 +1,23 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "ball_run/score/IScoreService.h"
+#include "localisation/tutorial/ITutorialService.h"
+#include "platform/container/ServiceInstaller.h"
 #include "puzzle/checking/CheckingConfig.h"
+#include "puzzle/checking/CheckingService.h"
+#include "puzzle/holdersorting/IHolderSortingService.h"
+#include "puzzle/tile/ITileService.h"
 
 namespace Scripts::Checking {
 
-// Registers the checking config and binds the checking service, built eagerly.
-class CheckingInstaller final : public Engine::Installer {
-public:
-    CheckingConfig* config = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("config", config);
-    }
-    void InstallBindings(Engine::Container& container) override;
-    void OnLoaded(const ErrorSink& error) override;
-};
+// Registers the checking config and binds the checking service, built eagerly. Built after holder
+// sorting, so that on a collection the row is regrouped before it is checked (a full row that
+// regrouping rescues does not lose the stage), and after tiles, tutorial and ring score, whose
+// handlers come first on the stage events and ticks they share with the check.
+class CheckingInstaller final
+    : public Engine::ServiceInstaller<
+          CheckingConfig, ICheckingService, CheckingService, Engine::Creation::Eager,
+          Engine::BuiltAfter<HolderSorting::IHolderSortingService, Tile::ITileService,
+                             Tutorial::ITutorialService, Score::IScoreService>> {};
 
 }  // namespace Scripts::Checking

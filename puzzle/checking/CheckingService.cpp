@@ -5,11 +5,9 @@
 namespace Scripts::Checking {
 
 void CheckingService::Construct(CheckingConfig& config, Collecting::ICollectingService& collectingService,
-                                Stages::IStagesService& stagesService, Tile::ITileService&,
-                                Holder::IHolderService& holderService,
-                                Matching::IMatchingService& matchingService, Tutorial::ITutorialService&,
-                                Score::IScoreService&, Platform::IPlatformService& platformService,
-                                Ball::IBallService& ballService,
+                                Stages::IStagesService& stagesService, Holder::IHolderService& holderService,
+                                Matching::IMatchingService& matchingService,
+                                Platform::IPlatformService& platformService, Ball::IBallService& ballService,
                                 Environment::IEnvironmentService& environmentService,
                                 GameLoop::IPlayerLoop& playerLoop) {
     _config = &config;

@@ -2,17 +2,14 @@
 
 #include "ball_run/ball/IBallService.h"
 #include "ball_run/environment/IEnvironmentService.h"
-#include "ball_run/score/IScoreService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
-#include "localisation/tutorial/ITutorialService.h"
 #include "puzzle/checking/CheckingConfig.h"
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/holder/IHolderService.h"
 #include "puzzle/matching/IMatchingService.h"
 #include "puzzle/platform/IPlatformService.h"
-#include "puzzle/tile/ITileService.h"
 
 namespace Scripts::Checking {
 
@@ -21,13 +18,11 @@ public:
     bool ShouldFail() const override;
     Engine::Event<>& OnBallKilled() override { return _onBallKilled; }
 
-    // The tile and score services and the loop's other ticks are not used: they order this service.
     void Construct(CheckingConfig& config, Collecting::ICollectingService& collectingService,
-                   Stages::IStagesService& stagesService, Tile::ITileService& tileService,
-                   Holder::IHolderService& holderService, Matching::IMatchingService& matchingService,
-                   Tutorial::ITutorialService& tutorialService, Score::IScoreService& scoreService,
-                   Platform::IPlatformService& platformService, Ball::IBallService& ballService,
-                   Environment::IEnvironmentService& environmentService, GameLoop::IPlayerLoop& playerLoop);
+                   Stages::IStagesService& stagesService, Holder::IHolderService& holderService,
+                   Matching::IMatchingService& matchingService, Platform::IPlatformService& platformService,
+                   Ball::IBallService& ballService, Environment::IEnvironmentService& environmentService,
+                   GameLoop::IPlayerLoop& playerLoop);
 
     // On every ring build: puts the marker beyond the last ring.
     void SetViewPosition();

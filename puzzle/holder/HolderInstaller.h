@@ -1,21 +1,15 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "platform/container/ServiceInstaller.h"
 #include "puzzle/holder/HolderConfig.h"
+#include "puzzle/holder/HolderService.h"
 
 namespace Scripts::Holder {
 
 // Registers the holder config and binds the holder service, built eagerly.
-class HolderInstaller final : public Engine::Installer {
-public:
-    HolderConfig* config = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("config", config);
-    }
-    void InstallBindings(Engine::Container& container) override;
-    void OnLoaded(const ErrorSink& error) override;
-};
+// The tiles of a stage exist before its holders are laid out on the same spawn.
+class HolderInstaller final
+    : public Engine::ServiceInstaller<HolderConfig, IHolderService, HolderService, Engine::Creation::Eager,
+                                      Engine::BuiltAfter<Tile::ITileService>> {};
 
 }  // namespace Scripts::Holder

@@ -44,7 +44,7 @@ Vector3 SlerpVectors(const Vector3& from, const Vector3& to, float t) {
 }  // namespace
 
 void HolderService::Construct(HolderConfig& config, Stages::IStagesService& stagesService,
-                              Ball::IBallService& ballService, Tile::ITileService&,
+                              Ball::IBallService& ballService,
                               Environment::IEnvironmentService& environmentService, Stages::StageList& stages,
                               GameLoop::IPlayerLoop& playerLoop) {
     _config = &config;

@@ -27,11 +27,9 @@ public:
     Engine::Vector3 GetPosition(int index) const override;
     void SetupHolderVisuals(int index, TileHolder& holder) override;
 
-    // The tile service is not used: it only orders this service after it.
     void Construct(HolderConfig& config, Stages::IStagesService& stagesService,
-                   Ball::IBallService& ballService, Tile::ITileService& tileService,
-                   Environment::IEnvironmentService& environmentService, Stages::StageList& stages,
-                   GameLoop::IPlayerLoop& playerLoop);
+                   Ball::IBallService& ballService, Environment::IEnvironmentService& environmentService,
+                   Stages::StageList& stages, GameLoop::IPlayerLoop& playerLoop);
 
     // On every spawn: activates and lays out the stage's holders, empty.
     void SetupHolders(int id, const Stages::StageConfig& stage);

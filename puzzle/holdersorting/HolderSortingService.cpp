@@ -24,7 +24,7 @@ bool SameKey(const TileHolder& a, const TileHolder& b) {
 void HolderSortingService::Construct(HolderSortingConfig& config, Holder::IHolderService& holderService,
                                      Collecting::ICollectingService& collectingService,
                                      Matching::IMatchingService& matchingService,
-                                     Stages::IStagesService& stagesService, GameLoop::IPlayerLoop&) {
+                                     Stages::IStagesService& stagesService) {
     _config = &config;
     _holderService = &holderService;
     stagesService.OnStageSpawned().Add([this](int, const Stages::StageConfig&) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/holder/IHolderService.h"
@@ -14,11 +13,9 @@ namespace Scripts::HolderSorting {
 
 class HolderSortingService final : public IHolderSortingService {
 public:
-    // The loop is not used: it only orders this service after it.
     void Construct(HolderSortingConfig& config, Holder::IHolderService& holderService,
                    Collecting::ICollectingService& collectingService,
-                   Matching::IMatchingService& matchingService, Stages::IStagesService& stagesService,
-                   GameLoop::IPlayerLoop& playerLoop);
+                   Matching::IMatchingService& matchingService, Stages::IStagesService& stagesService);
 
     // Regroups the held tiles: kinds in order of first appearance, then the empty holders.
     void UpdateSortedHolders();

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "feedback/audio/ISfxService.h"
+#include "frame/stages/IStagesService.h"
+#include "localisation/tutorial/ITutorialService.h"
+#include "platform/container/ServiceInstaller.h"
 #include "puzzle/matching/MatchingConfig.h"
+#include "puzzle/matching/MatchingService.h"
 
 namespace Scripts::Matching {
 
 // Registers the matching config and binds the matching service, built eagerly.
-class MatchingInstaller final : public Engine::Installer {
-public:
-    MatchingConfig* config = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("config", config);
-    }
-    void InstallBindings(Engine::Container& container) override;
-    void OnLoaded(const ErrorSink& error) override;
-};
+// Sound, tutorial and stages first, so that their handlers run before matching's.
+class MatchingInstaller final
+    : public Engine::ServiceInstaller<
+          MatchingConfig, IMatchingService, MatchingService, Engine::Creation::Eager,
+          Engine::BuiltAfter<Audio::ISfxService, Tutorial::ITutorialService, Stages::IStagesService>> {};
 
 }  // namespace Scripts::Matching

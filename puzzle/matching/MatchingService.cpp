@@ -23,7 +23,6 @@ constexpr float kEffectTilt = 80.0f;
 
 void MatchingService::Construct(MatchingConfig& config, Collecting::ICollectingService& collectingService,
                                 Holder::IHolderService& holderService, Tile::ITileService& tileService,
-                                Audio::ISfxService&, Tutorial::ITutorialService&, Stages::IStagesService&,
                                 HapticFeedback::IHapticFeedbackService& hapticFeedbackService,
                                 GameLoop::IPlayerLoop& playerLoop) {
     _config = &config;

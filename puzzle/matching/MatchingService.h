@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "feedback/audio/ISfxService.h"
 #include "feedback/hapticfeedback/IHapticFeedbackService.h"
 #include "frame/gameloop/IPlayerLoop.h"
-#include "frame/stages/IStagesService.h"
-#include "localisation/tutorial/ITutorialService.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 #include "puzzle/collecting/CollectingView.h"
@@ -28,11 +25,8 @@ public:
         return _onGroupCleared;
     }
 
-    // The sound, tutorial and stage services are not used: they only order this service after them.
     void Construct(MatchingConfig& config, Collecting::ICollectingService& collectingService,
                    Holder::IHolderService& holderService, Tile::ITileService& tileService,
-                   Audio::ISfxService& sfxService, Tutorial::ITutorialService& tutorialService,
-                   Stages::IStagesService& stagesService,
                    HapticFeedback::IHapticFeedbackService& hapticFeedbackService,
                    GameLoop::IPlayerLoop& playerLoop);
 

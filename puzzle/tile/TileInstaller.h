@@ -1,21 +1,23 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "feedback/audio/ISfxService.h"
+#include "feedback/hapticfeedback/IHapticFeedbackService.h"
+#include "localisation/tutorial/ITutorialService.h"
+#include "platform/container/ServiceInstaller.h"
+#include "puzzle/platform/IPlatformService.h"
+#include "puzzle/tile/TileService.h"
 #include "puzzle/tile/TilesConfig.h"
 
 namespace Scripts::Tile {
 
 // Registers the tiles config and binds the tile service, built eagerly.
-class TileInstaller final : public Engine::Installer {
-public:
-    TilesConfig* config = nullptr;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("config", config);
-    }
-    void InstallBindings(Engine::Container& container) override;
-    void OnLoaded(const ErrorSink& error) override;
-};
+// Rings, haptics, sound and the tutorial first: their stage and tick handlers come before the
+// tile's and before every puzzle service built after it (the order is written down in the
+// composition root's header).
+class TileInstaller final
+    : public Engine::ServiceInstaller<
+          TilesConfig, ITileService, TileService, Engine::Creation::Eager,
+          Engine::BuiltAfter<Platform::IPlatformService, HapticFeedback::IHapticFeedbackService,
+                             Audio::ISfxService, Tutorial::ITutorialService>> {};
 
 }  // namespace Scripts::Tile

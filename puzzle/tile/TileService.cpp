@@ -9,10 +9,8 @@
 namespace Scripts::Tile {
 
 void TileService::Construct(TilesConfig& config, Platform::PlatformConfig& platformConfig,
-                            Platform::IPlatformService&, HapticFeedback::IHapticFeedbackService&,
-                            Environment::IEnvironmentService& environmentService, Audio::ISfxService&,
-                            Tutorial::ITutorialService&, Stages::IStagesService& stagesService,
-                            GameLoop::IPlayerLoop&, Stages::StageList&) {
+                            Environment::IEnvironmentService& environmentService,
+                            Stages::IStagesService& stagesService) {
     _config = &config;
     _platformConfig = &platformConfig;
     _environmentService = &environmentService;

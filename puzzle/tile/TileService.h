@@ -3,12 +3,7 @@
 #include <vector>
 
 #include "ball_run/environment/IEnvironmentService.h"
-#include "feedback/audio/ISfxService.h"
-#include "feedback/hapticfeedback/IHapticFeedbackService.h"
-#include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
-#include "localisation/tutorial/ITutorialService.h"
-#include "puzzle/platform/IPlatformService.h"
 #include "puzzle/platform/PlatformConfig.h"
 #include "puzzle/tile/ITileService.h"
 #include "puzzle/tile/TilesConfig.h"
@@ -21,14 +16,9 @@ public:
     float Duration() const override;
     Engine::Event<>& OnSetupTiles() override { return _onSetupTiles; }
 
-    // The ring, haptics, sound, tutorial services, the loop and the stage list are not used: they only
-    // order this service after them.
     void Construct(TilesConfig& config, Platform::PlatformConfig& platformConfig,
-                   Platform::IPlatformService& platformService,
-                   HapticFeedback::IHapticFeedbackService& hapticFeedbackService,
-                   Environment::IEnvironmentService& environmentService, Audio::ISfxService& sfxService,
-                   Tutorial::ITutorialService& tutorialService, Stages::IStagesService& stagesService,
-                   GameLoop::IPlayerLoop& playerLoop, Stages::StageList& stages);
+                   Environment::IEnvironmentService& environmentService,
+                   Stages::IStagesService& stagesService);
 
     // On every spawn: removes the old tiles and places one per ring that names a tile kind.
     void SetupStageTiles(int id, const Stages::StageConfig& stage);

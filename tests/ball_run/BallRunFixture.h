@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "puzzle/themes/ThemeConfig.h"
 #include "puzzle/themes/ThemesInstaller.h"
 #include "puzzle/themes/ThemesTypes.h"
+#include "tests/frame/fixture/ShippedCoreFixture.h"
 
 namespace BallRunTest {
 
@@ -118,20 +120,30 @@ protected:
         for (auto* state : {&mainMenu, &gameplay, &success, &failure})
             camera.cameraStates.push_back(state);
         Scripts::GameLoop::PlayerLoopInstaller loopInstaller;
-        loopInstaller.InstallBindings(container);
-        container.RegisterInstance<Scripts::Stages::StageList>(&stages);
-        container.Bind<Scripts::Stages::IStagesService, Scripts::Stages::StagesService>(
-            Engine::Creation::OnFirstRequest);
         themesInstaller.config = &themesConfig;
         environmentInstaller.config = &environment;
         controlInstaller.config = &control;
         cameraInstaller.config = &camera;
         ballInstaller.config = &ball;
-        themesInstaller.InstallBindings(container);
-        environmentInstaller.InstallBindings(container);
-        controlInstaller.InstallBindings(container);
-        cameraInstaller.InstallBindings(container);
-        ballInstaller.InstallBindings(container);
+        const std::map<std::string, Engine::Installer*> installers = {
+            {"PlayerLoopInstaller", &loopInstaller},         {"ThemesInstaller", &themesInstaller},
+            {"EnvironmentInstaller", &environmentInstaller}, {"PlayerControlInstaller", &controlInstaller},
+            {"CameraInstaller", &cameraInstaller},           {"BallInstaller", &ballInstaller},
+        };
+        std::vector<std::string> names{"StagesInstaller"};
+        for (const auto& [name, installer] : installers)
+            names.push_back(name);
+        // The game's installers over this fixture's configs, in the shipped core scene's order; the
+        // stage flow runs over the fixture's one stage.
+        for (const std::string& name : ShippedCore::InShippedOrder(names)) {
+            if (name == "StagesInstaller") {
+                container.RegisterInstance<Scripts::Stages::StageList>(&stages);
+                container.Bind<Scripts::Stages::IStagesService, Scripts::Stages::StagesService>(
+                    Engine::Creation::OnFirstRequest);
+            } else {
+                installers.at(name)->InstallBindings(container);
+            }
+        }
         container.CreateEagerServices();
         if (spawn)
             Step();  // the stage spawner spawns on its first frame

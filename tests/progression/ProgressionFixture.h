@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/gameloop/PlayerLoop.h"
+#include "frame/gameloop/PlayerLoopInstaller.h"
 #include "frame/stages/StagesService.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/container/Container.h"
@@ -16,11 +17,14 @@
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/scene/World.h"
 #include "progression/ProgressionTypes.h"
+#include "progression/gold/GoldInstaller.h"
 #include "progression/gold/GoldService.h"
+#include "progression/unlockables/UnlockablesInstaller.h"
 #include "progression/unlockables/UnlockablesService.h"
-#include "tests/localisation/FakeTranslationService.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/matching/IMatchingService.h"
+#include "tests/frame/fixture/ShippedCoreFixture.h"
+#include "tests/localisation/FakeTranslationService.h"
 #include "ui/UiScreenTypes.h"
 
 namespace ProgressionTest {
@@ -82,23 +86,30 @@ protected:
             stageConfigs.back()->SetIdentity("Stage" + std::to_string(i), "");
             stages.push_back(stageConfigs.back().get());
         }
-        container->Bind<Scripts::GameLoop::IPlayerLoop, Scripts::GameLoop::PlayerLoop>(
-            Engine::Creation::Eager);
-        container->Bind<Scripts::Stages::IStagesService, Scripts::Stages::StagesService>(
-            Engine::Creation::OnFirstRequest);
-        container->RegisterInstance<Scripts::Stages::StageList>(&stages);
-        container->RegisterInstance<Scripts::Gold::GoldConfig>(&goldConfig);
         container->RegisterInstance<Scripts::Translation::ITranslationService>(&translation);
         container->RegisterInstance<Scripts::Collecting::ICollectingService>(collecting.get());
         container->RegisterInstance<Scripts::Matching::IMatchingService>(matching.get());
-        container->Bind<Scripts::Gold::IGoldService, Scripts::Gold::GoldService>(
-            Engine::Creation::OnFirstRequest);
-        if (withUnlockables) {
-            unlockablesConfig.Init();
-            container->RegisterInstance<Scripts::Unlockables::UnlockablesConfig>(&unlockablesConfig);
-            container
-                ->Bind<Scripts::Unlockables::IUnlockablesService, Scripts::Unlockables::UnlockablesService>(
-                    Engine::Creation::Eager);
+        // The game's installers over this fixture's configs, in the shipped core scene's order.
+        Scripts::GameLoop::PlayerLoopInstaller loopInstaller;
+        Scripts::Gold::GoldInstaller goldInstaller;
+        goldInstaller.config = &goldConfig;
+        Scripts::Unlockables::UnlockablesInstaller unlockablesInstaller;
+        unlockablesInstaller.config = &unlockablesConfig;
+        std::vector<std::string> names{"PlayerLoopInstaller", "StagesInstaller", "GoldInstaller"};
+        if (withUnlockables)
+            names.push_back("UnlockablesInstaller");
+        for (const std::string& name : ShippedCore::InShippedOrder(names)) {
+            if (name == "PlayerLoopInstaller") {
+                loopInstaller.InstallBindings(*container);
+            } else if (name == "StagesInstaller") {
+                container->Bind<Scripts::Stages::IStagesService, Scripts::Stages::StagesService>(
+                    Engine::Creation::OnFirstRequest);
+                container->RegisterInstance<Scripts::Stages::StageList>(&stages);
+            } else if (name == "GoldInstaller") {
+                goldInstaller.InstallBindings(*container);
+            } else {
+                unlockablesInstaller.InstallBindings(*container);
+            }
         }
         container->CreateEagerServices();
         stagesService = &container->Resolve<Scripts::Stages::IStagesService>();

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/container/Installer.h"
+#include "platform/container/ServiceInstaller.h"
+#include "tools/trace/TraceRecorder.h"
 
 namespace Scripts::Tools {
 
 // Binds the trace recorder; listed last so that it sees every service's events after the game's own handlers.
-class TraceInstaller final : public Engine::Installer {
-public:
-    template <class V>
-    void Describe(V&) {}
-    void InstallBindings(Engine::Container& container) override;
-};
+class TraceInstaller final
+    : public Engine::BindingInstaller<TraceRecorder, TraceRecorder, Engine::Creation::Eager> {};
 
 }  // namespace Scripts::Tools

@@ -1,8 +1,13 @@
 #include "tests/puzzle/support/PuzzleWorld.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "ball_run/announcements/AnnouncementsInstaller.h"
 #include "ball_run/announcements/AnnouncementsService.h"
+#include "ball_run/score/ScoreInstaller.h"
 #include "ball_run/score/ScoreService.h"
 #include "ball_run/score/ScoreTypes.h"
 #include "frame/FrameTypes.h"
@@ -14,14 +19,15 @@
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/tween/Tweens.h"
 #include "puzzle/PuzzleTypes.h"
-#include "puzzle/checking/CheckingService.h"
-#include "puzzle/collecting/CollectingService.h"
-#include "puzzle/goal/GoalService.h"
-#include "puzzle/holder/HolderService.h"
-#include "puzzle/holdersorting/HolderSortingService.h"
-#include "puzzle/matching/MatchingService.h"
-#include "puzzle/platform/PlatformService.h"
-#include "puzzle/tile/TileService.h"
+#include "puzzle/checking/CheckingInstaller.h"
+#include "puzzle/collecting/CollectingInstaller.h"
+#include "puzzle/goal/GoalInstaller.h"
+#include "puzzle/holder/HolderInstaller.h"
+#include "puzzle/holdersorting/HolderSortingInstaller.h"
+#include "puzzle/matching/MatchingInstaller.h"
+#include "puzzle/platform/PlatformInstaller.h"
+#include "puzzle/tile/TileInstaller.h"
+#include "tests/frame/fixture/ShippedCoreFixture.h"
 #include "tools/ToolsTypes.h"
 
 namespace PuzzleTest {
@@ -111,12 +117,13 @@ void PuzzleWorld::RegisterCore() {
     container.RegisterInstance<Scripts::Environment::IEnvironmentService>(&environment);
     container.RegisterInstance<Scripts::Ball::IBallService>(ball.get());
     container.RegisterInstance<Scripts::Camera::ICameraService>(camera.get());
-    // Texts, sound, haptics and the tutorial as shipped: the puzzle services are built after them.
-    for (const char* name :
-         {"TranslationInstaller", "AudioInstaller", "HapticFeedbackInstaller", "TutorialInstaller"}) {
+    // Texts, sound, haptics and the tutorial as shipped, in the shipped order: the puzzle services
+    // are built after them.
+    for (const std::string& name : ShippedCore::InShippedOrder(
+             {"TranslationInstaller", "AudioInstaller", "HapticFeedbackInstaller", "TutorialInstaller"})) {
         auto* installer = Data().Get<Engine::Installer>(name);
         if (!installer)
-            throw std::runtime_error(std::string("no shipped installer ") + name);
+            throw std::runtime_error("no shipped installer " + name);
         installer->InstallBindings(container);
     }
     // As the composition root does: components created from now on get their services first.
@@ -126,72 +133,66 @@ void PuzzleWorld::RegisterCore() {
     });
 }
 
+namespace {
+
+// The puzzle part of the core scene: the ring score and its labels, then the tile puzzle.
+const std::vector<std::string> kPuzzleInstallers = {
+    "ScoreInstaller",      "AnnouncementsInstaller", "PlatformInstaller",      "TileInstaller",
+    "CollectingInstaller", "HolderInstaller",        "HolderSortingInstaller", "MatchingInstaller",
+    "CheckingInstaller",   "GoalInstaller",
+};
+
+}  // namespace
+
 void PuzzleWorld::BindPuzzle(bool checkingFirst) {
     using namespace Scripts;
-    container.RegisterInstance<Score::ScoreConfig>(&scoreConfig);
-    container.Bind<Score::IScoreService, Score::ScoreService>(Engine::Creation::Eager);
-    container.RegisterInstance<Announcements::AnnouncementsConfig>(&announcementsConfig);
-    container.Bind<Announcements::IAnnouncementsService, Announcements::AnnouncementsService>(
-        Engine::Creation::Eager);
-    container.RegisterInstance<Platform::PlatformConfig>(&platformConfig);
-    container.Bind<Platform::IPlatformService, Platform::PlatformService>(Engine::Creation::Eager);
-    container.RegisterInstance<Tile::TilesConfig>(&tilesConfig);
-    container.Bind<Tile::ITileService, Tile::TileService>(Engine::Creation::Eager);
-    container.RegisterInstance<Collecting::CollectingConfig>(&collectingConfig);
-    container.Bind<Collecting::ICollectingService, Collecting::CollectingService>(Engine::Creation::Eager);
-    container.RegisterInstance<Holder::HolderConfig>(&holderConfig);
-    container.Bind<Holder::IHolderService, Holder::HolderService>(Engine::Creation::Eager);
-    container.RegisterInstance<Checking::CheckingConfig>(&checkingConfig);
-    container.RegisterInstance<HolderSorting::HolderSortingConfig>(&sortingConfig);
-    container.RegisterInstance<Matching::MatchingConfig>(&matchingConfig);
-    container.Bind<Matching::IMatchingService, Matching::MatchingService>(Engine::Creation::Eager);
+    // The game's own installers over this fixture's configs, run in the shipped core scene's order.
+    Score::ScoreInstaller score;
+    score.config = &scoreConfig;
+    Announcements::AnnouncementsInstaller announcements;
+    announcements.config = &announcementsConfig;
+    Platform::PlatformInstaller platform;
+    platform.config = &platformConfig;
+    Tile::TileInstaller tile;
+    tile.config = &tilesConfig;
+    Collecting::CollectingInstaller collecting;
+    collecting.config = &collectingConfig;
+    Holder::HolderInstaller holder;
+    holder.config = &holderConfig;
+    HolderSorting::HolderSortingInstaller sorting;
+    sorting.config = &sortingConfig;
+    Matching::MatchingInstaller matching;
+    matching.config = &matchingConfig;
+    Checking::CheckingInstaller checking;
+    checking.config = &checkingConfig;
+    Goal::GoalInstaller goal;
+    goal.config = &goalConfig;
+    const std::map<std::string, Engine::Installer*> installers = {
+        {"ScoreInstaller", &score},           {"AnnouncementsInstaller", &announcements},
+        {"PlatformInstaller", &platform},     {"TileInstaller", &tile},
+        {"CollectingInstaller", &collecting}, {"HolderInstaller", &holder},
+        {"HolderSortingInstaller", &sorting}, {"MatchingInstaller", &matching},
+        {"CheckingInstaller", &checking},     {"GoalInstaller", &goal},
+    };
     if (checkingFirst) {
-        container.Bind<Checking::ICheckingService, Checking::CheckingService>(Engine::Creation::Eager);
-        container.Bind<HolderSorting::IHolderSortingService, HolderSorting::HolderSortingService>(
-            Engine::Creation::Eager);
-    } else {
-        container.Bind<HolderSorting::IHolderSortingService, HolderSorting::HolderSortingService>(
-            Engine::Creation::Eager);
+        // The wrong order on purpose: the check bound before holder sorting, without the checking
+        // installer's build-after, to show what that order costs.
+        container.RegisterInstance<Checking::CheckingConfig>(&checkingConfig);
         container.Bind<Checking::ICheckingService, Checking::CheckingService>(Engine::Creation::Eager);
     }
-    container.RegisterInstance<Goal::GoalConfig>(&goalConfig);
-    container.Bind<Goal::IGoalService, Goal::GoalService>(Engine::Creation::Eager);
+    for (const std::string& name : ShippedCore::InShippedOrder(kPuzzleInstallers))
+        if (!checkingFirst || name != "CheckingInstaller")
+            installers.at(name)->InstallBindings(container);
 }
 
 void PuzzleWorld::BindShippedPuzzle() {
-    using namespace Scripts;
-    Engine::AssetDatabase& db = Data();
-    auto shipped = [&db](auto* member, const char* name) {
-        using T = std::remove_pointer_t<decltype(member)>;
-        T* asset = db.template Get<T>(name);
-        if (!asset)
-            throw std::runtime_error(std::string("no shipped config ") + name);
-        return asset;
-    };
-    container.RegisterInstance<Score::ScoreConfig>(shipped(&scoreConfig, "RingScore"));
-    container.Bind<Score::IScoreService, Score::ScoreService>(Engine::Creation::Eager);
-    container.RegisterInstance<Announcements::AnnouncementsConfig>(
-        shipped(&announcementsConfig, "Announcements"));
-    container.Bind<Announcements::IAnnouncementsService, Announcements::AnnouncementsService>(
-        Engine::Creation::Eager);
-    container.RegisterInstance<Platform::PlatformConfig>(shipped(&platformConfig, "RingPlatforms"));
-    container.Bind<Platform::IPlatformService, Platform::PlatformService>(Engine::Creation::Eager);
-    container.RegisterInstance<Tile::TilesConfig>(shipped(&tilesConfig, "FloatingTiles"));
-    container.Bind<Tile::ITileService, Tile::TileService>(Engine::Creation::Eager);
-    container.RegisterInstance<Collecting::CollectingConfig>(shipped(&collectingConfig, "TileReach"));
-    container.Bind<Collecting::ICollectingService, Collecting::CollectingService>(Engine::Creation::Eager);
-    container.RegisterInstance<Holder::HolderConfig>(shipped(&holderConfig, "HolderRow"));
-    container.Bind<Holder::IHolderService, Holder::HolderService>(Engine::Creation::Eager);
-    container.RegisterInstance<HolderSorting::HolderSortingConfig>(
-        shipped(&sortingConfig, "HolderRegrouping"));
-    container.Bind<HolderSorting::IHolderSortingService, HolderSorting::HolderSortingService>(
-        Engine::Creation::Eager);
-    container.RegisterInstance<Matching::MatchingConfig>(shipped(&matchingConfig, "TileMatching"));
-    container.Bind<Matching::IMatchingService, Matching::MatchingService>(Engine::Creation::Eager);
-    container.RegisterInstance<Checking::CheckingConfig>(shipped(&checkingConfig, "StageChecking"));
-    container.Bind<Checking::ICheckingService, Checking::CheckingService>(Engine::Creation::Eager);
-    container.RegisterInstance<Goal::GoalConfig>(shipped(&goalConfig, "StageGoals"));
-    container.Bind<Goal::IGoalService, Goal::GoalService>(Engine::Creation::Eager);
+    // The shipped installer assets themselves, with the shipped configs, in the shipped order.
+    for (const std::string& name : ShippedCore::InShippedOrder(kPuzzleInstallers)) {
+        auto* installer = Data().Get<Engine::Installer>(name);
+        if (!installer)
+            throw std::runtime_error("no shipped installer " + name);
+        installer->InstallBindings(container);
+    }
 }
 
 Scripts::Tile::TileView& PuzzleWorld::PutTile(int index, const std::string& id) {
