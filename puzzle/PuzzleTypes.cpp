@@ -11,10 +11,10 @@
 #include "puzzle/holdersorting/HolderSortingInstaller.h"
 #include "puzzle/matching/MatchingInstaller.h"
 #include "puzzle/platform/PlatformInstaller.h"
-#include "puzzle/themes/ThemeConfig.h"
-#include "puzzle/tile/TileConfig.h"
 #include "puzzle/tile/TileInstaller.h"
 #include "puzzle/tile/TileView.h"
+#include "shared/themes/ThemeConfig.h"
+#include "shared/tile/TileConfig.h"
 
 namespace Scripts {
 

@@ -22,7 +22,7 @@ list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/prefs/SqlitePrefsStore
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/app/DesktopApplication\\.cpp$")
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
   frame/*.cpp ball_run/*.cpp puzzle/*.cpp progression/*.cpp ui/*.cpp
-  localisation/*.cpp feedback/*.cpp publisher/*.cpp tools/*.cpp)
+  localisation/*.cpp feedback/*.cpp publisher/*.cpp tools/*.cpp shared/*.cpp)
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 
 # Exceptions are part of the engine's error paths (data, audio, container). Two warnings differ

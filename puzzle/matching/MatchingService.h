@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "feedback/audio/ISfxService.h"
-#include "feedback/hapticfeedback/IHapticFeedbackService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/tutorial/ITutorialService.h"
@@ -16,6 +14,8 @@
 #include "puzzle/matching/IMatchingService.h"
 #include "puzzle/matching/MatchingConfig.h"
 #include "puzzle/tile/ITileService.h"
+#include "shared/audio/ISfxService.h"
+#include "shared/hapticfeedback/IHapticFeedbackService.h"
 
 namespace Scripts::Matching {
 

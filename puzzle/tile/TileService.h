@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "ball_run/environment/IEnvironmentService.h"
-#include "feedback/audio/ISfxService.h"
-#include "feedback/hapticfeedback/IHapticFeedbackService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/tutorial/ITutorialService.h"
-#include "puzzle/platform/IPlatformService.h"
 #include "puzzle/platform/PlatformConfig.h"
 #include "puzzle/tile/ITileService.h"
 #include "puzzle/tile/TilesConfig.h"
+#include "shared/audio/ISfxService.h"
+#include "shared/hapticfeedback/IHapticFeedbackService.h"
+#include "shared/platform/IPlatformService.h"
 
 namespace Scripts::Tile {
 

@@ -27,9 +27,9 @@
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
-#include "puzzle/themes/ThemeConfig.h"
 #include "puzzle/themes/ThemesInstaller.h"
 #include "puzzle/themes/ThemesTypes.h"
+#include "shared/themes/ThemeConfig.h"
 
 namespace BallRunTest {
 

@@ -22,9 +22,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "shared/ui/Window.h"
 #include "tests/localisation/FakeTranslationService.h"
 #include "ui/UiScreenTypes.h"
-#include "ui/ui/Window.h"
 
 using Scripts::Tutorial::TutorialStateConfig;
 

@@ -6,9 +6,9 @@
 #include "platform/container/Container.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "puzzle/PuzzleTypes.h"
-#include "puzzle/themes/ThemeConfig.h"
 #include "puzzle/themes/ThemesInstaller.h"
 #include "puzzle/themes/ThemesTypes.h"
+#include "shared/themes/ThemeConfig.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "platform/scene/World.h"
 #include "puzzle/PuzzleTypes.h"
 #include "puzzle/themes/ThemesTypes.h"
+#include "shared/ui/Window.h"
 #include "tools/ToolsTypes.h"
 #include "tools/inspector/ScriptableInspectorFieldWidget.h"
 #include "ui/UiScreenTypes.h"
-#include "ui/ui/Window.h"
 
 using namespace Engine;
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQueries.h"
 #include "platform/ui/UiTypes.h"
+#include "shared/ui/Window.h"
 #include "tools/ToolsTypes.h"
 #include "tools/inspector/DevToolsLongPress.h"
 #include "tools/inspector/ScriptableInspectorFieldWidget.h"
@@ -25,7 +26,6 @@
 #include "tools/inspector/ScriptableInspectorOpener.h"
 #include "tools/inspector/ScriptableInspectorPager.h"
 #include "ui/UiScreenTypes.h"
-#include "ui/ui/Window.h"
 
 using namespace Engine;
 using namespace Scripts::Tools;

@@ -11,7 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderTarget.h"
-#include "tests/render/GlContext.h"
+#include "tests/platform/render/GlContext.h"
 
 namespace Engine {
 namespace {

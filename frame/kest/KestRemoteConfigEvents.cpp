@@ -1,4 +1,4 @@
-#include "publisher/kest/KestRemoteConfigEvents.h"
+#include "frame/kest/KestRemoteConfigEvents.h"
 
 #include "platform/trace/Trace.h"
 

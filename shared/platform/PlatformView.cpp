@@ -1,4 +1,4 @@
-#include "puzzle/platform/PlatformView.h"
+#include "shared/platform/PlatformView.h"
 
 namespace Scripts::Platform {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/render/GameProcess.h"
+#include "tests/platform/window/GameProcess.h"
 
 namespace Engine::Testing {
 namespace {

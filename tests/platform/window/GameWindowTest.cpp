@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/render/GlContext.h"
+#include "tests/platform/render/GlContext.h"
 
 namespace Engine {
 namespace {

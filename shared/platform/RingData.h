@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Transform.h"
-#include "puzzle/platform/PlatformView.h"
+#include "shared/platform/PlatformView.h"
 
 namespace Scripts::Platform {
 

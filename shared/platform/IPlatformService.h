@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
-#include "puzzle/platform/RingData.h"
+#include "shared/platform/RingData.h"
 
 namespace Scripts::Platform {
 

@@ -1,4 +1,4 @@
-#include "ui/ui/HudHiddenSetting.h"
+#include "shared/ui/HudHiddenSetting.h"
 
 #include <string>
 

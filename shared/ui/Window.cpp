@@ -1,11 +1,11 @@
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 #include <algorithm>
 
 #include "platform/core/Time.h"
 #include "platform/trace/Trace.h"
 #include "platform/ui/CanvasGroup.h"
-#include "ui/ui/HudHiddenSetting.h"
+#include "shared/ui/HudHiddenSetting.h"
 
 namespace Scripts::UI {
 

@@ -1,4 +1,4 @@
-#include "tests/render/XDisplay.h"
+#include "tests/platform/window/XDisplay.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 #include <cstdio>
 #include <fstream>

@@ -11,8 +11,8 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/Bitmap.h"
-#include "tests/render/GameProcess.h"
-#include "tests/render/XDisplay.h"
+#include "tests/platform/window/GameProcess.h"
+#include "tests/platform/window/XDisplay.h"
 
 namespace Engine::Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/reflect/FieldRange.h"
-#include "puzzle/tile/TileConfig.h"
+#include "shared/tile/TileConfig.h"
 
 namespace Scripts::Platform {
 

@@ -6,8 +6,8 @@
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/GlRenderer.h"
-#include "tests/render/AllocationCounter.h"
-#include "tests/render/GlContext.h"
+#include "tests/platform/render/AllocationCounter.h"
+#include "tests/platform/render/GlContext.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/render/GlContext.h"
+#include "tests/platform/render/GlContext.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "tests/render/GameProcess.h"
+#include "tests/platform/window/GameProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/tile/TileConfig.h"
+#include "shared/tile/TileConfig.h"
 
 namespace Scripts::Goal {
 

@@ -1,4 +1,4 @@
-#include "tests/render/AllocationCounter.h"
+#include "tests/platform/render/AllocationCounter.h"
 
 #include <atomic>
 #include <cstddef>
