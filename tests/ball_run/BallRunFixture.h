@@ -27,8 +27,9 @@
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
+#include "puzzle/PuzzleTypes.h"
 #include "puzzle/themes/ThemesInstaller.h"
-#include "puzzle/themes/ThemesTypes.h"
+#include "shared/SharedTypes.h"
 #include "shared/themes/ThemeConfig.h"
 
 namespace BallRunTest {
@@ -66,7 +67,8 @@ protected:
     void SetUp() override {
         Engine::RegisterPlatformTypes();
         Scripts::RegisterFrameTypes();
-        Scripts::RegisterThemesTypes();
+        Scripts::RegisterSharedTypes();
+        Scripts::RegisterPuzzleTypes();
         Scripts::RegisterBallRunTypes();
         Engine::DataErrors errors;
         database.LoadAll(errors);

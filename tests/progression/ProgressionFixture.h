@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameTypes.h"
 #include "frame/gameloop/PlayerLoop.h"
 #include "frame/stages/StagesService.h"
+#include "localisation/LocalisationTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/container/Container.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -18,10 +20,12 @@
 #include "progression/ProgressionTypes.h"
 #include "progression/gold/GoldService.h"
 #include "progression/unlockables/UnlockablesService.h"
-#include "tests/localisation/FakeTranslationService.h"
+#include "puzzle/PuzzleTypes.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/matching/IMatchingService.h"
-#include "ui/UiScreenTypes.h"
+#include "shared/SharedTypes.h"
+#include "tests/localisation/FakeTranslationService.h"
+#include "ui/UiTypes.h"
 
 namespace ProgressionTest {
 
@@ -111,7 +115,11 @@ protected:
     // Scene components added from now on get their services from the container, as in the game.
     void InstallInjector() {
         Engine::RegisterPlatformTypes();
-        Scripts::RegisterUiScreenTypes();
+        Scripts::RegisterSharedTypes();
+        Scripts::RegisterFrameTypes();
+        Scripts::RegisterLocalisationTypes();
+        Scripts::RegisterPuzzleTypes();
+        Scripts::RegisterUiTypes();
         Scripts::RegisterProgressionTypes();
         world.SetInjector([this](Engine::Component& component) {
             if (const auto* inject = Engine::TypeRegistry::Instance().FindInjector(typeid(component)))

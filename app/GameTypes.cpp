@@ -1,17 +1,16 @@
-#include "frame/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include "ball_run/BallRunTypes.h"
-#include "ball_run/score/ScoreTypes.h"
 #include "feedback/FeedbackTypes.h"
 #include "frame/FrameTypes.h"
-#include "localisation/tutorial/TutorialTypes.h"
+#include "localisation/LocalisationTypes.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "publisher/PublisherTypes.h"
 #include "puzzle/PuzzleTypes.h"
-#include "puzzle/themes/ThemesTypes.h"
+#include "shared/SharedTypes.h"
 #include "tools/ToolsTypes.h"
-#include "ui/UiScreenTypes.h"
+#include "ui/UiTypes.h"
 
 namespace Scripts {
 
@@ -20,18 +19,18 @@ void RegisterGameTypes() {
     if (done)
         return;
     done = true;
+    // One call per game folder, in the order the folders build on each other.
     Engine::RegisterPlatformTypes();
+    Scripts::RegisterSharedTypes();
     Scripts::RegisterFrameTypes();
-    Scripts::RegisterPuzzleTypes();
-    Scripts::RegisterThemesTypes();
     Scripts::RegisterBallRunTypes();
-    Scripts::RegisterScoreTypes();
-    Scripts::RegisterPublisherTypes();
+    Scripts::RegisterLocalisationTypes();
+    Scripts::RegisterPuzzleTypes();
     Scripts::RegisterFeedbackTypes();
-    Scripts::RegisterToolsTypes();
-    Scripts::RegisterUiScreenTypes();
+    Scripts::RegisterUiTypes();
+    Scripts::RegisterPublisherTypes();
     Scripts::RegisterProgressionTypes();
-    Scripts::RegisterTutorialTypes();
+    Scripts::RegisterToolsTypes();
 }
 
 }  // namespace Scripts

@@ -1,24 +1,12 @@
-#include "ui/UiScreenTypes.h"
+#include "ui/UiTypes.h"
 
 #include "ball_run/ball/IBallService.h"
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "feedback/audio/IMusicService.h"
 #include "frame/stages/IStagesService.h"
-#include "frame/stages/SkipStageButton.h"
-#include "frame/stages/StageFinishedParticleSystem.h"
 #include "localisation/translation/ITranslationService.h"
-#include "localisation/translation/SystemLanguageCode.h"
-#include "localisation/translation/Translatable3DLabel.h"
-#include "localisation/translation/TranslatableUILabel.h"
-#include "localisation/translation/TranslationConfig.h"
-#include "localisation/translation/TranslationCurrentLanguageLabel.h"
-#include "localisation/translation/TranslationInstaller.h"
-#include "localisation/translation/TranslationNextLanguageButton.h"
-#include "localisation/translation/TranslationPreviousLanguageButton.h"
 #include "platform/container/Registration.h"
 #include "platform/ui/Button.h"
-#include "puzzle/themes/ThemedUIImageView.h"
-#include "puzzle/themes/ThemedUITextView.h"
 #include "shared/ui/Window.h"
 #include "ui/ui/ContinueButton.h"
 #include "ui/ui/CurrentStageLabel.h"
@@ -46,10 +34,9 @@
 
 namespace Scripts {
 
-void RegisterUiScreenTypes() {
+void RegisterUiTypes() {
     using namespace Engine;
     // Windows and screens.
-    RegisterComponentType<UI::Window>("Window");
     RegisterComponentType<UI::PausePlayWhileOpen>("PausePlayWhileOpen");
     RegisterComponentType<UI::StageProgressTracker>("StageProgressTracker");
     RegisterComponentType<UI::WindowCloseButton>("WindowCloseButton");
@@ -74,21 +61,6 @@ void RegisterUiScreenTypes() {
     RegisterComponentType<UI::QuitGameWindow>("QuitGameWindow");
     RegisterComponentType<UI::QuitGameButton>("QuitGameButton");
     RegisterComponentType<UI::PhysicalButton>("PhysicalButton");
-    // Translation.
-    RegisterRecordType<Translation::SystemLanguageCode>("SystemLanguageCode");
-    RegisterAssetType<Translation::TranslationConfig>("TranslationConfig");
-    RegisterAssetType<Translation::TranslationInstaller>("TranslationInstaller");
-    RegisterComponentType<Translation::TranslatableUILabel>("TranslatableUILabel");
-    RegisterComponentType<Translation::Translatable3DLabel>("Translatable3DLabel");
-    RegisterComponentType<Translation::TranslationCurrentLanguageLabel>("TranslationCurrentLanguageLabel");
-    RegisterComponentType<Translation::TranslationNextLanguageButton>("TranslationNextLanguageButton");
-    RegisterComponentType<Translation::TranslationPreviousLanguageButton>(
-        "TranslationPreviousLanguageButton");
-    // Stage extras and themed views.
-    RegisterComponentType<Stages::SkipStageButton>("SkipStageButton");
-    RegisterComponentType<Stages::StageFinishedParticleSystem>("StageFinishedParticleSystem");
-    RegisterComponentType<Themes::ThemedUIImageView>("ThemedUIImageView");
-    RegisterComponentType<Themes::ThemedUITextView>("ThemedUITextView");
 }
 
 }  // namespace Scripts
