@@ -46,22 +46,10 @@ tiletube_game_folder(tools ui)
 # Every include of a game folder or the platform from a game folder must point below it (or into
 # itself). Declaring each library before its users already rules out loops in the link order; this
 # rules out includes that bypass it (an interface header needs no library to link).
+include(${CMAKE_CURRENT_LIST_DIR}/FolderIncludes.cmake)
 foreach(folder IN LISTS TILETUBE_GAME_FOLDERS)
-  file(GLOB_RECURSE files ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
-  foreach(path IN LISTS files)
-    file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([a-z_]+)/.*" "\\1" target "${line}")
-      if(target IN_LIST TILETUBE_GAME_FOLDERS OR target STREQUAL "platform" OR target STREQUAL "app")
-        if(NOT target IN_LIST TILETUBE_BELOW_${folder})
-          file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${path})
-          message(FATAL_ERROR "${rel}: ${line}\n  ${folder}/ builds only on: ${TILETUBE_BELOW_${folder}}\n"
-            "  Move the included code down to a folder ${folder}/ builds on, or declare the dependency in "
-            "cmake/GameLibraries.cmake if it closes no loop.")
-        endif()
-      endif()
-    endforeach()
-  endforeach()
+  tiletube_check_folder_includes(${CMAKE_SOURCE_DIR} ${folder} "${TILETUBE_GAME_FOLDERS};platform;app"
+    "${TILETUBE_BELOW_${folder}}")
 endforeach()
 
 # The registration of every folder's types, which the executable, the tests and the benchmarks use.
