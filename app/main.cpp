@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/GameTypes.h"
+#include "app/GameTypes.h"
 #include "frame/gameloop/CoreCompositionCheck.h"
 #include "platform/runtime/EngineOptions.h"
 #include "platform/runtime/GameRunner.h"

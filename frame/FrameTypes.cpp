@@ -3,6 +3,10 @@
 #include "frame/gameloop/PlayerLoopController.h"
 #include "frame/gameloop/PlayerLoopInstaller.h"
 #include "frame/kest/KestGameLoader.h"
+#include "frame/kest/KestInitializer.h"
+#include "frame/stages/IStagesService.h"
+#include "frame/stages/SkipStageButton.h"
+#include "frame/stages/StageFinishedParticleSystem.h"
 #include "frame/stages/StageSpawner.h"
 #include "frame/stages/StagesInstaller.h"
 #include "platform/container/Registration.h"
@@ -17,7 +21,10 @@ void RegisterFrameTypes() {
     RegisterAssetType<Stages::StagesSet>("StagesSet");
     RegisterAssetType<Stages::StagesInstaller>("StagesInstaller");
     RegisterComponentType<Stages::StageSpawner>("StageSpawner");
+    RegisterComponentType<Stages::SkipStageButton>("SkipStageButton");
+    RegisterComponentType<Stages::StageFinishedParticleSystem>("StageFinishedParticleSystem");
     RegisterComponentType<KEST::KestGameLoader>("KestGameLoader");
+    RegisterComponentType<KEST::KestInitializer>("KestInitializer");
 }
 
 }  // namespace Scripts

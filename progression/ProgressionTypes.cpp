@@ -29,7 +29,7 @@
 #include "progression/unlockables/UnlockablesInstaller.h"
 #include "progression/unlockables/UnlockablesShopOpenButton.h"
 #include "publisher/ads/IAdsService.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts {
 

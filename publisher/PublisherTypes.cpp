@@ -1,6 +1,5 @@
 #include "publisher/PublisherTypes.h"
 
-#include "frame/kest/KestInitializer.h"
 #include "platform/container/Registration.h"
 #include "platform/sdk/SdkTypes.h"
 #include "publisher/ads/AdsInstaller.h"
@@ -29,8 +28,6 @@ void RegisterPublisherTypes() {
     RegisterComponentType<KEST::KestDestroyOnFeatureDisabled>("KestDestroyOnFeatureDisabled");
     RegisterComponentType<KEST::KestDestroyOnFeatureEnabled>("KestDestroyOnFeatureEnabled");
     RegisterComponentType<KEST::KestRemoteVersionLabel>("KestRemoteVersionLabel");
-    // The boot initializer lives with the frame's boot components but only sets up the SDK.
-    RegisterComponentType<KEST::KestInitializer>("KestInitializer");
 }
 
 }  // namespace Scripts

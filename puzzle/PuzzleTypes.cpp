@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleTypes.h"
 
+#include "frame/stages/IStagesService.h"
 #include "platform/container/Registration.h"
 #include "puzzle/checking/CheckingFailTextView.h"
 #include "puzzle/checking/CheckingInstaller.h"
@@ -11,8 +12,11 @@
 #include "puzzle/holdersorting/HolderSortingInstaller.h"
 #include "puzzle/matching/MatchingInstaller.h"
 #include "puzzle/platform/PlatformInstaller.h"
-#include "puzzle/themes/ThemeConfig.h"
-#include "puzzle/tile/TileConfig.h"
+#include "puzzle/themes/ThemedFogView.h"
+#include "puzzle/themes/ThemedUIImageView.h"
+#include "puzzle/themes/ThemedUITextView.h"
+#include "puzzle/themes/ThemesInstaller.h"
+#include "puzzle/themes/ThemesView.h"
 #include "puzzle/tile/TileInstaller.h"
 #include "puzzle/tile/TileView.h"
 
@@ -20,12 +24,8 @@ namespace Scripts {
 
 void RegisterPuzzleTypes() {
     using namespace Engine;
-    RegisterAssetType<Themes::ThemeConfig>("ThemeConfig");
-    RegisterAssetType<Tile::TileConfig>("TileConfig");
-
     RegisterAssetType<Platform::PlatformConfig>("PlatformConfig");
     RegisterAssetType<Platform::PlatformInstaller>("PlatformInstaller");
-    RegisterComponentType<Platform::PlatformView>("PlatformView");
 
     RegisterAssetType<Tile::TilesConfig>("TilesConfig");
     RegisterAssetType<Tile::TileInstaller>("TileInstaller");
@@ -57,6 +57,13 @@ void RegisterPuzzleTypes() {
     RegisterAssetType<Goal::GoalInstaller>("GoalInstaller");
     RegisterComponentType<Goal::GoalView>("GoalView");
     RegisterComponentType<Goal::GoalMenu>("GoalMenu");
+
+    RegisterAssetType<Themes::ThemesConfig>("ThemesConfig");
+    RegisterAssetType<Themes::ThemesInstaller>("ThemesInstaller");
+    RegisterComponentType<Themes::ThemesView>("ThemesView");
+    RegisterComponentType<Themes::ThemedFogView>("ThemedFogView");
+    RegisterComponentType<Themes::ThemedUIImageView>("ThemedUIImageView");
+    RegisterComponentType<Themes::ThemedUITextView>("ThemedUITextView");
 }
 
 }  // namespace Scripts

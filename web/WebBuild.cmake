@@ -20,10 +20,6 @@ file(GLOB_RECURSE WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 # application (process spawning for the browser).
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/prefs/SqlitePrefsStore\\.cpp$")
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/app/DesktopApplication\\.cpp$")
-file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
-  frame/*.cpp ball_run/*.cpp puzzle/*.cpp progression/*.cpp ui/*.cpp
-  localisation/*.cpp feedback/*.cpp publisher/*.cpp tools/*.cpp)
-file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 
 # Exceptions are part of the engine's error paths (data, audio, container). Two warnings differ
 # from the desktop compiler's: the experimental coroutine header is all this libc++ has, and a
@@ -50,10 +46,10 @@ target_include_directories(tiletube_platform SYSTEM PUBLIC ${CMAKE_SOURCE_DIR}/w
 target_compile_definitions(tiletube_platform PUBLIC GLM_FORCE_XYZW_ONLY TILETUBE_DATA_DIR="${WEB_DATA_DIR}")
 target_compile_options(tiletube_platform PUBLIC ${WEB_COMPILE_OPTIONS})
 
-add_library(tiletube_game STATIC ${WEB_GAME_SOURCES})
-target_link_libraries(tiletube_game PUBLIC tiletube_platform)
+# The game's folders, one library each, in the same layers as the desktop build.
+include(${CMAKE_SOURCE_DIR}/cmake/GameLibraries.cmake)
 
-add_executable(tiletube ${WEB_APP_SOURCES})
+add_executable(tiletube ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(tiletube PRIVATE tiletube_game)
 # The site: everything a browser downloads, in one folder.
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)

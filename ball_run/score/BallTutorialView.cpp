@@ -1,7 +1,7 @@
 #include "ball_run/score/BallTutorialView.h"
 
 #include "platform/tween/Tweens.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Score {
 

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/Camera.h"
 #include "platform/tween/Tweens.h"
-#include "puzzle/themes/ThemeConfig.h"
+#include "shared/themes/ThemeConfig.h"
 
 namespace Scripts::Score {
 

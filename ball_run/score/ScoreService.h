@@ -7,7 +7,7 @@
 #include "ball_run/score/ScoreConfig.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
-#include "puzzle/platform/IPlatformService.h"
+#include "shared/platform/IPlatformService.h"
 
 namespace Scripts::Score {
 

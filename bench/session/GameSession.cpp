@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "frame/GameTypes.h"
+#include "app/GameTypes.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/assets/AssetDatabase.h"

@@ -1,10 +1,10 @@
 #include "feedback/audio/GameplaySfxService.h"
 
 #include "ball_run/score/IScoreService.h"
-#include "feedback/audio/ISfxService.h"
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/matching/IMatchingService.h"
+#include "shared/audio/ISfxService.h"
 
 namespace Scripts::Audio {
 

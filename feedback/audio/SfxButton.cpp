@@ -1,7 +1,7 @@
 #include "feedback/audio/SfxButton.h"
 
-#include "feedback/audio/ISfxService.h"
 #include "platform/ui/Button.h"
+#include "shared/audio/ISfxService.h"
 
 namespace Scripts::Audio {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "feedback/audio/ISfxService.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
+#include "shared/audio/ISfxService.h"
 
 namespace Scripts::Audio {
 

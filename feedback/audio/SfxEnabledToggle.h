@@ -1,7 +1,7 @@
 #pragma once
 
 #include "feedback/audio/AudioSwitchToggle.h"
-#include "feedback/audio/ISfxService.h"
+#include "shared/audio/ISfxService.h"
 
 namespace Scripts::Audio {
 

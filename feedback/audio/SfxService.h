@@ -1,11 +1,11 @@
 #pragma once
 
 #include "feedback/audio/AudioSourceComponent.h"
-#include "feedback/audio/ISfxService.h"
 #include "feedback/audio/SfxConfig.h"
 #include "feedback/audio/SoundClip.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/scene/Handle.h"
+#include "shared/audio/ISfxService.h"
 
 namespace Scripts::Audio {
 

@@ -3,12 +3,12 @@
 #include "ball_run/camera/ICameraService.h"
 #include "ball_run/score/IScoreService.h"
 #include "feedback/audio/GameplaySfxService.h"
-#include "feedback/audio/ISfxService.h"
 #include "feedback/camerashake/CameraShakeService.h"
 #include "platform/container/Container.h"
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/matching/IMatchingService.h"
+#include "shared/audio/ISfxService.h"
 
 namespace Scripts::CameraShake {
 

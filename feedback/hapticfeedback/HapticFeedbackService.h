@@ -1,10 +1,10 @@
 #pragma once
 
 #include "feedback/hapticfeedback/HapticFeedbackConfig.h"
-#include "feedback/hapticfeedback/IHapticFeedbackService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/core/Event.h"
+#include "shared/hapticfeedback/IHapticFeedbackService.h"
 
 namespace Scripts::HapticFeedback {
 

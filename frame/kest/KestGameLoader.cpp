@@ -1,7 +1,7 @@
 #include "frame/kest/KestGameLoader.h"
 
+#include "frame/kest/KestRemoteConfigEvents.h"
 #include "platform/scene/World.h"
-#include "publisher/kest/KestRemoteConfigEvents.h"
 
 namespace Scripts::KEST {
 

@@ -5,9 +5,9 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/reflect/FieldRange.h"
-#include "puzzle/goal/GoalDefinition.h"
-#include "puzzle/platform/RingDefinition.h"
-#include "puzzle/themes/ThemeConfig.h"
+#include "shared/goal/GoalDefinition.h"
+#include "shared/platform/RingDefinition.h"
+#include "shared/themes/ThemeConfig.h"
 
 namespace Scripts::Stages {
 

@@ -3,7 +3,7 @@
 #include "localisation/translation/ITranslationService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "platform/ui/Text.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Tutorial {
 

@@ -4,7 +4,7 @@
 #include "localisation/tutorial/ITutorialService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Tutorial {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "progression/featureunlock/FeatureUnlockConfig.h"
 #include "progression/featureunlock/IFeatureUnlockService.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::FeatureUnlock {
 

@@ -1,6 +1,6 @@
 #include "progression/unlockables/UnlockableTabView.h"
 
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Unlockables {
 

@@ -3,7 +3,7 @@
 #include "progression/unlockables/IUnlockablesService.h"
 #include "progression/unlockables/UnlockableWidgetView.h"
 #include "progression/unlockables/UnlockablesConfig.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Unlockables {
 

@@ -1,7 +1,7 @@
 #include "progression/unlockables/UnlockablesShopOpenButton.h"
 
 #include "platform/ui/Button.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Unlockables {
 

@@ -3,7 +3,7 @@
 #include "platform/sdk/QuorRewardedAds.h"
 #include "platform/ui/CanvasGroup.h"
 #include "publisher/ads/RewardedLocationEvents.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Ads {
 

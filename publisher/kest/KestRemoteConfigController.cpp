@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "frame/kest/KestRemoteConfigEvents.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/sdk/QuorAnalytics.h"
 #include "publisher/kest/KestPrefsStrings.h"
-#include "publisher/kest/KestRemoteConfigEvents.h"
 
 namespace Scripts::KEST {
 

@@ -9,7 +9,8 @@
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/holder/IHolderService.h"
 #include "puzzle/matching/IMatchingService.h"
-#include "puzzle/platform/IPlatformService.h"
+#include "puzzle/tile/ITileService.h"
+#include "shared/platform/IPlatformService.h"
 
 namespace Scripts::Checking {
 

@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "puzzle/goal/GoalDefinition.h"
+#include "shared/goal/GoalDefinition.h"
 
 namespace Scripts::Goal {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "feedback/hapticfeedback/IHapticFeedbackService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
@@ -13,6 +12,8 @@
 #include "puzzle/matching/IMatchingService.h"
 #include "puzzle/matching/MatchingConfig.h"
 #include "puzzle/tile/ITileService.h"
+#include "shared/audio/ISfxService.h"
+#include "shared/hapticfeedback/IHapticFeedbackService.h"
 
 namespace Scripts::Matching {
 

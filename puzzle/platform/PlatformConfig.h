@@ -2,7 +2,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/assets/Prefab.h"
-#include "puzzle/platform/PlatformView.h"
+#include "shared/platform/PlatformView.h"
 
 namespace Scripts::Platform {
 

@@ -8,7 +8,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
-#include "puzzle/themes/ThemeConfig.h"
+#include "shared/themes/ThemeConfig.h"
 
 namespace Scripts::Platform {
 

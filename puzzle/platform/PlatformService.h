@@ -6,8 +6,8 @@
 #include "ball_run/environment/IEnvironmentService.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
-#include "puzzle/platform/IPlatformService.h"
 #include "puzzle/platform/PlatformConfig.h"
+#include "shared/platform/IPlatformService.h"
 
 namespace Scripts::Platform {
 

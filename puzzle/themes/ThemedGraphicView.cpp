@@ -2,7 +2,7 @@
 
 #include "frame/stages/IStagesService.h"
 #include "platform/ui/Graphic.h"
-#include "puzzle/themes/ThemeConfig.h"
+#include "shared/themes/ThemeConfig.h"
 
 namespace Scripts::Themes {
 

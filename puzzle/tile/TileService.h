@@ -7,6 +7,9 @@
 #include "puzzle/platform/PlatformConfig.h"
 #include "puzzle/tile/ITileService.h"
 #include "puzzle/tile/TilesConfig.h"
+#include "shared/audio/ISfxService.h"
+#include "shared/hapticfeedback/IHapticFeedbackService.h"
+#include "shared/platform/IPlatformService.h"
 
 namespace Scripts::Tile {
 

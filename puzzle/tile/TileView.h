@@ -5,8 +5,8 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/Component.h"
-#include "puzzle/tile/TileConfig.h"
 #include "puzzle/tile/TilesConfig.h"
+#include "shared/tile/TileConfig.h"
 
 namespace Scripts::Tile {
 

@@ -28,9 +28,10 @@
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
-#include "puzzle/themes/ThemeConfig.h"
+#include "puzzle/PuzzleTypes.h"
 #include "puzzle/themes/ThemesInstaller.h"
-#include "puzzle/themes/ThemesTypes.h"
+#include "shared/SharedTypes.h"
+#include "shared/themes/ThemeConfig.h"
 #include "tests/frame/fixture/ShippedCoreFixture.h"
 
 namespace BallRunTest {
@@ -68,7 +69,8 @@ protected:
     void SetUp() override {
         Engine::RegisterPlatformTypes();
         Scripts::RegisterFrameTypes();
-        Scripts::RegisterThemesTypes();
+        Scripts::RegisterSharedTypes();
+        Scripts::RegisterPuzzleTypes();
         Scripts::RegisterBallRunTypes();
         Engine::DataErrors errors;
         database.LoadAll(errors);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "TraceRun.h"
 
@@ -50,12 +52,57 @@ TEST(CommandLine, BadArgumentsAndDataExitWithStatusTwo) {
         {{"--bogus"}, "unknown option --bogus"},
         {{"--screen", "10by20"}, "--screen expects"},
         {{"--pref-int", "Gold=abc"}, "expects an integer"},
+        {{"--seconds", "nan"}, "tiletube: --seconds expects a number of seconds\n"},
+        {{"--prefs", ""}, "tiletube: --prefs expects a path (or :memory:)\n"},
+        {{"--pref-str", "LANG"}, "tiletube: --pref-str expects KEY=VALUE\n"},
+        {{"--trace", ""}, "tiletube: --trace expects a path\n"},
+        {{"--input", ""}, "tiletube: --input expects a path\n"},
+        {{"--stages", "3"}, "tiletube: --stages only works with --autoplay\n"},
+        {{"--autoplay", "--stages", "-2"}, "tiletube: --stages expects a count\n"},
+        {{"--seed", "x"}, "tiletube: --seed expects an integer\n"},
+        {{"--screenshot-frame", "-1"}, "tiletube: --screenshot-frame expects a frame number\n"},
+        {{"--headless", "--language"}, "tiletube: --language needs a value\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
         const auto run = RunRaw(c.args);
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        // The usage follows the message, so the player sees what would have worked.
+        EXPECT_NE(run.output.find("usage: tiletube [options]"), std::string::npos) << run.output;
     }
+}
+
+// --help (or -h) prints the usage and exits 0 before anything else is read, wherever it stands.
+TEST(CommandLine, HelpPrintsTheUsageAndExitsZero) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"}, {"-h"}, {"--frames", "many", "--help"}, {"--bogus", "-h"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        const auto run = RunRaw(args);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.rfind("usage: tiletube [options]\n", 0), 0u) << run.output;
+        EXPECT_EQ(run.output.find("tiletube: "), std::string::npos) << run.output;
+        for (const char* option :
+             {"--headless", "--frames", "--autoplay", "--check-data", "--haptics-supported"})
+            EXPECT_NE(run.output.find(option), std::string::npos) << option;
+    }
+}
+
+// Good values of the options a test run uses, all at once: the run ends with status 0 after exactly
+// the frames asked for, and the settings written on the command line are in the last line.
+TEST(CommandLine, GoodValuesRunTheGame) {
+    TempDir dir;
+    const auto run = RunGame(
+        dir, {"--frames", "4", "--seconds", "60", "--seed", "11", "--screen", "720x1280", "--language", "de",
+              "--haptics-supported", "--pref-int", "CurrentStage=2", "--pref-str", "LANG=fr"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_FALSE(run.trace.empty());
+    const auto& exit = run.trace.back();
+    EXPECT_EQ(exit["e"], "exit");
+    EXPECT_EQ(exit["f"], 3);  // frames count from 0
+    EXPECT_EQ(exit["prefs"]["CurrentStage"], 2);
+    EXPECT_EQ(exit["prefs"]["LANG"], "fr");
 }
 
 // A trace that stops being written (here a device that is always full) is said once and fails the

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameTypes.h"
 #include "frame/gameloop/PlayerLoop.h"
 #include "frame/gameloop/PlayerLoopInstaller.h"
 #include "frame/stages/StagesService.h"
+#include "localisation/LocalisationTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/container/Container.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -21,11 +23,13 @@
 #include "progression/gold/GoldService.h"
 #include "progression/unlockables/UnlockablesInstaller.h"
 #include "progression/unlockables/UnlockablesService.h"
+#include "puzzle/PuzzleTypes.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/matching/IMatchingService.h"
+#include "shared/SharedTypes.h"
 #include "tests/frame/fixture/ShippedCoreFixture.h"
 #include "tests/localisation/FakeTranslationService.h"
-#include "ui/UiScreenTypes.h"
+#include "ui/UiTypes.h"
 
 namespace ProgressionTest {
 
@@ -122,7 +126,11 @@ protected:
     // Scene components added from now on get their services from the container, as in the game.
     void InstallInjector() {
         Engine::RegisterPlatformTypes();
-        Scripts::RegisterUiScreenTypes();
+        Scripts::RegisterSharedTypes();
+        Scripts::RegisterFrameTypes();
+        Scripts::RegisterLocalisationTypes();
+        Scripts::RegisterPuzzleTypes();
+        Scripts::RegisterUiTypes();
         Scripts::RegisterProgressionTypes();
         world.SetInjector([this](Engine::Component& component) {
             if (const auto* inject = Engine::TypeRegistry::Instance().FindInjector(typeid(component)))

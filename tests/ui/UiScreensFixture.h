@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "frame/FrameTypes.h"
+#include "localisation/LocalisationTypes.h"
 #include "platform/container/Container.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -17,7 +19,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
-#include "ui/UiScreenTypes.h"
+#include "puzzle/PuzzleTypes.h"
+#include "shared/SharedTypes.h"
+#include "ui/UiTypes.h"
 
 namespace Scripts::UiTest {
 
@@ -27,7 +31,11 @@ class UiScreensFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::RegisterUiTypes();
-        Scripts::RegisterUiScreenTypes();
+        Scripts::RegisterSharedTypes();
+        Scripts::RegisterFrameTypes();
+        Scripts::RegisterLocalisationTypes();
+        Scripts::RegisterPuzzleTypes();
+        Scripts::RegisterUiTypes();
         Engine::Input::Reset();
         Engine::Screen::SetSize(1080, 1920);
         Engine::PlayerPrefs::SetStore(&store);

@@ -5,9 +5,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Graphic.h"
+#include "shared/ui/Window.h"
 #include "tools/DevToolsPrefsStrings.h"
 #include "tools/inspector/DevToolsLongPress.h"
-#include "ui/ui/Window.h"
 
 namespace Scripts::Tools {
 

@@ -1,6 +1,6 @@
 #include "tools/inspector/ScriptableInspectorWindow.h"
 
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Tools {
 

@@ -3,7 +3,7 @@
 #include "frame/stages/IStagesService.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::UI {
 

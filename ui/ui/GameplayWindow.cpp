@@ -1,7 +1,7 @@
 #include "ui/ui/GameplayWindow.h"
 
 #include "frame/stages/IStagesService.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::UI {
 

@@ -3,7 +3,7 @@
 #include "feedback/audio/IMusicService.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/core/Time.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::UI {
 

@@ -2,7 +2,7 @@
 
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "platform/ui/Button.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::UI {
 

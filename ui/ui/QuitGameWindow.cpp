@@ -2,8 +2,8 @@
 
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "platform/input/Input.h"
+#include "shared/ui/Window.h"
 #include "ui/ui/PhysicalButton.h"
-#include "ui/ui/Window.h"
 
 namespace Scripts::UI {
 

@@ -4,9 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/runtime/Device.h"
 #include "platform/ui/Button.h"
+#include "shared/ui/Window.h"
 #include "ui/ui/SettingsLinksConfig.h"
 #include "ui/ui/SettingsOpenButton.h"
-#include "ui/ui/Window.h"
 
 namespace Scripts::UI {
 

@@ -3,7 +3,7 @@
 #include "platform/scene/GameObject.h"
 
 #include "frame/stages/IStagesService.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/ui/WindowCloseButton.h"
 
 #include "platform/ui/Button.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::UI {
 

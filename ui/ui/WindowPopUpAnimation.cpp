@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::UI {
 

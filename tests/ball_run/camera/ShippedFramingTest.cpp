@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "ball_run/ball/IBallService.h"
 #include "ball_run/camera/ICameraService.h"
 #include "ball_run/environment/IEnvironmentService.h"
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "ball_run/playercontrol/PlayerControlJoystickModule.h"
-#include "frame/GameTypes.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/translation/ITranslationService.h"
 #include "localisation/tutorial/TutorialConfig.h"

@@ -4,7 +4,7 @@
 
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 using namespace Engine;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/FrameTypes.h"
+#include "frame/kest/KestRemoteConfigEvents.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -13,7 +14,6 @@
 #include "platform/sdk/LocalSdkConfig.h"
 #include "publisher/PublisherTypes.h"
 #include "publisher/kest/KestRemoteConfig.h"
-#include "publisher/kest/KestRemoteConfigEvents.h"
 #include "tests/publisher/LogCapture.h"
 
 using Engine::Quor::LocalSdk;

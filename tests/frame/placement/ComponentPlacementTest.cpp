@@ -7,7 +7,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "frame/GameTypes.h"
+#include "app/GameTypes.h"
 #include "frame/placement/UnplacedComponentTypes.h"
 #include "platform/reflect/TypeRegistry.h"
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameTypes.h"
 #include "frame/gameloop/PlayerLoop.h"
 #include "frame/stages/StagesService.h"
+#include "localisation/LocalisationTypes.h"
 #include "localisation/tutorial/FinishTutorialButton.h"
 #include "localisation/tutorial/TutorialPopUp.h"
-#include "localisation/tutorial/TutorialTypes.h"
 #include "localisation/tutorial/TutorialWindow.h"
 #include "platform/container/Container.h"
 #include "platform/core/Time.h"
@@ -22,9 +23,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "puzzle/PuzzleTypes.h"
+#include "shared/SharedTypes.h"
+#include "shared/ui/Window.h"
 #include "tests/localisation/FakeTranslationService.h"
-#include "ui/UiScreenTypes.h"
-#include "ui/ui/Window.h"
+#include "ui/UiTypes.h"
 
 using Scripts::Tutorial::TutorialStateConfig;
 
@@ -74,8 +77,11 @@ protected:
         tutorial = &static_cast<Scripts::Tutorial::TutorialService&>(
             container->Resolve<Scripts::Tutorial::ITutorialService>());
         Engine::RegisterPlatformTypes();
-        Scripts::RegisterUiScreenTypes();
-        Scripts::RegisterTutorialTypes();
+        Scripts::RegisterSharedTypes();
+        Scripts::RegisterFrameTypes();
+        Scripts::RegisterLocalisationTypes();
+        Scripts::RegisterPuzzleTypes();
+        Scripts::RegisterUiTypes();
         world.SetInjector([this](Engine::Component& c) {
             if (const auto* inject = Engine::TypeRegistry::Instance().FindInjector(typeid(c)))
                 (*inject)(c, *container);

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/assets/DataErrors.h"
+#include "platform/input/Input.h"
+#include "platform/math/Vector2.h"
 
 namespace {
 
@@ -24,6 +28,33 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
         {"{\"f\": 1, \"pointer\": \"down\", \"x\": 1e300, \"y\": 5}",
          "line 1: \"x\" and \"y\" must be pixels"},
         {"{\"f\": -4, \"tap\": \"Start\"}", "line 1: expected \"f\""},
+        {"not json", "line 1: not valid JSON"},
+        {"{\"f\": 1, \"key\": 3", "line 1: not valid JSON"},
+        {"[1, 2]", "line 1: expected \"f\": a frame number"},
+        {"{\"key\": 3}", "line 1: expected \"f\": a frame number"},
+        {"{\"f\": 1.5, \"key\": 3}", "line 1: expected \"f\": a frame number"},
+        {"{\"f\": \"1\", \"key\": 3}", "line 1: expected \"f\": a frame number"},
+        {"{\"f\": 100000001, \"key\": 3}", "line 1: expected \"f\": a frame number"},
+        {"{\"f\": 5, \"key\": 1}\n{\"f\": 4, \"key\": 1}", "line 2: frames must not go back"},
+        // Blank lines are skipped but still counted.
+        {"\n   \n{\"f\": 1}", "line 3: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
+        {"{\"f\": 1, \"pointer\": \"drag\", \"x\": 1, \"y\": 1}",
+         "line 1.pointer: expected \"down\", \"move\" or \"up\""},
+        {"{\"f\": 1, \"pointer\": 1, \"x\": 1, \"y\": 1}", "line 1.pointer: expected \"down\""},
+        {"{\"f\": 1, \"pointer\": \"up\", \"x\": 1}",
+         "line 1: a pointer event needs \"x\" and \"y\" in pixels"},
+        {"{\"f\": 1, \"pointer\": \"move\", \"x\": \"1\", \"y\": 2}",
+         "line 1: a pointer event needs \"x\" and \"y\""},
+        {"{\"f\": 1, \"pointer\": \"down\", \"x\": 5, \"y\": -2e6}",
+         "line 1: \"x\" and \"y\" must be pixels"},
+        {"{\"f\": 1, \"key\": 65536}", "line 1.key: expected a key code from 0 to 65535"},
+        {"{\"f\": 1, \"key\": 3.5}", "line 1.key: expected a key code"},
+        {"{\"f\": 1, \"key\": \"a\"}", "line 1.key: expected a key code"},
+        {"{\"f\": 1, \"tap\": 5}", "line 1.tap: expected the name of a UI object"},
+        {"{\"f\": 1, \"snapshot\": \"\"}", "line 1.snapshot: expected the snapshot's name"},
+        {"{\"f\": 1, \"snapshot\": 2}", "line 1.snapshot: expected the snapshot's name"},
+        {"{\"f\": 1}", "line 1: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
+        {"{\"f\": 1, \"wait\": 3}", "line 1: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
     };
     const auto path =
         std::filesystem::temp_directory_path() / ("tiletube_input_" + std::to_string(::getpid()));
@@ -36,6 +67,71 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
         EXPECT_NE(errors.Joined().find(c.error), std::string::npos) << errors.Joined();
     }
     std::filesystem::remove(path);
+}
+
+// A script of every kind of line, played frame by frame: what Input reports on each frame.
+TEST(ScriptedInput, PlaysEveryKindOfLineOnItsFrame) {
+    const char* script =
+        "{\"f\": 0, \"pointer\": \"down\", \"x\": 10, \"y\": 20}\n"
+        "{\"f\": 2, \"pointer\": \"move\", \"x\": 30.5, \"y\": 40}\n"
+        "\n"
+        "{\"f\": 3, \"pointer\": \"up\", \"x\": 50, \"y\": 60}\n"
+        "{\"f\": 4, \"key\": 256}\n"
+        "{\"f\": 4, \"key\": 65}\n"
+        "{\"f\": 5, \"snapshot\": \"menu\"}\n"
+        "{\"f\": 6, \"tap\": \"Start\"}\n"
+        "{\"f\": 8, \"tap\": \"Nowhere\"}\n";
+    struct Step {
+        int frame;
+        bool held, down, up;
+        float x, y;
+        std::vector<int> keys;  // pressed on this frame
+        std::vector<std::string> snapshots;
+    };
+    const std::vector<Step> steps = {
+        {0, true, true, false, 10, 20, {}, {}},
+        {1, true, false, false, 10, 20, {}, {}},
+        {2, true, false, false, 30.5f, 40, {}, {}},
+        {3, false, false, true, 50, 60, {}, {}},
+        {4, false, false, false, 50, 60, {256, 65}, {}},
+        {5, false, false, false, 50, 60, {}, {"menu"}},
+        // A tap presses at the named object's centre and lets go on the next frame.
+        {6, true, true, false, 5, 6, {}, {}},
+        {7, false, false, true, 5, 6, {}, {}},
+        // A tap on nothing presses nothing.
+        {8, false, false, false, 5, 6, {}, {}},
+    };
+    const auto path =
+        std::filesystem::temp_directory_path() / ("tiletube_input_play_" + std::to_string(::getpid()));
+    std::ofstream(path) << script;
+    Engine::Input::Reset();
+    Engine::ScriptedInput input;
+    Engine::DataErrors errors;
+    ASSERT_TRUE(input.Load(path.string(), errors)) << errors.Joined();
+    std::filesystem::remove(path);
+    input.SetTapResolver([](const std::string& name) -> std::optional<Engine::Vector2> {
+        if (name == "Start")
+            return Engine::Vector2{5, 6};
+        return std::nullopt;
+    });
+    EXPECT_EQ(input.LastFrame(), 9);
+    for (const Step& step : steps) {
+        SCOPED_TRACE("frame " + std::to_string(step.frame));
+        EXPECT_FALSE(input.Finished());
+        input.Apply(step.frame);
+        EXPECT_EQ(Engine::Input::GetMouseButton(), step.held);
+        EXPECT_EQ(Engine::Input::GetMouseButtonDown(), step.down);
+        EXPECT_EQ(Engine::Input::GetMouseButtonUp(), step.up);
+        EXPECT_FLOAT_EQ(Engine::Input::mousePosition().x, step.x);
+        EXPECT_FLOAT_EQ(Engine::Input::mousePosition().y, step.y);
+        for (int key : {256, 65})
+            EXPECT_EQ(Engine::Input::GetKeyDown(key),
+                      std::find(step.keys.begin(), step.keys.end(), key) != step.keys.end())
+                << key;
+        EXPECT_EQ(input.snapshots(), step.snapshots);
+    }
+    EXPECT_TRUE(input.Finished());
+    Engine::Input::Reset();
 }
 
 TEST(ScriptedInput, FolderIsNotAnInputFile) {

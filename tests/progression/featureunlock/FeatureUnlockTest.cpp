@@ -11,8 +11,8 @@
 #include "progression/featureunlock/FeatureUnlockService.h"
 #include "progression/featureunlock/FeatureUnlockWidgetView.h"
 #include "progression/featureunlock/FeatureUnlockWindow.h"
+#include "shared/ui/Window.h"
 #include "tests/progression/ProgressionFixture.h"
-#include "ui/ui/Window.h"
 
 using ProgressionTest::ProgressionFixture;
 using Scripts::FeatureUnlock::FeatureUnlockConfig;

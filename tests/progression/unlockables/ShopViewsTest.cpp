@@ -16,8 +16,8 @@
 #include "progression/unlockables/UnlockableTabsView.h"
 #include "progression/unlockables/UnlockableWidgetView.h"
 #include "progression/unlockables/UnlockableWidgetsLayoutView.h"
+#include "shared/ui/Window.h"
 #include "tests/progression/ProgressionFixture.h"
-#include "ui/ui/Window.h"
 
 using ProgressionTest::ProgressionFixture;
 

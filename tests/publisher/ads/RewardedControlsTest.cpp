@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "publisher/ads/RewardedVideoButton.h"
 #include "publisher/ads/RewardedVideoCanvasGroup.h"
-#include "ui/ui/Window.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Ads {
 namespace {

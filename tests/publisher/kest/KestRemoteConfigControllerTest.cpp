@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/kest/KestRemoteConfigEvents.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/World.h"
 #include "platform/sdk/LocalSdk.h"
 #include "platform/sdk/LocalSdkConfig.h"
 #include "platform/sdk/QuorAnalytics.h"
-#include "publisher/kest/KestRemoteConfigEvents.h"
 #include "tests/publisher/LogCapture.h"
 
 using namespace Scripts::KEST;

@@ -8,8 +8,8 @@
 #include "frame/stages/StagesInstaller.h"
 #include "frame/stages/StagesSet.h"
 #include "puzzle/matching/MatchingConfig.h"
-#include "puzzle/platform/RingDefinition.h"
-#include "puzzle/tile/TileConfig.h"
+#include "shared/platform/RingDefinition.h"
+#include "shared/tile/TileConfig.h"
 #include "tests/puzzle/support/PuzzleWorld.h"
 
 using namespace Scripts;

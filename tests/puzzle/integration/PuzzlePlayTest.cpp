@@ -14,8 +14,8 @@
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/matching/IMatchingService.h"
-#include "puzzle/platform/IPlatformService.h"
 #include "puzzle/tile/ITileService.h"
+#include "shared/platform/IPlatformService.h"
 #include "tests/puzzle/support/PuzzleWorld.h"
 
 using namespace Scripts;

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "ball_run/announcements/AnnouncementsInstaller.h"
+#include "app/GameTypes.h"
 #include "ball_run/announcements/AnnouncementsService.h"
 #include "ball_run/score/ScoreInstaller.h"
 #include "ball_run/score/ScoreService.h"
-#include "ball_run/score/ScoreTypes.h"
 #include "frame/FrameTypes.h"
-#include "frame/GameTypes.h"
 #include "platform/assets/DataErrors.h"
 #include "platform/container/Installer.h"
 #include "platform/graphics/Camera.h"

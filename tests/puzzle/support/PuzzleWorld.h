@@ -25,9 +25,9 @@
 #include "puzzle/holdersorting/HolderSortingConfig.h"
 #include "puzzle/matching/MatchingConfig.h"
 #include "puzzle/platform/PlatformConfig.h"
-#include "puzzle/themes/ThemeConfig.h"
-#include "puzzle/tile/TileConfig.h"
 #include "puzzle/tile/TilesConfig.h"
+#include "shared/themes/ThemeConfig.h"
+#include "shared/tile/TileConfig.h"
 
 namespace PuzzleTest {
 

@@ -2,10 +2,10 @@
 
 #include "platform/graphics/Light.h"
 #include "platform/ui/Text.h"
-#include "puzzle/themes/ThemeConfig.h"
 #include "puzzle/themes/ThemedFogView.h"
 #include "puzzle/themes/ThemedUIImageView.h"
 #include "puzzle/themes/ThemedUITextView.h"
+#include "shared/themes/ThemeConfig.h"
 #include "tests/ui/FakeStagesService.h"
 #include "tests/ui/UiScreensFixture.h"
 

@@ -6,9 +6,9 @@
 #include "platform/container/Container.h"
 #include "platform/runtime/PlatformTypes.h"
 #include "puzzle/PuzzleTypes.h"
-#include "puzzle/themes/ThemeConfig.h"
 #include "puzzle/themes/ThemesInstaller.h"
-#include "puzzle/themes/ThemesTypes.h"
+#include "shared/SharedTypes.h"
+#include "shared/themes/ThemeConfig.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ class ThemesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::RegisterPlatformTypes();
+        Scripts::RegisterSharedTypes();
         Scripts::RegisterPuzzleTypes();
-        Scripts::RegisterThemesTypes();
     }
     template <class T>
     std::unique_ptr<T> Load(const std::string& json) {

@@ -10,8 +10,8 @@
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/Material.h"
-#include "puzzle/themes/ThemeConfig.h"
-#include "puzzle/tile/TileConfig.h"
+#include "shared/themes/ThemeConfig.h"
+#include "shared/tile/TileConfig.h"
 #include "tests/puzzle/support/PuzzleWorld.h"
 
 // The shipped tile kinds and themes: enough of them, every picture present, and tile kinds that a

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "app/GameTypes.h"
 #include "ball_run/BallRunTypes.h"
 #include "ball_run/ball/BallConfig.h"
 #include "ball_run/ball/IBallService.h"
-#include "frame/GameTypes.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/DataErrors.h"
@@ -17,11 +17,9 @@
 #include "platform/runtime/PlatformTypes.h"
 #include "platform/scene/World.h"
 #include "puzzle/PuzzleTypes.h"
-#include "puzzle/themes/ThemesTypes.h"
+#include "shared/ui/Window.h"
 #include "tools/ToolsTypes.h"
 #include "tools/inspector/ScriptableInspectorFieldWidget.h"
-#include "ui/UiScreenTypes.h"
-#include "ui/ui/Window.h"
 
 using namespace Engine;
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameTypes.h"
+#include "localisation/LocalisationTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/DataErrors.h"
 #include "platform/container/Registration.h"
@@ -17,6 +19,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQueries.h"
 #include "platform/ui/UiTypes.h"
+#include "puzzle/PuzzleTypes.h"
+#include "shared/SharedTypes.h"
+#include "shared/ui/Window.h"
 #include "tools/ToolsTypes.h"
 #include "tools/inspector/DevToolsLongPress.h"
 #include "tools/inspector/ScriptableInspectorFieldWidget.h"
@@ -24,8 +29,7 @@
 #include "tools/inspector/ScriptableInspectorNameWidget.h"
 #include "tools/inspector/ScriptableInspectorOpener.h"
 #include "tools/inspector/ScriptableInspectorPager.h"
-#include "ui/UiScreenTypes.h"
-#include "ui/ui/Window.h"
+#include "ui/UiTypes.h"
 
 using namespace Engine;
 using namespace Scripts::Tools;
@@ -59,7 +63,11 @@ class InspectorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterUiTypes();
-        Scripts::RegisterUiScreenTypes();
+        Scripts::RegisterSharedTypes();
+        Scripts::RegisterFrameTypes();
+        Scripts::RegisterLocalisationTypes();
+        Scripts::RegisterPuzzleTypes();
+        Scripts::RegisterUiTypes();
         Scripts::RegisterToolsTypes();
         RegisterAssetType<InspectedSample>("InspectedSample");
         Input::Reset();

@@ -4,6 +4,7 @@
 
 #include "localisation/translation/TranslationService.h"
 #include "platform/ui/Text.h"
+#include "shared/ui/Window.h"
 #include "tests/ui/FakeStagesService.h"
 #include "tests/ui/UiScreensFixture.h"
 #include "ui/ui/ContinueButton.h"
@@ -18,7 +19,6 @@
 #include "ui/ui/StageProgressBar.h"
 #include "ui/ui/StageResultLabel.h"
 #include "ui/ui/StartGameButton.h"
-#include "ui/ui/Window.h"
 #include "ui/uianimations/UIAnimationSwing.h"
 
 namespace Scripts::UiTest {

@@ -3,6 +3,7 @@
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/runtime/Device.h"
+#include "shared/ui/Window.h"
 #include "tests/ui/UiScreensFixture.h"
 #include "ui/ui/PhysicalButton.h"
 #include "ui/ui/QuitGameButton.h"
@@ -10,7 +11,6 @@
 #include "ui/ui/SettingsLinksConfig.h"
 #include "ui/ui/SettingsOpenButton.h"
 #include "ui/ui/SettingsWindow.h"
-#include "ui/ui/Window.h"
 #include "ui/ui/WindowCloseButton.h"
 
 namespace Scripts::UiTest {

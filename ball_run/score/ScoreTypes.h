@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Scripts {
-
-// Makes the ring score's and the announcements' config, installer and component types known to data.
-void RegisterScoreTypes();
-
-}  // namespace Scripts

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Scripts {
-
-// Makes the themes configs, installer and view known to data.
-void RegisterThemesTypes();
-
-}  // namespace Scripts
