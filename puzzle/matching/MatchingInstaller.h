@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feedback/audio/ISfxService.h"
+#include "shared/audio/ISfxService.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "platform/container/ServiceInstaller.h"

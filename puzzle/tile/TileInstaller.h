@@ -1,10 +1,10 @@
 #pragma once
 
-#include "feedback/audio/ISfxService.h"
-#include "feedback/hapticfeedback/IHapticFeedbackService.h"
+#include "shared/audio/ISfxService.h"
+#include "shared/hapticfeedback/IHapticFeedbackService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "platform/container/ServiceInstaller.h"
-#include "puzzle/platform/IPlatformService.h"
+#include "shared/platform/IPlatformService.h"
 #include "puzzle/tile/TileService.h"
 #include "puzzle/tile/TilesConfig.h"
 

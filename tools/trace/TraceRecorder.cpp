@@ -5,8 +5,8 @@
 #include "feedback/audio/MusicService.h"
 #include "feedback/audio/SfxService.h"
 #include "platform/trace/Trace.h"
-#include "publisher/kest/KestRemoteConfigEvents.h"
-#include "ui/ui/Window.h"
+#include "frame/kest/KestRemoteConfigEvents.h"
+#include "shared/ui/Window.h"
 
 namespace Scripts::Tools {
 

@@ -11,7 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/trace/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
-#include "tests/render/GlContext.h"
+#include "tests/platform/render/GlContext.h"
 
 namespace Engine {
 namespace {
