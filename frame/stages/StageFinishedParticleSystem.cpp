@@ -36,7 +36,8 @@ void StageFinishedParticleSystem::Update() {
     }
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
+// it. (The services outlive every scene object: the connections would also end safely later.)
 void StageFinishedParticleSystem::OnDestroy() {
     _connections.Clear();
 }

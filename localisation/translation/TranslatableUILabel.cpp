@@ -19,7 +19,8 @@ void TranslatableUILabel::OnLanguageChanged(const std::string&) {
         _label->SetText(_translationService->GetTranslatedString(translationCode));
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
+// it. (The services outlive every scene object: the connections would also end safely later.)
 void TranslatableUILabel::OnDestroy() {
     _connections.Clear();
 }

@@ -55,7 +55,8 @@ void RewardedGoldMultiplier::OnVideoCompleted() {
         _button->interactable = false;
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
+// it. (The services outlive every scene object: the connections would also end safely later.)
 void RewardedGoldMultiplier::OnDestroy() {
     _connections.Clear();
 }

@@ -33,7 +33,8 @@ void CurrentStageLabel::ShowStage(int stageIndex) {
     _label->SetText(StageLabelText(shown, addPrefix, prefixTranslationCode, *_translationService));
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
+// it. (The services outlive every scene object: the connections would also end safely later.)
 void CurrentStageLabel::OnDestroy() {
     _connections.Clear();
 }

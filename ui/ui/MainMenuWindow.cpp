@@ -24,7 +24,8 @@ void MainMenuWindow::OnNextStageRequested(int, const Stages::StageConfig&) {
     _targetWindow->Open();
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
+// it. (The services outlive every scene object: the connections would also end safely later.)
 void MainMenuWindow::OnDestroy() {
     _connections.Clear();
 }

@@ -14,7 +14,8 @@ void NextStageLabelBackground::OnProgressChanged(float progress) {
     _image->SetEnabled(progress >= 1.0f);
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
+// it. (The services outlive every scene object: the connections would also end safely later.)
 void NextStageLabelBackground::OnDestroy() {
     _connections.Clear();
 }

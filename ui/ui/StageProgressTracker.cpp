@@ -59,7 +59,8 @@ void StageProgressTracker::Report(float progress) {
     _stagesService->ReportStageProgress(progress);
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
+// it. (The services outlive every scene object: the connections would also end safely later.)
 void StageProgressTracker::OnDestroy() {
     _connections.Clear();
 }
