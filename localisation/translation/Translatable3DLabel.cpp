@@ -21,8 +21,8 @@ void Translatable3DLabel::OnLanguageChanged(const std::string&) {
         _label->text = _translationService->GetTranslatedString(translationCode);
 }
 
-// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
-// it. (The services outlive every scene object: the connections would also end safely later.)
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void Translatable3DLabel::OnDestroy() {
     _connections.Clear();
 }

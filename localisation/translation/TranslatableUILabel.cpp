@@ -19,8 +19,8 @@ void TranslatableUILabel::OnLanguageChanged(const std::string&) {
         _label->SetText(_translationService->GetTranslatedString(translationCode));
 }
 
-// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
-// it. (The services outlive every scene object: the connections would also end safely later.)
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void TranslatableUILabel::OnDestroy() {
     _connections.Clear();
 }

@@ -22,8 +22,8 @@ void TranslationCurrentLanguageLabel::UpdateLanguageLabel(const std::string& lan
         _label->SetText(languageName);
 }
 
-// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
-// it. (The services outlive every scene object: the connections would also end safely later.)
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void TranslationCurrentLanguageLabel::OnDestroy() {
     _connections.Clear();
 }

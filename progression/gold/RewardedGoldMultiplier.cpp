@@ -55,8 +55,8 @@ void RewardedGoldMultiplier::OnVideoCompleted() {
         _button->interactable = false;
 }
 
-// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
-// it. (The services outlive every scene object: the connections would also end safely later.)
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void RewardedGoldMultiplier::OnDestroy() {
     _connections.Clear();
 }

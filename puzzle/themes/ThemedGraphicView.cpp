@@ -19,8 +19,8 @@ void ThemedGraphicView::SetTextColor(int, const Stages::StageConfig& stage) {
         _graphic->SetColor(stage.theme->uiColor);
 }
 
-// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
-// it. (The services outlive every scene object: the connections would also end safely later.)
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void ThemedGraphicView::OnDestroy() {
     _connections.Clear();
 }

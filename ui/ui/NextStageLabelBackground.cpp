@@ -14,8 +14,8 @@ void NextStageLabelBackground::OnProgressChanged(float progress) {
     _image->SetEnabled(progress >= 1.0f);
 }
 
-// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
-// it. (The services outlive every scene object: the connections would also end safely later.)
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void NextStageLabelBackground::OnDestroy() {
     _connections.Clear();
 }

@@ -27,8 +27,8 @@ void StageFinishedWindow::OnNextStageRequested(int, const Stages::StageConfig&) 
     _targetWindow->Close();
 }
 
-// Stops listening the moment it is destroyed, so nothing raised while its scene is torn down reaches
-// it. (The services outlive every scene object: the connections would also end safely later.)
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void StageFinishedWindow::OnDestroy() {
     _connections.Clear();
 }
