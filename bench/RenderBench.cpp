@@ -86,7 +86,8 @@ struct StageScene {
         const Mesh& piece = *meshes.Find("Platform");
         for (int ring = 0; ring < kRings; ++ring) {
             for (int slot = 0; slot < kPlatformsPerRing; ++slot) {
-                const float theta = 360.0f / kPlatformsPerRing * static_cast<float>(slot) + 7.0f * ring;
+                const float theta =
+                    360.0f / kPlatformsPerRing * static_cast<float>(slot) + 7.0f * static_cast<float>(ring);
                 const float rad = theta * 0.017453292f;
                 const Vector3 wall{std::sin(rad) * kTubeSize * 0.5f, std::cos(rad) * kTubeSize * 0.5f,
                                    kRingSpacing * static_cast<float>(ring + 1)};
@@ -98,9 +99,11 @@ struct StageScene {
         const Mesh& tileMesh = *meshes.Find("Tile");
         for (int i = 0; i < kTiles; ++i) {
             const float rad = static_cast<float>(i) * 0.9f;
-            frame.AddDraw(tileMesh, tile,
-                          DrawItem::Trs({std::sin(rad) * 5.0f, std::cos(rad) * 5.0f, 10.0f + 15.0f * i},
-                                        Quaternion::Euler(0.0f, 20.0f * i, 0.0f), Vector3::One() * 1.6f));
+            frame.AddDraw(
+                tileMesh, tile,
+                DrawItem::Trs(
+                    {std::sin(rad) * 5.0f, std::cos(rad) * 5.0f, 10.0f + 15.0f * static_cast<float>(i)},
+                    Quaternion::Euler(0.0f, 20.0f * static_cast<float>(i), 0.0f), Vector3::One() * 1.6f));
         }
         // Holders: a grid of frames low in the view, as the puzzle board shows them.
         const Mesh& holderMesh = *meshes.Find("HolderFrame");

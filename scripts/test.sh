@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 ./scripts/packages.sh
 jobs=$(nproc)
 
+echo "== format check"
+./scripts/format-check.sh
+
 echo "== data check"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"

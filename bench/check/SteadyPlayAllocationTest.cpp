@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SteadyPlayAllocationTest,
                          ::testing::Values(Mode{"Row", {.snake = false, .bot = false}},
                                            Mode{"Snake", {.snake = true, .bot = false}},
                                            Mode{"Bot", {.snake = false, .bot = true}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 // The counter itself: it sees operator new and the C allocator alike.
 TEST(AllocationCounterTest, CountsNewAndMalloc) {

@@ -19,7 +19,8 @@ void TranslatableUILabel::OnLanguageChanged(const std::string&) {
         _label->SetText(_translationService->GetTranslatedString(translationCode));
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void TranslatableUILabel::OnDestroy() {
     _connections.Clear();
 }

@@ -22,7 +22,8 @@ void TranslationCurrentLanguageLabel::UpdateLanguageLabel(const std::string& lan
         _label->SetText(languageName);
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void TranslationCurrentLanguageLabel::OnDestroy() {
     _connections.Clear();
 }

@@ -33,8 +33,9 @@ void GridLayoutGroup::ArrangeChildren(const Rect& rect) {
     const int usedColumns = std::min(columns, n);
     const Vector2 inner{rect.width - padding.left - padding.right,
                         rect.height - padding.top - padding.bottom};
-    const Vector2 block{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,
-                        rows * cellSize.y + (rows - 1) * spacing.y};
+    const Vector2 block{
+        static_cast<float>(usedColumns) * cellSize.x + static_cast<float>(usedColumns - 1) * spacing.x,
+        static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
     const Vector2 start{padding.left + (inner.x - block.x) * AnchorX(childAlignment),
                         padding.top + (inner.y - block.y) * (1.0f - AnchorY(childAlignment))};
     int i = 0;
@@ -42,7 +43,8 @@ void GridLayoutGroup::ArrangeChildren(const Rect& rect) {
         const int column = i % columns;
         const int row = i / columns;
         PlaceChild(child,
-                   {start.x + column * (cellSize.x + spacing.x), start.y + row * (cellSize.y + spacing.y)},
+                   {start.x + static_cast<float>(column) * (cellSize.x + spacing.x),
+                    start.y + static_cast<float>(row) * (cellSize.y + spacing.y)},
                    cellSize);
         ++i;
     });

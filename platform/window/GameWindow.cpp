@@ -163,10 +163,11 @@ bool GameWindow::Open(const WindowSettings& settings) {
         float xs = 1.0f, ys = 1.0f;
         glfwGetMonitorContentScale(monitor, &xs, &ys);
         const float scaledHeight = static_cast<float>(height) * ys;
-        if (ah > 0 && scaledHeight > ah * kMaxWorkAreaShare) {
-            const float shrink = ah * kMaxWorkAreaShare / scaledHeight;
-            width = std::max(1, static_cast<int>(width * shrink));
-            height = std::max(1, static_cast<int>(height * shrink));
+        const float workHeight = static_cast<float>(ah);
+        if (ah > 0 && scaledHeight > workHeight * kMaxWorkAreaShare) {
+            const float shrink = workHeight * kMaxWorkAreaShare / scaledHeight;
+            width = std::max(1, static_cast<int>(static_cast<float>(width) * shrink));
+            height = std::max(1, static_cast<int>(static_cast<float>(height) * shrink));
         }
     }
 #endif

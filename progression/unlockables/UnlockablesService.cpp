@@ -47,9 +47,9 @@ void UnlockablesService::LoadAllItemsStatus() {
         const UnlockableConfig* selected = defaultItem;
         const std::string key = SelectedKey(type);
         if (PlayerPrefs::HasKey(key)) {
-            const UnlockableConfig* stored = _config->GetUnlockable(PlayerPrefs::GetString(key, ""));
-            if (stored && stored->type == type && IsItemUnlocked(*stored))
-                selected = stored;
+            const UnlockableConfig* storedItem = _config->GetUnlockable(PlayerPrefs::GetString(key, ""));
+            if (storedItem && storedItem->type == type && IsItemUnlocked(*storedItem))
+                selected = storedItem;
         }
         _selectedItems[type] = selected;
     }

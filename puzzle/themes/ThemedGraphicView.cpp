@@ -19,7 +19,8 @@ void ThemedGraphicView::SetTextColor(int, const Stages::StageConfig& stage) {
         _graphic->SetColor(stage.theme->uiColor);
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void ThemedGraphicView::OnDestroy() {
     _connections.Clear();
 }

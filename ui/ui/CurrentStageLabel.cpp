@@ -33,7 +33,8 @@ void CurrentStageLabel::ShowStage(int stageIndex) {
     _label->SetText(StageLabelText(shown, addPrefix, prefixTranslationCode, *_translationService));
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void CurrentStageLabel::OnDestroy() {
     _connections.Clear();
 }

@@ -19,7 +19,8 @@ void HideUIElementUntilStage::Refresh(int stageId) {
     _transformCached->SetLocalScale(stageId < showOnLevel ? Engine::Vector3::Zero() : Engine::Vector3::One());
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void HideUIElementUntilStage::OnDestroy() {
     _connections.Clear();
 }

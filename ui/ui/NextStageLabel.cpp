@@ -31,7 +31,8 @@ void NextStageLabel::ShowStage(int stageIndex) {
     _label->SetText(StageLabelText(shown, addPrefix, prefixTranslationCode, *_translationService));
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void NextStageLabel::OnDestroy() {
     _connections.Clear();
 }

@@ -14,7 +14,8 @@ void NextStageLabelBackground::OnProgressChanged(float progress) {
     _image->SetEnabled(progress >= 1.0f);
 }
 
-// At shutdown the services are freed before the scene objects: let go of them while they exist.
+// Stops listening once its destruction runs, so nothing raised while the rest of its scene is torn
+// down reaches it. (The services outlive every scene object: the connections would end safely later.)
 void NextStageLabelBackground::OnDestroy() {
     _connections.Clear();
 }

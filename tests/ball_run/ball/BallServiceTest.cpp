@@ -27,7 +27,7 @@ TEST_F(BallServiceTest, SteeringBeforeTheStartMovesNothing) {
     ExpectAtStart();
     Step(true, 540, 900);
     for (int i = 1; i <= 20; ++i)
-        Step(true, 540 + i * 20.0f, 900);
+        Step(true, 540 + static_cast<float>(i) * 20.0f, 900);
     Step();
     ExpectAtStart();
 }

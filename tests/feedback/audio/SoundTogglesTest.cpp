@@ -132,11 +132,11 @@ TYPED_TEST(SoundToggleTest, FollowsASwitchFlippedElsewhere) {
 TYPED_TEST(SoundToggleTest, ADestroyedToggleLetsGoOfItsButtonAndTheService) {
     this->Compose();
     auto* toggle = this->MakeToggle();
-    Engine::Button* button = this->button;
+    Engine::Button* toggleButton = this->button;
     // The button outlives the toggle: only the toggle component goes.
     this->world.Destroy(toggle);
     this->world.Step(1.0f / 60.0f);
-    button->Click();
+    toggleButton->Click();
     EXPECT_TRUE(TypeParam::IsOn(*this->services));
     TypeParam::Flip(*this->services);  // would repaint through a dangling toggle if still subscribed
     this->ExpectShows(true);

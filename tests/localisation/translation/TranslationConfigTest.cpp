@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"NoFallbackColumn", "KEY;de-de;fr-fr\nA;a;b", "line 1: expected a \"en-us\" column"},
         BrokenTable{"NoLanguages", "KEY", "line 1: expected a header"},
         BrokenTable{"EntryWithoutCode", "KEY;en-us\n;a", "line 2: expected a translation code"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(TranslationConfig, SoundTablesPassIncludingCrLfAndExtraFields) {
     for (const std::string text : {"KEY;en-us\r\nA;a\r\nB;", "KEY;en-us\nA;a;ignored"}) {

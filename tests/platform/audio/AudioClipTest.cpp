@@ -39,7 +39,7 @@ double Rms(const AudioClip& clip, int channel) {
         const double v = clip.Samples()[f * clip.Channels() + channel];
         sum += v * v;
     }
-    return std::sqrt(sum / std::max<std::size_t>(clip.FrameCount(), 1));
+    return std::sqrt(sum / static_cast<double>(std::max<std::size_t>(clip.FrameCount(), 1)));
 }
 
 class AudioClipTest : public ::testing::Test {
@@ -127,9 +127,9 @@ TEST_F(AudioClipTest, ReadsExtensibleHeaderSkipsOtherChunksAndConvertsEightBit) 
                       u32(4) + u16(1) +
                       std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     const std::string samples("\x00\x80\xFF\x40", 4);
-    std::string body = "WAVE" + std::string("fmt ") + u32(fmt.size()) + fmt + "LIST" + u32(3) + "abc" + '\0' +
-                       "data" + u32(samples.size()) + samples;
-    const auto path = WriteBytes("ext.wav", "RIFF" + u32(body.size()) + body);
+    std::string body = "WAVE" + std::string("fmt ") + u32(static_cast<unsigned>(fmt.size())) + fmt + "LIST" +
+                       u32(3) + "abc" + '\0' + "data" + u32(static_cast<unsigned>(samples.size())) + samples;
+    const auto path = WriteBytes("ext.wav", "RIFF" + u32(static_cast<unsigned>(body.size())) + body);
 
     const auto clip = AudioClip::Load(path);
     EXPECT_EQ(clip->Channels(), 1);
@@ -158,7 +158,7 @@ TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {
         const unsigned block = channels * bits / 8;
         std::string body = "WAVEfmt " + u32(16) + u16(format) + u16(channels) + u32(8000) +
                            u32(8000 * block) + u16(block) + u16(bits) + "data" + u32(dataSize) + data;
-        return "RIFF" + u32(body.size()) + body;
+        return "RIFF" + u32(static_cast<unsigned>(body.size())) + body;
     };
     std::ifstream ogg(kFixtures / "tone_left440.ogg", std::ios::binary);
     const std::string oggBytes((std::istreambuf_iterator<char>(ogg)), std::istreambuf_iterator<char>());

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"turned right", {0, 0, 0}, Quaternion::Euler(0, 90, 0), {10, 0, -1}, 1, 0, 10.0f},
         // Pitched down 30 degrees about x, a point straight ahead in the world sits above centre.
         ProjectionCase{"pitched down", {0, 0, 0}, Quaternion::Euler(30, 0, 0), {0, 0, 10}, 0, 1, 8.660254f}),
-    [](const testing::TestParamInfo<ProjectionCase>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<ProjectionCase>& caseInfo) {
+        std::string name = caseInfo.param.name;
         for (char& ch : name) {
             if (ch == ' ')
                 ch = '_';

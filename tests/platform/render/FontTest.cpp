@@ -144,8 +144,9 @@ TEST(Font, LayoutBakesGlyphsIntoTheAtlasOnce) {
     const GlyphQuad& q = quads[0];
     const int size = font.AtlasSize();
     int ink = 0;
-    for (int y = static_cast<int>(q.v1 * size); y < static_cast<int>(q.v0 * size); ++y) {
-        for (int x = static_cast<int>(q.u0 * size); x < static_cast<int>(q.u1 * size); ++x) {
+    const float atlas = static_cast<float>(size);
+    for (int y = static_cast<int>(q.v1 * atlas); y < static_cast<int>(q.v0 * atlas); ++y) {
+        for (int x = static_cast<int>(q.u0 * atlas); x < static_cast<int>(q.u1 * atlas); ++x) {
             ink += font.AtlasPixels()[y * size + x] > 128 ? 1 : 0;
         }
     }

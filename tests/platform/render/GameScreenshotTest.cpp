@@ -34,8 +34,8 @@ const Color kBall{0.95f, 0.55f, 0.2f, 1.0f};
 const Color kFog{0.55f, 0.8f, 0.95f, 1.0f};
 
 Rgb At(const Bitmap& image, float fx, float fy) {
-    const int x = std::clamp(static_cast<int>(fx * image.width), 0, image.width - 1);
-    const int y = std::clamp(static_cast<int>(fy * image.height), 0, image.height - 1);
+    const int x = std::clamp(static_cast<int>(fx * static_cast<float>(image.width)), 0, image.width - 1);
+    const int y = std::clamp(static_cast<int>(fy * static_cast<float>(image.height)), 0, image.height - 1);
     const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
     return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
 }
@@ -48,8 +48,9 @@ bool ShadeOf(const Rgb& p, const Color& c, float tolerance, int minBrightest) {
     if (brightest < minBrightest)
         return false;
     const float b = static_cast<float>(brightest);
-    return std::abs(p.r / b - c.r / top) <= tolerance && std::abs(p.g / b - c.g / top) <= tolerance &&
-           std::abs(p.b / b - c.b / top) <= tolerance;
+    return std::abs(static_cast<float>(p.r) / b - c.r / top) <= tolerance &&
+           std::abs(static_cast<float>(p.g) / b - c.g / top) <= tolerance &&
+           std::abs(static_cast<float>(p.b) / b - c.b / top) <= tolerance;
 }
 
 bool Near(const Rgb& p, const Color& c, int tolerance) {
@@ -62,15 +63,17 @@ bool Near(const Rgb& p, const Color& c, int tolerance) {
 template <class Pred>
 int Count(const Bitmap& image, float x0, float y0, float x1, float y1, Pred pred) {
     int n = 0;
-    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y)
-        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x)
-            if (pred(At(image, (x + 0.5f) / image.width, (y + 0.5f) / image.height)))
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
+        for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x)
+            if (pred(At(image, (static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h)))
                 ++n;
     return n;
 }
 
 int Area(const Bitmap& image, float x0, float y0, float x1, float y1) {
-    return static_cast<int>((x1 - x0) * image.width) * static_cast<int>((y1 - y0) * image.height);
+    return static_cast<int>((x1 - x0) * static_cast<float>(image.width)) *
+           static_cast<int>((y1 - y0) * static_cast<float>(image.height));
 }
 
 // Everything that must hold for the main menu's picture; empty when it does, else what is wrong.
@@ -177,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, GameScreenshot,
     testing::Values(ShotCase{"Windowed", {}, 540, 960}, ShotCase{"Offscreen", {"--headless"}, 1080, 1920},
                     ShotCase{"OffscreenSmall", {"--headless", "--screen", "360x640"}, 360, 640}),
-    [](const testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ShotCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace Engine::Testing

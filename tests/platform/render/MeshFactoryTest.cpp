@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return MeshFactory::HolderFrame(1.0f, 0.1f, 0.2f); },
                    {-0.5f, -0.5f, -0.1f},
                    {0.5f, 0.5f, 0.1f}}),
-    [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BoundsCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(MeshFactory, RoundedBoxCornersAreRounded) {
     const MeshData box = MeshFactory::RoundedBox({1.0f, 1.0f, 1.0f}, 0.2f, 4);

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Items, RendererBatching,
                                          BatchCase{"ThreeMaterials", 3, 1, false, 3},
                                          BatchCase{"TwoMeshes", 1, 2, false, 2},
                                          BatchCase{"BlendedSameDepth", 1, 1, true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(RendererTest, ChangingASharedMaterialRecoloursEveryUser) {
     Material shared;

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/render/MaterialPattern.h"
 
 namespace Engine {
 namespace {
@@ -34,13 +38,18 @@ testing::AssertionResult Validates(const std::string& source, const std::string&
     return testing::AssertionFailure() << output;
 }
 
+// The shader gate runs in CI, so a missing validator fails instead of passing silently.
+bool HasValidator() {
+    return std::system("command -v glslangValidator > /dev/null 2>&1") == 0;
+}
+constexpr const char* kNoValidator = "glslangValidator missing: install glslang-tools (scripts/packages.sh)";
+
 class ShaderSourcesDialects : public testing::TestWithParam<std::tuple<ShaderCase, ShaderSources::Dialect>> {
 };
 
 // The same bodies must compile as desktop GLSL 3.30 core and as GLSL ES 3.00 (WebGL2).
 TEST_P(ShaderSourcesDialects, CompileOffline) {
-    if (std::system("command -v glslangValidator > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "glslangValidator missing";
+    ASSERT_TRUE(HasValidator()) << kNoValidator;
     const auto& [shader, dialect] = GetParam();
     const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
     const bool meshFragment = shader.body == &ShaderSources::MeshFragment;
@@ -50,7 +59,8 @@ TEST_P(ShaderSourcesDialects, CompileOffline) {
         return;
     }
     // Every variant the renderer can ask for: lit or not, textured or not, each pattern.
-    for (int variant = 0; variant < 20; ++variant) {
+    const int variants = 4 * static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
+    for (int variant = 0; variant < variants; ++variant) {
         const bool lit = (variant & 1) != 0;
         const bool textured = (variant & 2) != 0;
         const int pattern = variant / 4;
@@ -68,12 +78,95 @@ INSTANTIATE_TEST_SUITE_P(
                                      ShaderCase{"sprite", &ShaderSources::SpriteVertex, ".vert"},
                                      ShaderCase{"sprite", &ShaderSources::SpriteFragment, ".frag"}),
                      testing::Values(ShaderSources::Dialect::Desktop330, ShaderSources::Dialect::Es300)),
-    [](const auto& info) {
-        const ShaderCase& shader = std::get<0>(info.param);
-        const bool es = std::get<1>(info.param) == ShaderSources::Dialect::Es300;
+    [](const auto& caseInfo) {
+        const ShaderCase& shader = std::get<0>(caseInfo.param);
+        const bool es = std::get<1>(caseInfo.param) == ShaderSources::Dialect::Es300;
         return std::string(shader.name) + (shader.extension[1] == 'v' ? "Vertex" : "Fragment") +
                (es ? "Es300" : "Core330");
     });
+
+// Compiles both stages of a program and links them the way the driver will: glslangValidator
+// rejects a varying whose type differs between the stages, and warnings count as failures.
+testing::AssertionResult Links(const std::string& vertex, const std::string& fragment,
+                               const std::string& tag) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tiletube_shaders";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path vertexFile = dir / (tag + ".vert");
+    const std::filesystem::path fragmentFile = dir / (tag + ".frag");
+    std::ofstream(vertexFile) << vertex;
+    std::ofstream(fragmentFile) << fragment;
+    const std::filesystem::path log = dir / (tag + ".link.log");
+    const std::string command = "glslangValidator -l " + vertexFile.string() + " " + fragmentFile.string() +
+                                " > " + log.string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (status != 0 || output.find("WARNING") != std::string::npos)
+        return testing::AssertionFailure() << output;
+    return testing::AssertionSuccess();
+}
+
+// Declarations "QUALIFIER TYPE NAME;" at the start of a line, as name -> type.
+std::map<std::string, std::string> Declared(const std::string& source, const std::string& qualifier) {
+    std::map<std::string, std::string> out;
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first, type, name;
+        if (words >> first >> type >> name && first == qualifier && name.back() == ';')
+            out[name.substr(0, name.size() - 1)] = type;
+    }
+    return out;
+}
+
+// Every fragment input must be written by the vertex stage under the same name and type; the
+// validator's link step checks types only, and a driver fails (or reads zero) on a missing one.
+testing::AssertionResult InputsFed(const std::string& vertex, const std::string& fragment) {
+    const auto outputs = Declared(vertex, "out");
+    for (const auto& [name, type] : Declared(fragment, "in")) {
+        const auto it = outputs.find(name);
+        if (it == outputs.end())
+            return testing::AssertionFailure() << "fragment input " << name << " is not a vertex output";
+        if (it->second != type)
+            return testing::AssertionFailure() << name << " is " << it->second << " in the vertex stage and "
+                                               << type << " in the fragment stage";
+    }
+    return testing::AssertionSuccess();
+}
+
+class ShaderProgramsLink : public testing::TestWithParam<ShaderSources::Dialect> {};
+
+// Each program the renderer links, built as it builds them: the vertex body bare, the fragment body
+// behind its variant's defines.
+TEST_P(ShaderProgramsLink, EveryProgramLinksInItsDialect) {
+    ASSERT_TRUE(HasValidator()) << kNoValidator;
+    const ShaderSources::Dialect dialect = GetParam();
+    const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
+
+    const std::string spriteVertex = ShaderSources::WithHeader(ShaderSources::SpriteVertex(), dialect);
+    const std::string spriteFragment = ShaderSources::WithHeader(ShaderSources::SpriteFragment(), dialect);
+    EXPECT_TRUE(InputsFed(spriteVertex, spriteFragment)) << "sprite";
+    EXPECT_TRUE(Links(spriteVertex, spriteFragment, "sprite_link_" + tag));
+
+    const std::string meshVertex = ShaderSources::WithHeader(ShaderSources::MeshVertex(), dialect);
+    const int variants = 4 * static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
+    for (int variant = 0; variant < variants; ++variant) {
+        const std::string defines =
+            ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0, variant / 4);
+        const std::string meshFragment =
+            ShaderSources::WithHeader(ShaderSources::MeshFragment(), dialect, defines);
+        EXPECT_TRUE(InputsFed(meshVertex, meshFragment)) << defines;
+        EXPECT_TRUE(Links(meshVertex, meshFragment, "mesh_link_" + tag + "_" + std::to_string(variant)))
+            << defines;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialects, ShaderProgramsLink,
+                         testing::Values(ShaderSources::Dialect::Desktop330, ShaderSources::Dialect::Es300),
+                         [](const auto& caseInfo) {
+                             return std::string(caseInfo.param == ShaderSources::Dialect::Es300 ? "Es300"
+                                                                                                : "Core330");
+                         });
 
 }  // namespace
 }  // namespace Engine

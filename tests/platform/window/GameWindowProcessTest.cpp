@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, GameStopSignal,
                          testing::Values(StopCase{"WindowedTerm", {}, SIGTERM},
                                          StopCase{"WindowedInterrupt", {}, SIGINT},
                                          StopCase{"HeadlessTerm", {"--headless"}, SIGTERM}),
-                         [](const testing::TestParamInfo<StopCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<StopCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 }  // namespace

@@ -25,8 +25,10 @@ TEST(GameWindow, ReportsItsFramebufferAsTheScreenAndQuitsOnRequest) {
     EXPECT_EQ(input.screenHeight, window.FramebufferHeight());
     EXPECT_GT(input.screenWidth, 0);
     // Portrait keeps its shape whatever the screen's density.
-    EXPECT_NEAR(static_cast<float>(input.screenWidth) / input.screenHeight, 300.0f / 500.0f, 0.01f);
-    EXPECT_FLOAT_EQ(input.contentScale, static_cast<float>(window.FramebufferWidth()) / window.WindowWidth());
+    EXPECT_NEAR(static_cast<float>(input.screenWidth) / static_cast<float>(input.screenHeight),
+                300.0f / 500.0f, 0.01f);
+    EXPECT_FLOAT_EQ(input.contentScale,
+                    static_cast<float>(window.FramebufferWidth()) / static_cast<float>(window.WindowWidth()));
     EXPECT_FALSE(input.quitRequested);
 
     window.RequestQuit();

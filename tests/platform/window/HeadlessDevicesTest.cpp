@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, HeadlessDevices,
                          testing::Values(DeviceCase{"WithTheTestDisplay", {}},
                                          DeviceCase{"WithoutDisplayOrSoundDriverChoice",
                                                     {"DISPLAY", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS"}}),
-                         [](const testing::TestParamInfo<DeviceCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<DeviceCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 }  // namespace

@@ -68,9 +68,9 @@ TEST(CatalogueRules, EveryShippedStageCanBeClearedAndPassed) {
                     ++kinds[ring.tile->id];
                 bool any = false, open = false;
                 for (int k = 0; k < kSlots; ++k) {
-                    const bool set = k < static_cast<int>(ring.platforms.size()) && ring.platforms[k];
-                    any = any || set;
-                    open = open || !set;
+                    const bool placed = k < static_cast<int>(ring.platforms.size()) && ring.platforms[k];
+                    any = any || placed;
+                    open = open || !placed;
                 }
                 EXPECT_TRUE(!any || open) << "a ring with no gap";
             }

@@ -114,7 +114,8 @@ public:
                 const float at = SlotAngleOf(piece->transformCached->position()) - spin;
                 clearance = std::min(clearance, std::abs(Wrap180(static_cast<float>(candidate) - at)));
             }
-            const float score = std::min(clearance, 40.0f) - 0.05f * std::abs(Wrap180(candidate - angle));
+            const float score =
+                std::min(clearance, 40.0f) - 0.05f * std::abs(Wrap180(static_cast<float>(candidate) - angle));
             if (score > bestScore) {
                 bestScore = score;
                 best = static_cast<float>(candidate);

@@ -114,7 +114,7 @@ TEST(ShippedLook, TileKindsDifferInShapeUnderEveryVision) {
             const auto most =
                 std::max_element(counts.begin(), counts.end(),
                                  [](const auto& a, const auto& b) { return a.second < b.second; });
-            ground.push_back(most->first / 100.0f);
+            ground.push_back(static_cast<float>(most->first) / 100.0f);
             light.push_back(std::move(l));
         }
         for (std::size_t a = 0; a < faces.size(); ++a) {

@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"open way straight ahead keeps the line", View(0, 180, {RingOpenAt(20, 120, -120)}, {}),
                    180, 2},
         TargetCase{"nothing ahead keeps the aim", View(0, 33, {}, {}), 33, 0}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& caseInfo) {
+        std::string name = caseInfo.param.name;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';
