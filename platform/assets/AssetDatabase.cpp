@@ -15,6 +15,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneLoadGraph.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -245,6 +246,7 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
                 ctx.Error(path, "no config asset named \"" + name + "\"");
                 return;
             }
+            ctx.db->NoteFileLink(ctx.file, asset->path());
             if (!f.assignAsset(addr, asset)) {
                 ctx.Error(path, "\"" + name + "\" is a " + TypeRegistry::NameOf(typeid(*asset)) +
                                     ", expected a " +
@@ -265,6 +267,7 @@ void ReadValue(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, 
                 ctx.Error(path, "no template named \"" + name + "\"");
                 return;
             }
+            ctx.db->NoteFileLink(ctx.file, t->file);
             f.assignTemplate(addr, t);
             return;
         }
@@ -628,6 +631,7 @@ public:
                 --_depth;
                 return nullptr;
             }
+            _db.NoteFileLink(file, t->file);
             // The template's own references resolve against its own root.
             std::vector<PendingObjectRef> innerRefs;
             object = BuildNode(t->root, parent, t->file, "", innerRefs, roots);
@@ -895,6 +899,20 @@ void AssetDatabase::CheckBuildList(DataErrors& errors) const {
     for (const FileUse& use : _sceneUses)
         if (std::find(_buildList.begin(), _buildList.end(), use.path) == _buildList.end())
             errors.Add(use.file, use.field, "no scene \"" + use.path + "\" in build.json");
+    SceneLoadGraph graph;
+    for (const FileUse& use : _sceneUses)
+        if (auto it = _impl->sceneFiles.find(use.path); it != _impl->sceneFiles.end())
+            graph.AddSceneLoad(use.file, use.field, it->second);
+    for (const FileUse& link : _fileLinks)
+        graph.AddUse(link.file, link.path);
+    for (const SceneLoadGraph::Loop& loop : graph.FindLoops()) {
+        std::string chain;
+        for (const std::string& file : loop.files)
+            chain += (chain.empty() ? "" : " -> ") + file;
+        errors.Add(loop.file, loop.field,
+                   "the scene it loads leads back here (" + chain + "), so the scenes would load without end");
+    }
+    _linksChecked = true;
 }
 
 void AssetDatabase::CheckTrees(DataErrors& errors) {
