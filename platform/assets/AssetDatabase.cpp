@@ -939,6 +939,37 @@ void AssetDatabase::CheckTrees(DataErrors& errors) {
     scratch.Clear();
 }
 
+void AssetDatabase::CheckTreeText(const std::string& fileLabel, const std::string& jsonText, bool isScene,
+                                  DataErrors& errors) {
+    json doc;
+    if (!ParseJson(fileLabel, jsonText, doc, errors))
+        return;
+    World scratch;
+    scratch.SetSceneBuilder(this);
+    _impl->dryRun = true;
+    _impl->treeErrors = &errors;
+    if (!isScene) {
+        TemplateAsset asset;
+        asset.name = fs::path(fileLabel).stem().string();
+        asset.file = fileLabel;
+        asset.root = std::move(doc);
+        Instantiate(asset, nullptr);
+    } else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        errors.Add(fileLabel, "objects", "expected a list of scene objects");
+    } else {
+        TreeBuilder builder(scratch, *this, errors);
+        std::vector<GameObject*> roots;
+        std::vector<PendingObjectRef> refs;
+        for (std::size_t i = 0; i < doc["objects"].size(); ++i)
+            builder.BuildNode(doc["objects"][i], nullptr, fileLabel, "objects[" + std::to_string(i) + "]", refs,
+                              &roots);
+        builder.ResolveRefs(refs, nullptr, &roots, fileLabel);
+    }
+    _impl->dryRun = false;
+    _impl->treeErrors = nullptr;
+    scratch.Clear();
+}
+
 GameObject* InstantiateTemplateAsAuthored(const TemplateAsset& asset, Transform* parent) {
     AssetDatabase* db = AssetDatabase::Current();
     return db ? db->Instantiate(asset, parent) : nullptr;

@@ -55,6 +55,10 @@ public:
     void CheckBuildList(DataErrors& errors) const;
     // Builds every template and scene once, off-line, to find bad references and unknown types.
     void CheckTrees(DataErrors& errors);
+    // Builds one scene (isScene) or template given as JSON text, off-line against the loaded data,
+    // as CheckTrees builds each file (the data fuzzer feeds it).
+    void CheckTreeText(const std::string& fileLabel, const std::string& jsonText, bool isScene,
+                       DataErrors& errors);
 
     Asset* Find(const std::string& name) const;
     template <class T>
