@@ -83,6 +83,18 @@ TEST(DataBounds, HarmfulValuesInShippedFilesAreRefusedByTheCheckAndTheGame) {
          "stages/control/Stage01.json: holds a number beyond the range of a double"},
         {"nesting without end", Replace("stages/control/Stage01.json", "\"goals\": []", "\"goals\": " + deep),
          "stages/control/Stage01.json: nested deeper than"},
+        {"an empty font, read from the data folder given",
+         [](const std::string& data) { std::ofstream(data + "/fonts/DejaVuSans.ttf", std::ios::trunc); },
+         "fonts/DejaVuSans.ttf: \"fonts/DejaVuSans.ttf\" is not a TrueType font the game can read"},
+        {"a truncated font",
+         [](const std::string& data) {
+             const std::string font = ReadText(data + "/fonts/DejaVuSans.ttf");
+             std::ofstream(data + "/fonts/DejaVuSans.ttf", std::ios::binary | std::ios::trunc)
+                 << font.substr(0, 4096);
+         },
+         "fonts/DejaVuSans.ttf: \"fonts/DejaVuSans.ttf\" is not a TrueType font the game can read"},
+        {"an unknown component in a template", Set("templates/Tile.json", "/components/0/$type", "Ghost"),
+         "templates/Tile.json: components[0].$type: unknown component type \"Ghost\""},
         {"a file name longer than the system allows",
          Set("materials/MatTileBerry.json", "/texture", "tiles/faces/" + longName + ".png"),
          "materials/MatTileBerry.json: texture: no file"},
