@@ -34,7 +34,7 @@ for name in "${names[@]}"; do
   if [ -n "${linksGame[$name]:-}" ] && [ ${#gameLibs[@]} -eq 0 ]; then
     [ -f build/default/build.ninja ] || cmake --preset default > /dev/null
     cmake --build --preset default -j "${FUZZ_JOBS:-3}" --target tiletube > /dev/null
-    mapfile -t gameLibs < <(find build/default -name 'libtiletube*.a' -not -path '*/tests/*' -not -path '*/bench/*' | sort)
+    mapfile -t gameLibs < <(find build/default -name '*.a' -not -path '*/tests/*' -not -path '*/bench/*' | sort)
   fi
 done
 

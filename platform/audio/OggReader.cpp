@@ -16,6 +16,10 @@ constexpr int kChunkFrames = 4096;
 // The longest clip the game plays: ten minutes of stereo at 48 kHz, in samples (110 MB). The
 // stream's own length claim is never trusted beyond it.
 constexpr std::size_t kMaxSamples = 10u * 60u * 48000u * 2u;
+// Decoder memory, bytes: the first try (enough for the game's sounds), and the most a stream's
+// tables may take before it is refused.
+constexpr std::size_t kFirstDecoderBytes = 256u * 1024u;
+constexpr std::size_t kMaxDecoderBytes = 16u * 1024u * 1024u;
 }  // namespace
 
 AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path,
@@ -26,9 +30,18 @@ AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesyste
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw fail("Ogg file too large");
 
+    // The decoder works in memory of ours: on some broken streams it gives up without freeing what
+    // it took itself. A buffer too small for the stream's tables is grown and the open tried again.
+    std::vector<char> memory;
     int error = 0;
-    stb_vorbis* vorbis =
-        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
+    stb_vorbis* vorbis = nullptr;
+    for (std::size_t size = kFirstDecoderBytes; vorbis == nullptr && size <= kMaxDecoderBytes; size *= 2) {
+        memory.assign(size, 0);
+        stb_vorbis_alloc alloc{memory.data(), static_cast<int>(memory.size())};
+        vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, &alloc);
+        if (vorbis == nullptr && error != VORBIS_outofmem)
+            break;
+    }
     if (vorbis == nullptr)
         throw fail("not a readable Ogg Vorbis stream (decoder error " + std::to_string(error) + ")");
 

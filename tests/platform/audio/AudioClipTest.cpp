@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -195,6 +196,16 @@ TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
     }
+}
+
+// A stream the sound fuzzer made, which stops the decoder inside its set-up: refused every time,
+// and the decoder's memory goes with it (it used to keep 6.5 kB per try).
+TEST_F(AudioClipTest, AStreamThatBreaksTheDecodersSetUpLeavesNoMemoryBehind) {
+    const auto path = kFixtures / "broken_setup.ogg";
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 300; ++i)
+        EXPECT_THROW(AudioClip::Load(path), std::runtime_error);
+    EXPECT_LT(mallinfo2().uordblks, before + 256 * 1024);
 }
 
 TEST(AudioClipConstructionTest, RejectsShapesOpenAlCannotPlay) {
