@@ -1,14 +1,82 @@
 #include "platform/audio/OggReader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <vector>
+
+// The headers the decoder includes, first, so that its own use of malloc and free below is routed
+// through the block list without touching theirs.
+#include <alloca.h>
+#include <assert.h>
+#include <limits.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace Engine::OggDecoderMemory {
+void* Allocate(std::size_t size);
+void Free(void* block);
+}  // namespace Engine::OggDecoderMemory
 
 // The one translation unit that compiles stb_vorbis's implementation: Debian's header carries it
 // unless STB_VORBIS_HEADER_ONLY is defined, so any other includer must define that.
+#define malloc(size) Engine::OggDecoderMemory::Allocate(size)
+#define free(block) Engine::OggDecoderMemory::Free(block)
 #include <stb_vorbis.h>
+#undef malloc
+#undef free
 
 namespace Engine {
+
+namespace OggDecoderMemory {
+// The blocks the decoder holds while a stream is decoded. On some broken streams it gives up
+// without freeing what it took, or frees list entries it never filled: blocks start zeroed, a
+// block that is not its own is never freed, and what it leaves behind goes when the decode ends.
+std::vector<void*>* g_blocks = nullptr;
+// Largest block the decoder may take, bytes; a header claiming more (or a size that wrapped below
+// zero) is refused as if memory had run out.
+constexpr std::size_t kMaxBlockBytes = 64u * 1024u * 1024u;
+
+void* Allocate(std::size_t size) {
+    if (size > kMaxBlockBytes)
+        return nullptr;
+    void* block = std::calloc(size, 1);
+    if (block != nullptr && g_blocks != nullptr)
+        g_blocks->push_back(block);
+    return block;
+}
+
+void Free(void* block) {
+    if (block == nullptr)
+        return;
+    if (g_blocks != nullptr) {
+        const auto it = std::find(g_blocks->begin(), g_blocks->end(), block);
+        if (it == g_blocks->end())
+            return;
+        g_blocks->erase(it);
+    }
+    std::free(block);
+}
+
+// Tracks the decoder's blocks for one decode and frees those it left behind.
+class Scope final {
+public:
+    Scope() { g_blocks = &_blocks; }
+    ~Scope() {
+        g_blocks = nullptr;
+        for (void* block : _blocks)
+            std::free(block);
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    std::vector<void*> _blocks;
+};
+}  // namespace OggDecoderMemory
 
 namespace {
 // Frames decoded per call; any size works, this keeps the scratch small.
@@ -16,10 +84,6 @@ constexpr int kChunkFrames = 4096;
 // The longest clip the game plays: ten minutes of stereo at 48 kHz, in samples (110 MB). The
 // stream's own length claim is never trusted beyond it.
 constexpr std::size_t kMaxSamples = 10u * 60u * 48000u * 2u;
-// Decoder memory, bytes: the first try (enough for the game's sounds), and the most a stream's
-// tables may take before it is refused.
-constexpr std::size_t kFirstDecoderBytes = 256u * 1024u;
-constexpr std::size_t kMaxDecoderBytes = 16u * 1024u * 1024u;
 }  // namespace
 
 AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path,
@@ -30,18 +94,10 @@ AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesyste
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw fail("Ogg file too large");
 
-    // The decoder works in memory of ours: on some broken streams it gives up without freeing what
-    // it took itself. A buffer too small for the stream's tables is grown and the open tried again.
-    std::vector<char> memory;
+    const OggDecoderMemory::Scope memory;
     int error = 0;
-    stb_vorbis* vorbis = nullptr;
-    for (std::size_t size = kFirstDecoderBytes; vorbis == nullptr && size <= kMaxDecoderBytes; size *= 2) {
-        memory.assign(size, 0);
-        stb_vorbis_alloc alloc{memory.data(), static_cast<int>(memory.size())};
-        vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, &alloc);
-        if (vorbis == nullptr && error != VORBIS_outofmem)
-            break;
-    }
+    stb_vorbis* vorbis =
+        stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);
     if (vorbis == nullptr)
         throw fail("not a readable Ogg Vorbis stream (decoder error " + std::to_string(error) + ")");
 

@@ -198,14 +198,18 @@ TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {
     }
 }
 
-// A stream the sound fuzzer made, which stops the decoder inside its set-up: refused every time,
-// and the decoder's memory goes with it (it used to keep 6.5 kB per try).
-TEST_F(AudioClipTest, AStreamThatBreaksTheDecodersSetUpLeavesNoMemoryBehind) {
-    const auto path = kFixtures / "broken_setup.ogg";
-    const std::size_t before = mallinfo2().uordblks;
-    for (int i = 0; i < 300; ++i)
-        EXPECT_THROW(AudioClip::Load(path), std::runtime_error);
-    EXPECT_LT(mallinfo2().uordblks, before + 256 * 1024);
+// Streams the sound fuzzer made: one stops the decoder inside its set-up, one claims a comment of
+// 4 GB. Each is refused every time, and the decoder's memory goes with it (the first used to
+// keep 6.5 kB per try).
+TEST_F(AudioClipTest, StreamsThatBreakTheDecodersSetUpLeaveNoMemoryBehind) {
+    for (const char* name : {"broken_setup.ogg", "negative_comment.ogg"}) {
+        SCOPED_TRACE(name);
+        const auto path = kFixtures / name;
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < 300; ++i)
+            EXPECT_THROW(AudioClip::Load(path), std::runtime_error);
+        EXPECT_LT(mallinfo2().uordblks, before + 256 * 1024);
+    }
 }
 
 TEST(AudioClipConstructionTest, RejectsShapesOpenAlCannotPlay) {
