@@ -1,7 +1,9 @@
 #include "platform/audio/OggReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -84,6 +86,69 @@ constexpr int kChunkFrames = 4096;
 // The longest clip the game plays: ten minutes of stereo at 48 kHz, in samples (110 MB). The
 // stream's own length claim is never trusted beyond it.
 constexpr std::size_t kMaxSamples = 10u * 60u * 48000u * 2u;
+// Largest Ogg file read, bytes: ten minutes of music is about 12 MB.
+constexpr std::size_t kMaxOggBytes = 32u * 1024u * 1024u;
+}  // namespace
+
+namespace {
+
+// The stream's second packet (its comment header), put together from the pages it lies on; what
+// there is of it when the file ends first.
+std::vector<std::uint8_t> CommentPacket(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> packet;
+    int index = 0;
+    std::size_t at = 0;
+    while (at + 27 <= bytes.size() && std::memcmp(&bytes[at], "OggS", 4) == 0) {
+        const std::size_t segments = bytes[at + 26];
+        std::size_t data = at + 27 + segments;
+        for (std::size_t s = 0; s < segments && at + 27 + s < bytes.size(); ++s) {
+            const std::size_t length = bytes[at + 27 + s];
+            if (data + length > bytes.size())
+                return packet;
+            if (index == 1)
+                packet.insert(packet.end(), bytes.begin() + static_cast<std::ptrdiff_t>(data),
+                              bytes.begin() + static_cast<std::ptrdiff_t>(data + length));
+            data += length;
+            if (length < 255 && index++ == 1)
+                return packet;
+        }
+        at = data;
+    }
+    return packet;
+}
+
+// A decoded sample (nominally -1..1) as 16 bits, rounded to nearest and held to the range; a
+// value that is not a number is silence.
+std::int16_t ToSample(float value) {
+    const float scaled = value * 32768.0f;
+    if (!(scaled == scaled))
+        return 0;
+    if (scaled >= 32767.0f)
+        return 32767;
+    if (scaled <= -32768.0f)
+        return -32768;
+    return static_cast<std::int16_t>(std::lrint(scaled));
+}
+
+std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+// False when the comment header claims more comments than its bytes can hold. The decoder sizes its
+// comment list from that claim, and on a list it could not allocate it reads through a null
+// pointer when it gives up.
+bool CommentCountFits(const std::vector<std::uint8_t>& bytes) {
+    const std::vector<std::uint8_t> packet = CommentPacket(bytes);
+    // Packet type and "vorbis", then the vendor's length and text, then the count.
+    if (packet.size() < 11)
+        return true;
+    const std::size_t countAt = 11 + static_cast<std::size_t>(ReadU32(packet, 7));
+    if (countAt + 4 > packet.size())
+        return true;
+    return ReadU32(packet, countAt) <= (packet.size() - countAt - 4) / 4;
+}
+
 }  // namespace
 
 AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path,
@@ -91,8 +156,10 @@ AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesyste
     const auto fail = [&path](const std::string& what) -> std::runtime_error {
         return std::runtime_error(path.string() + ": " + what);
     };
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw fail("Ogg file too large");
+    if (bytes.size() > kMaxOggBytes)
+        throw fail("Ogg file larger than " + std::to_string(kMaxOggBytes >> 20) + " MB");
+    if (!CommentCountFits(bytes))
+        throw fail("Ogg comment header claims more comments than it holds");
 
     const OggDecoderMemory::Scope memory;
     int error = 0;
@@ -118,9 +185,9 @@ AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesyste
         std::min<std::size_t>(static_cast<std::size_t>(stb_vorbis_stream_length_in_samples(vorbis)) *
                                   static_cast<std::size_t>(channels),
                               kMaxSamples));
-    std::vector<short> chunk(static_cast<std::size_t>(kChunkFrames * channels));
+    std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames * channels));
     for (;;) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(vorbis, channels, chunk.data(),
+        const int frames = stb_vorbis_get_samples_float_interleaved(vorbis, channels, chunk.data(),
                                                                     static_cast<int>(chunk.size()));
         if (frames <= 0)
             break;
@@ -128,7 +195,10 @@ AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesyste
             stb_vorbis_close(vorbis);
             throw fail("Ogg stream is longer than ten minutes");
         }
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + frames * channels);
+        // Converted here rather than by the decoder: its fast conversion overflows on the wild values a
+        // broken stream decodes to.
+        for (int i = 0; i < frames * channels; ++i)
+            samples.push_back(ToSample(chunk[static_cast<std::size_t>(i)]));
     }
     const int finalError = stb_vorbis_get_error(vorbis);
     stb_vorbis_close(vorbis);

@@ -199,10 +199,11 @@ TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {
 }
 
 // Streams the sound fuzzer made: one stops the decoder inside its set-up, one claims a comment of
-// 4 GB. Each is refused every time, and the decoder's memory goes with it (the first used to
-// keep 6.5 kB per try).
+// 4 GB (it crashed the data check), one claims more comments than it holds (the decoder then reads
+// through a null pointer when its list cannot be allocated). Each is refused every time, and the
+// decoder's memory goes with it (the first used to keep 6.5 kB per try).
 TEST_F(AudioClipTest, StreamsThatBreakTheDecodersSetUpLeaveNoMemoryBehind) {
-    for (const char* name : {"broken_setup.ogg", "negative_comment.ogg"}) {
+    for (const char* name : {"broken_setup.ogg", "negative_comment.ogg", "huge_comment_count.ogg"}) {
         SCOPED_TRACE(name);
         const auto path = kFixtures / name;
         const std::size_t before = mallinfo2().uordblks;
