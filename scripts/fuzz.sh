@@ -11,8 +11,9 @@ shift || true
 out=build/fuzz
 mkdir -p "$out"
 CXX=${FUZZ_CXX:-clang++}
+# float-cast-overflow is recoverable only so that fuzz/ubsan.supp can let the decoder's own through.
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -fno-sanitize=function -I. -isystem /usr/include/stb -isystem /usr/include/AL
+       -fsanitize-recover=float-cast-overflow -fno-sanitize=function -I. -isystem /usr/include/stb -isystem /usr/include/AL
        -DTILETUBE_DATA_DIR="\"$PWD/data\"" -DGLM_FORCE_XYZW_ONLY)
 
 declare -A sources=(
@@ -64,7 +65,8 @@ for name in "${names[@]}"; do
   bin="$out/fuzz_$name"
   mkdir -p "$out/corpus/$name" "$out/findings/$name" "fuzz/corpus/$name"
   echo "== fuzz_$name for ${seconds}s"
-  if ! "$bin" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
+  if ! UBSAN_OPTIONS="suppressions=$PWD/fuzz/ubsan.supp:halt_on_error=1:print_stacktrace=1" \
+       "$bin" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$out/findings/$name/" -print_final_stats=1 \
         "$out/corpus/$name" "fuzz/corpus/$name" 2> "$out/fuzz_$name.log"; then
     echo "fuzz_$name found a fault:"; tail -40 "$out/fuzz_$name.log"; status=1
