@@ -24,6 +24,11 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
         {"{\"f\": 1, \"pointer\": \"down\", \"x\": 1e300, \"y\": 5}",
          "line 1: \"x\" and \"y\" must be pixels"},
         {"{\"f\": -4, \"tap\": \"Start\"}", "line 1: expected \"f\""},
+        // Found by the script fuzzer: the parser's overflow error is not a syntax error, and it
+        // ended the game.
+        {"1111111e1111", "line 1: holds a number beyond the range of a double"},
+        {"{\"f\": 1, \"pointer\": \"down\", \"x\": 1e400, \"y\": 5}",
+         "line 1: holds a number beyond the range of a double"},
     };
     const auto path =
         std::filesystem::temp_directory_path() / ("tiletube_input_" + std::to_string(::getpid()));
