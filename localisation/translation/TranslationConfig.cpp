@@ -1,5 +1,6 @@
 #include "localisation/translation/TranslationConfig.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Scripts::Translation {
@@ -74,11 +75,24 @@ std::optional<std::string> TranslationConfig::FindFormatError(const std::string&
 }
 
 void TranslationConfig::OnLoaded(const ErrorSink& error) {
-    if (auto problem = FindFormatError(translationCSV.text))
+    const auto problem = FindFormatError(translationCSV.text);
+    if (problem)
         error("translationCSV", translationCSV.path + " " + *problem);
-    for (std::size_t i = 0; i < expectedLanguages.size(); ++i)
-        if (expectedLanguages[i].code.empty())
-            error("expectedLanguages[" + std::to_string(i) + "].code", "expected a language code");
+    for (std::size_t i = 0; i < expectedLanguages.size(); ++i) {
+        const std::string field = "expectedLanguages[" + std::to_string(i) + "].code";
+        const std::string& code = expectedLanguages[i].code;
+        if (code.empty()) {
+            error(field, "expected a language code");
+            continue;
+        }
+        // A device language listed here but missing from the table would start the game in a
+        // language the buttons cannot step from.
+        if (problem)
+            continue;
+        const std::vector<std::string>& languages = GetSupportedLanguages();
+        if (std::find(languages.begin(), languages.end(), code) == languages.end())
+            error(field, "\"" + code + "\" is not a language column of " + translationCSV.path);
+    }
 }
 
 void TranslationConfig::InitializeLanguageDatabase() {

@@ -1,7 +1,10 @@
 #include "localisation/translation/TranslationService.h"
 
+#include <algorithm>
+
 #include "localisation/translation/TranslationPrefsStrings.h"
 #include "platform/app/IApplication.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Device.h"
 
@@ -9,18 +12,30 @@ namespace Scripts::Translation {
 
 void TranslationService::Construct(TranslationConfig& config) {
     _config = &config;
+    // A language the table lacks would leave the language buttons with no place to step from, so
+    // a stored or listed code that is not a column is passed over.
     if (Engine::PlayerPrefs::HasKey(TranslationPrefsStrings::LANG)) {
-        ChangeLanguage(Engine::PlayerPrefs::GetString(TranslationPrefsStrings::LANG));
-        return;
+        const std::string stored = Engine::PlayerPrefs::GetString(TranslationPrefsStrings::LANG);
+        if (IsInTable(stored)) {
+            ChangeLanguage(stored);
+            return;
+        }
+        Engine::Log::Warning("Translation: the stored language \"" + stored +
+                             "\" is not in the table; choosing again");
     }
     const SystemLanguage device = SystemLanguageFromCode(Engine::Device::Application().SystemLanguage());
     for (const SystemLanguageCode& expected : _config->expectedLanguages) {
-        if (expected.language == device) {
+        if (expected.language == device && IsInTable(expected.code)) {
             ChangeLanguage(expected.code);
             return;
         }
     }
     ChangeLanguage("en-us");
+}
+
+bool TranslationService::IsInTable(const std::string& languageCode) {
+    const std::vector<std::string>& languages = _config->GetSupportedLanguages();
+    return std::find(languages.begin(), languages.end(), languageCode) != languages.end();
 }
 
 void TranslationService::ChangeLanguage(const std::string& languageCode) {

@@ -20,6 +20,8 @@ public:
 
 private:
     void ChangeLanguage(const std::string& languageCode);
+    // True when the table has a column for the language.
+    bool IsInTable(const std::string& languageCode);
     // Position of the current language in the table's list; -1 when absent.
     int CurrentLanguagePosition();
 

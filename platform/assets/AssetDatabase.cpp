@@ -16,6 +16,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneLoadGraph.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -310,6 +311,7 @@ public:
                 --_depth;
                 return nullptr;
             }
+            _db.NoteFileLink(file, t->file);
             // The template's own references resolve against its own root.
             std::vector<PendingObjectRef> innerRefs;
             object = BuildNode(t->root, parent, t->file, "", innerRefs, roots);
@@ -577,6 +579,20 @@ void AssetDatabase::CheckBuildList(DataErrors& errors) const {
     for (const FileUse& use : _sceneUses)
         if (std::find(_buildList.begin(), _buildList.end(), use.path) == _buildList.end())
             errors.Add(use.file, use.field, "no scene \"" + use.path + "\" in build.json");
+    SceneLoadGraph graph;
+    for (const FileUse& use : _sceneUses)
+        if (auto it = _impl->sceneFiles.find(use.path); it != _impl->sceneFiles.end())
+            graph.AddSceneLoad(use.file, use.field, it->second);
+    for (const FileUse& link : _fileLinks)
+        graph.AddUse(link.file, link.path);
+    for (const SceneLoadGraph::Loop& loop : graph.FindLoops()) {
+        std::string chain;
+        for (const std::string& file : loop.files)
+            chain += (chain.empty() ? "" : " -> ") + file;
+        errors.Add(loop.file, loop.field,
+                   "the scene it loads leads back here (" + chain + "), so the scenes would load without end");
+    }
+    _linksChecked = true;
 }
 
 void AssetDatabase::CheckTrees(DataErrors& errors) {
@@ -620,6 +636,37 @@ bool AssetDatabase::BuildForCheck(World& world, const std::string& scene, DataEr
 std::string AssetDatabase::SceneFileOf(const std::string& scene) const {
     auto it = _impl->sceneFiles.find(scene);
     return it == _impl->sceneFiles.end() ? std::string() : it->second;
+}
+
+void AssetDatabase::CheckTreeText(const std::string& fileLabel, const std::string& jsonText, bool isScene,
+                                  DataErrors& errors) {
+    json doc;
+    if (!ParseJson(fileLabel, jsonText, doc, errors))
+        return;
+    World scratch;
+    scratch.SetSceneBuilder(this);
+    _impl->dryRun = true;
+    _impl->treeErrors = &errors;
+    if (!isScene) {
+        TemplateAsset asset;
+        asset.name = fs::path(fileLabel).stem().string();
+        asset.file = fileLabel;
+        asset.root = std::move(doc);
+        Instantiate(asset, nullptr);
+    } else if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        errors.Add(fileLabel, "objects", "expected a list of scene objects");
+    } else {
+        TreeBuilder builder(scratch, *this, errors);
+        std::vector<GameObject*> roots;
+        std::vector<PendingObjectRef> refs;
+        for (std::size_t i = 0; i < doc["objects"].size(); ++i)
+            builder.BuildNode(doc["objects"][i], nullptr, fileLabel, "objects[" + std::to_string(i) + "]", refs,
+                              &roots);
+        builder.ResolveRefs(refs, nullptr, &roots, fileLabel);
+    }
+    _impl->dryRun = false;
+    _impl->treeErrors = nullptr;
+    scratch.Clear();
 }
 
 GameObject* InstantiateTemplateAsAuthored(const TemplateAsset& asset, Transform* parent) {

@@ -43,8 +43,15 @@ public:
     void NoteSceneUse(const std::string& file, const std::string& field, const std::string& scene) const {
         _sceneUses.push_back({file, field, scene});
     }
-    // Reports a missing build.json or one that lists no scenes (the game has nothing to start), and
-    // every scene name a field gives that build.json does not list.
+    // Remembers that one data file uses another (an asset reference, a template), so that a scene
+    // loaded by the used file counts as loaded by the user; only until the build list is checked.
+    void NoteFileLink(const std::string& from, const std::string& to) const {
+        if (!_linksChecked)
+            _fileLinks.push_back({from, "", to});
+    }
+    // Reports a missing build.json or one that lists no scenes (the game has nothing to start),
+    // every scene name a field gives that build.json does not list, and every scene load that leads
+    // back to the file asking for it (the scenes would load without end).
     void CheckBuildList(DataErrors& errors) const;
     // Builds every template and scene once, off-line, to find bad references and unknown types.
     void CheckTrees(DataErrors& errors);
@@ -54,6 +61,10 @@ public:
     bool BuildForCheck(World& world, const std::string& scene, DataErrors& errors);
     // The data file of a scene ("scenes/Core.json"), or empty when no scene has that name.
     std::string SceneFileOf(const std::string& scene) const;
+    // Builds one scene (isScene) or template given as JSON text, off-line against the loaded data,
+    // as CheckTrees builds each file (the data fuzzer feeds it).
+    void CheckTreeText(const std::string& fileLabel, const std::string& jsonText, bool isScene,
+                       DataErrors& errors);
 
     Asset* Find(const std::string& name) const;
     template <class T>
@@ -103,6 +114,8 @@ private:
     };
     mutable std::vector<FileUse> _fileUses;
     mutable std::vector<FileUse> _sceneUses;
+    mutable std::vector<FileUse> _fileLinks;  // file uses path
+    mutable bool _linksChecked = false;
     AssetDatabase* _previous = nullptr;
 };
 

@@ -186,6 +186,7 @@ void ReadAssetRef(const FieldInfo& f, void* addr, const json& j, ReadContext& ct
         ctx.Error(path, "no config asset named \"" + name + "\"");
         return;
     }
+    ctx.db->NoteFileLink(ctx.file, asset->path());
     if (!f.assignAsset(addr, asset)) {
         ctx.Error(path, "\"" + name + "\" is a " + TypeRegistry::NameOf(typeid(*asset)) + ", expected a " +
                             (f.target ? f.target->name : std::string("config asset")));
@@ -206,6 +207,7 @@ void ReadTemplateRef(const FieldInfo& f, void* addr, const json& j, ReadContext&
         ctx.Error(path, "no template named \"" + name + "\"");
         return;
     }
+    ctx.db->NoteFileLink(ctx.file, t->file);
     f.assignTemplate(addr, t);
 }
 

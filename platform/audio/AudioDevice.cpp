@@ -2,10 +2,13 @@
 
 #include "platform/audio/OpenAlContext.h"
 
+#include <utility>
+
 namespace Engine {
 
 AudioDevice::AudioDevice(AudioDeviceMode mode, Log warn)
-    : _context(std::make_shared<OpenAlContext>(mode == AudioDeviceMode::Headless, warn)) {}
+    : _context(std::make_shared<OpenAlContext>(mode == AudioDeviceMode::Headless, warn)),
+      _warn(std::move(warn)) {}
 
 AudioDevice::~AudioDevice() = default;
 
@@ -21,7 +24,20 @@ int AudioDevice::SampleRate() const {
     return _context->SampleRate();
 }
 
+bool AudioDevice::IsConnected() const {
+    return _context->Connected();
+}
+
+void AudioDevice::SimulateDisconnect() {
+    _context->SimulateDisconnect();
+}
+
 void AudioDevice::Advance(double seconds) {
+    if (!_lostReported && !_context->Connected()) {
+        _lostReported = true;
+        if (_warn)
+            _warn("The sound device went away; the game goes on without sound.");
+    }
     if (!_context->IsLoopback() || !(seconds > 0.0))
         return;
     // Nothing hears a loopback device between Render calls, so its voices are moved on without

@@ -42,6 +42,11 @@ public:
     // sound card. Nothing hears that output, so nothing is mixed: each playing voice's position is
     // moved on instead. Does nothing on a system device, whose mixer runs on its own. No allocation.
     void Advance(double seconds);
+    // False once the sound device went away; the game goes on without sound, and every source
+    // stays valid. Advance notices it and warns once.
+    bool IsConnected() const;
+    // Tests: the device counts as gone from now on, as an unplugged one would.
+    void SimulateDisconnect();
     // Loopback only: mixes the next frames and returns them, stereo interleaved 16-bit.
     // Throws std::logic_error on a system device.
     std::vector<std::int16_t> Render(int frames);
@@ -50,6 +55,8 @@ private:
     friend class AudioSource;
 
     std::shared_ptr<OpenAlContext> _context;
+    Log _warn;
+    bool _lostReported = false;
 };
 
 }  // namespace Engine

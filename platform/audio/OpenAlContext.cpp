@@ -203,4 +203,14 @@ void OpenAlContext::Skip(double seconds) {
     }
 }
 
+bool OpenAlContext::Connected() const {
+    if (_simulatedDisconnect)
+        return false;
+    if (_device == nullptr || alcIsExtensionPresent(_device, "ALC_EXT_disconnect") != ALC_TRUE)
+        return true;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(_device, ALC_CONNECTED, 1, &connected);
+    return connected != ALC_FALSE;
+}
+
 }  // namespace Engine

@@ -49,6 +49,12 @@ public:
     // its buffer wraps when looping and stops otherwise.
     void Skip(double seconds);
 
+    // False once the device went away (unplugged, its server ended). Every al* call stays valid on
+    // a device that is gone; nothing is heard.
+    bool Connected() const;
+    // Tests: makes the device count as gone, as an unplugged one would.
+    void SimulateDisconnect() { _simulatedDisconnect = true; }
+
 private:
     bool OpenLoopback();
 
@@ -64,6 +70,7 @@ private:
     int _sampleRate = 0;
     std::unordered_map<const AudioClip*, CachedBuffer> _buffers;
     std::vector<ALuint> _voices;
+    bool _simulatedDisconnect = false;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/graphics/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -76,10 +77,12 @@ void ParticleSystem::LateUpdate() {
     _cycleTime += dt;
     if (rateOverTime > 0.0f) {
         _emitDebt += rateOverTime * dt;
-        while (_emitDebt >= 1.0f) {
-            Spawn();
-            _emitDebt -= 1.0f;
-        }
+        // The whole particles owed, at most what the system has room for: a float this large would
+        // no longer count down by one, and a huge rate (set in the inspector) must not end a frame.
+        const int room = std::max(0, maxParticles - static_cast<int>(_particles.size()));
+        const float owed = std::isfinite(_emitDebt) ? std::floor(_emitDebt) : static_cast<float>(room);
+        Emit(owed < static_cast<float>(room) ? static_cast<int>(owed) : room);
+        _emitDebt = std::isfinite(_emitDebt) ? _emitDebt - owed : 0.0f;
     }
     if (_cycleTime >= duration) {
         if (looping) {

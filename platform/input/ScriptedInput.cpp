@@ -41,6 +41,10 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
         nlohmann::json j;
         try {
             j = nlohmann::json::parse(line);
+        } catch (const nlohmann::json::out_of_range&) {
+            // A number beyond the range of a double is refused by the parser with its own error.
+            errors.Add(path, where, "holds a number beyond the range of a double");
+            continue;
         } catch (const nlohmann::json::parse_error&) {
             errors.Add(path, where, "not valid JSON");
             continue;

@@ -42,6 +42,10 @@ public:
         v.Field("patternColor", patternColor);
         v.Field("patternScale", patternScale);
     }
+
+    // The texture is a picture in the data folder like any other: it must be a file there, and the
+    // data check decodes it with the game's loader.
+    void OnLoaded(const ErrorSink& error) override;
 };
 
 }  // namespace Engine

@@ -19,6 +19,9 @@ public:
     virtual bool WriteScreenshot(const char* path) = 0;
     // Whether the device's own pointer drives Input (false: only scripted input does).
     virtual bool HasPointer() const = 0;
+    // True after a BeginFrame that found nothing to show (a minimised window): that frame is not
+    // played, so no game time passes while the window is away.
+    virtual bool Suspended() const { return false; }
 };
 
 }  // namespace Engine

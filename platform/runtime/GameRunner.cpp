@@ -324,6 +324,8 @@ int GameRunner::Run(const EngineOptions& options) {
             float dt = 0.0f;
             if (!backend->BeginFrame(dt))
                 return false;
+            if (backend->Suspended())
+                return true;  // a minimised window: no frame is played
             if (autoplay) {
                 if (!backend->HasPointer())
                     Input::BeginFrame();

@@ -1,8 +1,10 @@
 #include "platform/runtime/GlWindowBackend.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/SceneRenderer.h"
 #include "platform/input/Input.h"
@@ -54,8 +56,23 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
     _window.SetTargetFrameRate(fps > 0 ? fps : 60);
     _window.PollInput(_input);
     if (_window.QuitRequested()) return false;
+    // A minimised window, or one with no pixels, has nothing to show: the game holds still, and the
+    // first frame after it comes back counts from then, so no game time passes meanwhile.
+    _suspended = _window.Iconified() || _window.FramebufferWidth() <= 0 || _window.FramebufferHeight() <= 0;
+    if (_suspended) {
+        _window.WaitEvents(kSuspendedWaitSeconds);
+        _first = true;
+        unscaledDeltaTime = 0.0f;
+        return true;
+    }
     const auto now = std::chrono::steady_clock::now();
     unscaledDeltaTime = _first ? 0.0f : std::chrono::duration<float>(now - _last).count();
+    if (unscaledDeltaTime > kStallLogSeconds) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Window: a frame took %.2f s; the game moves on by %.2f s",
+                      static_cast<double>(unscaledDeltaTime), static_cast<double>(kMaxFrameSeconds));
+        Log::Info(text);
+    }
     if (unscaledDeltaTime > kMaxFrameSeconds) unscaledDeltaTime = kMaxFrameSeconds;
     _first = false;
     _last = now;

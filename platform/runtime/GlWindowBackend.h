@@ -36,10 +36,17 @@ public:
     void EndFrame() override;
     bool WriteScreenshot(const char* path) override;
     bool HasPointer() const override { return !_settings.offscreen; }
+    bool Suspended() const override { return _suspended; }
+    // The window (tests play device events on it).
+    GameWindow& window() { return _window; }
 
 private:
     // Longest frame the game is told about, seconds: a stall must not throw the ball through a ring.
     static constexpr float kMaxFrameSeconds = 0.1f;
+    // A frame longer than this, seconds, is said in the log (a stall the player saw).
+    static constexpr float kStallLogSeconds = 0.5f;
+    // Longest wait for a window event while minimised, seconds, so stop signals are still seen.
+    static constexpr double kSuspendedWaitSeconds = 0.1;
     // Samples per pixel of the offscreen image, as the window asks for.
     static constexpr int kSamples = 4;
 
@@ -51,6 +58,7 @@ private:
     InputState _input;
     std::chrono::steady_clock::time_point _last{};
     bool _first = true;
+    bool _suspended = false;
     int _drawWidth = 0;
     int _drawHeight = 0;
 };

@@ -191,6 +191,9 @@ bool GameWindow::Open(const WindowSettings& settings) {
     glfwSetCursorPosCallback(_window, OnCursorPos);
     glfwSetKeyCallback(_window, OnKey);
     glfwSetCharCallback(_window, OnChar);
+    glfwSetWindowIconifyCallback(_window, OnIconifyEvent);
+    glfwSetWindowFocusCallback(_window, OnFocusEvent);
+    _iconified = false;
     glfwMakeContextCurrent(_window);
     glfwSwapInterval(settings.vsync ? 1 : 0);
     SetTargetFrameRate(settings.targetFrameRate);
@@ -325,6 +328,33 @@ void GameWindow::OnKey(GLFWwindow* window, int key, int /*scancode*/, int action
 void GameWindow::OnChar(GLFWwindow* window, unsigned int codepoint) {
     if (GameWindow* self = Self(window))
         self->_input.OnCharacter(codepoint);
+}
+
+void GameWindow::OnIconifyEvent(GLFWwindow* window, int iconified) {
+    if (GameWindow* self = Self(window))
+        self->OnIconified(iconified == GLFW_TRUE);
+}
+
+void GameWindow::OnFocusEvent(GLFWwindow* window, int focused) {
+    if (GameWindow* self = Self(window))
+        self->OnFocusChanged(focused == GLFW_TRUE);
+}
+
+void GameWindow::OnIconified(bool iconified) {
+    _iconified = iconified;
+    // Whatever was held when the window went away is not held when it comes back.
+    if (iconified)
+        _input.ReleaseAll();
+}
+
+void GameWindow::OnFocusChanged(bool focused) {
+    if (!focused)
+        _input.ReleaseAll();
+}
+
+void GameWindow::WaitEvents(double seconds) {
+    if (_window)
+        glfwWaitEventsTimeout(seconds);
 }
 
 }  // namespace Engine

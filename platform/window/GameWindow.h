@@ -49,11 +49,24 @@ public:
 
     void MakeContextCurrent();
 
+    // True while the window is minimised: it has nothing to show and the game holds still.
+    bool Iconified() const { return _iconified; }
+    // Waits up to seconds for the next window event (a minimised window has no frames to pace).
+    void WaitEvents(double seconds);
+    // What the window does when the system minimises or restores it, or moves the focus; GLFW's
+    // callbacks land here, and tests call them on displays without a window manager.
+    void OnIconified(bool iconified);
+    void OnFocusChanged(bool focused);
+    // The GLFW window (tests resize it as a player would); null when closed.
+    GLFWwindow* NativeHandle() const { return _window; }
+
 private:
     static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
     static void OnCursorPos(GLFWwindow* window, double x, double y);
     static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
     static void OnChar(GLFWwindow* window, unsigned int codepoint);
+    static void OnIconifyEvent(GLFWwindow* window, int iconified);
+    static void OnFocusEvent(GLFWwindow* window, int focused);
 
     // Window units to framebuffer pixels, y flipped so the origin is bottom-left.
     Vector2 ToFramebuffer(double x, double y) const;
@@ -61,6 +74,7 @@ private:
     GLFWwindow* _window = nullptr;
     InputCollector _input;
     int _targetFrameRate = 60;
+    bool _iconified = false;
     std::chrono::steady_clock::time_point _nextFrame{};
 };
 

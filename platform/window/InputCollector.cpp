@@ -27,7 +27,19 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
 
 void InputCollector::BeginFrame(InputState& state) {
     state.BeginFrame();
+    if (_releasePending) {
+        state.keysHeld.clear();
+        _releasePending = false;
+    }
     _state = &state;
+}
+
+void InputCollector::ReleaseAll() {
+    _pointerHeld = false;
+    if (_state)
+        _state->keysHeld.clear();
+    else
+        _releasePending = true;
 }
 
 void InputCollector::EndFrame() {

@@ -25,6 +25,9 @@ public:
     void OnKey(int keyCode, KeyAction action);
     // A typed character as a Unicode code point.
     void OnCharacter(std::uint32_t codepoint);
+    // The window lost the focus: its release events go elsewhere, so the pointer and every key
+    // count as let go from the next frame on (a finger held while switching away steers no more).
+    void ReleaseAll();
 
     // Converts window units (origin top-left, y down) to framebuffer pixels (origin bottom-left).
     static Vector2 WindowToFramebuffer(double x, double y, int windowWidth, int windowHeight,
@@ -34,6 +37,7 @@ private:
     InputState* _state = nullptr;
     Vector2 _pointerPosition;
     bool _pointerHeld = false;
+    bool _releasePending = false;  // keys held in the state are let go at the next frame
 };
 
 }  // namespace Engine

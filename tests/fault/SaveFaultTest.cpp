@@ -216,4 +216,31 @@ TEST_F(SaveFaultTest, SettingsChangeIsStoredWholeOrNotAtAll) {
     CheckEveryWrite({"--frames", "10"}, {"--frames", "70", "--input", settings}, {"MusicEnabled", "LANG"});
 }
 
+// A file (and folder) the game may only read: the stage is played and paid in memory, the notice
+// shows, the game ends normally, and the file still holds what it held.
+TEST_F(SaveFaultTest, AReadOnlyFileKeepsTheGameGoingOnTheValuesInMemory) {
+    const std::string prefs = File("readonly.sqlite");
+    ASSERT_EQ(Run({"--frames", "10", "--pref-int", "Gold_Amount=100"}, prefs, 0, "kill"), 0);
+    const Prefs before = Read(prefs, {"Gold_Amount", "CurrentStage"});
+    const std::string trace = File("readonly.jsonl");
+    ASSERT_EQ(Run({"--autoplay", "--stages", "1", "--trace", trace}, prefs, 0, "readonly"), 0);
+    EXPECT_EQ(Read(prefs, {"Gold_Amount", "CurrentStage"}), before);
+    std::ifstream in(trace);
+    std::string line, last;
+    bool finished = false;
+    while (std::getline(in, line)) {
+        finished = finished || line.find("\"stageFinished\"") != std::string::npos;
+        if (!line.empty())
+            last = line;
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_NE(last.find("\"text\":\"Progress not saved yet"), std::string::npos) << last.substr(0, 2000);
+    // The stage's pay is held in memory: the exit line's gold is more than the file's.
+    const std::string key = "\"Gold_Amount\":";
+    const auto at = last.find(key);
+    ASSERT_NE(at, std::string::npos) << last.substr(0, 400);
+    EXPECT_GT(std::stol(last.substr(at + key.size())), std::stol(before.at("Gold_Amount")))
+        << last.substr(0, 400);
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 // later one as a full disk would.
 //   TILETUBE_FAULT_FILE   part of the path of the files watched (the settings database's name)
 //   TILETUBE_FAULT_AT     the 1-based write to act on; 0 only counts
-//   TILETUBE_FAULT_MODE   "kill", "torn" or "full"
+//   TILETUBE_FAULT_MODE   "kill", "torn", "full", or "readonly" (every open of the watched files
+//                         for writing is refused, as for a read-only file in a read-only folder)
 //   TILETUBE_FAULT_COUNT  a file that receives the number of watched writes at exit
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -113,6 +115,64 @@ ssize_t write(int fd, const void* buffer, size_t size) {
             break;
     }
     return next(fd, buffer, size);
+}
+
+// Whether an open of path with flags is refused in the "readonly" mode.
+static bool RefusedOpen(const char* path, int flags) {
+    const char* part = getenv("TILETUBE_FAULT_FILE");
+    const char* mode = getenv("TILETUBE_FAULT_MODE");
+    return part != nullptr && *part != '\0' && mode != nullptr && strcmp(mode, "readonly") == 0 &&
+           path != nullptr && strstr(path, part) != nullptr && (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0;
+}
+
+// The mode argument an open passes on: only present when it may create the file.
+#define TILETUBE_OPEN_MODE(flags)                      \
+    mode_t mode = 0;                                   \
+    if ((flags)&O_CREAT) {                             \
+        va_list args;                                  \
+        va_start(args, flags);                         \
+        mode = static_cast<mode_t>(va_arg(args, int)); \
+        va_end(args);                                  \
+    }
+
+int open(const char* path, int flags, ...) {
+    TILETUBE_OPEN_MODE(flags)
+    if (RefusedOpen(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    static auto next = Next<int (*)(const char*, int, ...)>("open");
+    return next(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    TILETUBE_OPEN_MODE(flags)
+    if (RefusedOpen(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    static auto next = Next<int (*)(const char*, int, ...)>("open64");
+    return next(path, flags, mode);
+}
+
+int openat(int dir, const char* path, int flags, ...) {
+    TILETUBE_OPEN_MODE(flags)
+    if (RefusedOpen(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    static auto next = Next<int (*)(int, const char*, int, ...)>("openat");
+    return next(dir, path, flags, mode);
+}
+
+int openat64(int dir, const char* path, int flags, ...) {
+    TILETUBE_OPEN_MODE(flags)
+    if (RefusedOpen(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    static auto next = Next<int (*)(int, const char*, int, ...)>("openat64");
+    return next(dir, path, flags, mode);
 }
 
 }  // extern "C"

@@ -54,6 +54,21 @@ TEST(TranslationConfig, SoundTablesPassIncludingCrLfAndExtraFields) {
     }
 }
 
+// A device language listed for a column the table lacks is refused with its place in the list.
+TEST(TranslationConfig, AListedLanguageTheTableLacksIsADataError) {
+    TranslationConfig config;
+    config.translationCSV.path = "localisation/T.csv";
+    config.translationCSV.text = "KEY;en-us;de-de\nA;a;b";
+    config.expectedLanguages = {{SystemLanguage::German, "de-de"}, {SystemLanguage::French, "fr-fr"}};
+    std::vector<std::string> errors;
+    config.OnLoaded([&](const std::string& field, const std::string& problem) {
+        errors.push_back(field + ": " + problem);
+    });
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "expectedLanguages[1].code: \"fr-fr\" is not a language column of localisation/T.csv"}));
+}
+
 TEST(TranslationConfig, BuildsOneMapPerColumnAndFallsBackToEnglish) {
     TranslationConfig config;
     config.translationCSV.text = "KEY;en-us;fr-fr\r\nPLAY;Play;Jouer\r\nEMPTY;;";

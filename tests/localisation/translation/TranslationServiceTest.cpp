@@ -55,7 +55,8 @@ TEST_F(TranslationServiceTest, StartLanguageIsTheStoredOneThenTheDevicesThenEngl
         {nullptr, "ru-ru", "ru-ru", "Играть"},
         {nullptr, "ja-jp", "en-us", "Play"},  // no entry names Japanese
         {"ru-ru", "de-de", "ru-ru", "Играть"},
-        {"fr-fr", "de-de", "fr-fr", "Play"},  // a stale stored code gets the English texts
+        {"fr-fr", "de-de", "de-de", "Spielen"},  // a stored code the table lacks is passed over
+        {"fr-fr", "ja-jp", "en-us", "Play"},
     };
     for (const Case& c : cases) {
         PlayerPrefs::DeleteKey("LANG");
@@ -88,15 +89,32 @@ TEST_F(TranslationServiceTest, MissingCodesShowThemselvesAndEmptyTextsStayEmpty)
     EXPECT_EQ(s.GetTranslatedString("ONLY_EN"), "");
 }
 
-TEST_F(TranslationServiceTest, AStaleLanguageCannotStepButKeepsEnglishTexts) {
-    PlayerPrefs::SetString("LANG", "fr-fr");
-    TranslationService& s = Make("en-us");
-    raised.clear();
-    s.ChangeLanguageToNext();
-    s.ChangeLanguageToPrevious();
-    EXPECT_TRUE(raised.empty());
-    EXPECT_EQ(s.CurrentLanguageId(), "fr-fr");
-    EXPECT_EQ(s.GetTranslatedString("PLAY"), "Play");
+// A stored or listed language the table lacks used to leave the buttons with nowhere to step from.
+TEST_F(TranslationServiceTest, ALanguageTheTableLacksNeverLocksTheButtons) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* device;
+    };
+    const Case cases[] = {
+        {"stored code the table lacks", "fr-fr", "en-us"},
+        {"listed code the table lacks", nullptr, "fr-fr"},
+    };
+    config.expectedLanguages.push_back({SystemLanguage::French, "fr-fr"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteKey("LANG");
+        if (c.stored)
+            PlayerPrefs::SetString("LANG", c.stored);
+        TranslationService& s = Make(c.device);
+        EXPECT_EQ(s.CurrentLanguageId(), "en-us");
+        raised.clear();
+        s.ChangeLanguageToNext();
+        s.ChangeLanguageToPrevious();
+        s.ChangeLanguageToPrevious();
+        EXPECT_EQ(raised, (std::vector<std::string>{"de-de", "en-us", "ru-ru"}));
+        EXPECT_EQ(PlayerPrefs::GetString("LANG"), "ru-ru");
+    }
 }
 
 TEST_F(TranslationServiceTest, ASingleLanguageReselectsItself) {

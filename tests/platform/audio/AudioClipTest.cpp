@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -194,6 +195,21 @@ TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {
         ADD_FAILURE() << "loaded a missing file";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
+    }
+}
+
+// Streams the sound fuzzer made: one stops the decoder inside its set-up, one claims a comment of
+// 4 GB (it crashed the data check), one claims more comments than it holds (the decoder then reads
+// through a null pointer when its list cannot be allocated). Each is refused every time, and the
+// decoder's memory goes with it (the first used to keep 6.5 kB per try).
+TEST_F(AudioClipTest, StreamsThatBreakTheDecodersSetUpLeaveNoMemoryBehind) {
+    for (const char* name : {"broken_setup.ogg", "negative_comment.ogg", "huge_comment_count.ogg"}) {
+        SCOPED_TRACE(name);
+        const auto path = kFixtures / name;
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < 300; ++i)
+            EXPECT_THROW(AudioClip::Load(path), std::runtime_error);
+        EXPECT_LT(mallinfo2().uordblks, before + 256 * 1024);
     }
 }
 

@@ -242,4 +242,32 @@ TEST(AudioDeviceTest, SystemModeAlwaysGivesAWorkingOutput) {
     }
 }
 
+// A sound device that goes away mid-game (unplugged, its server ended) is said once; the sources
+// and their settings stay as they were and every call on them stays valid.
+TEST(AudioDeviceTest, ADeviceThatGoesAwayIsSaidOnceAndTheSourcesLiveOn) {
+    std::vector<std::string> warnings;
+    AudioDevice device(AudioDeviceMode::Headless, [&](const std::string& text) { warnings.push_back(text); });
+    AudioSource music(device);
+    music.SetLoop(true);
+    music.SetClip(Tone("music", 1.0));
+    music.SetMute(true);
+    music.Play();
+    EXPECT_TRUE(device.IsConnected());
+    device.Advance(1.0 / 60.0);
+    EXPECT_TRUE(warnings.empty());
+
+    device.SimulateDisconnect();
+    for (int frame = 0; frame < 120; ++frame)
+        device.Advance(1.0 / 60.0);
+    EXPECT_FALSE(device.IsConnected());
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"The sound device went away; the game goes on without sound."}));
+    EXPECT_TRUE(music.Mute());
+    music.SetMute(false);
+    music.PlayOneShot(Tone("tap", 0.05));
+    music.Stop();
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying());
+}
+
 }  // namespace

@@ -55,6 +55,11 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
         {"{\"f\": 1, \"snapshot\": 2}", "line 1.snapshot: expected the snapshot's name"},
         {"{\"f\": 1}", "line 1: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
         {"{\"f\": 1, \"wait\": 3}", "line 1: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
+        // Found by the script fuzzer: the parser's overflow error is not a syntax error, and it
+        // ended the game.
+        {"1111111e1111", "line 1: holds a number beyond the range of a double"},
+        {"{\"f\": 1, \"pointer\": \"down\", \"x\": 1e400, \"y\": 5}",
+         "line 1: holds a number beyond the range of a double"},
     };
     const auto path =
         std::filesystem::temp_directory_path() / ("tiletube_input_" + std::to_string(::getpid()));

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <thread>
@@ -118,6 +119,30 @@ void XDisplay::RequestClose(WindowId window) const {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
+void XDisplay::Resize(WindowId window, int width, int height) const {
+    XResizeWindow(Get(_display), window, static_cast<unsigned int>(width), static_cast<unsigned int>(height));
+    XSync(Get(_display), False);
+}
+
+void XDisplay::SetMinimised(WindowId window, bool minimised) const {
+    Display* display = Get(_display);
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    // WM_STATE is {state, icon window}; IconicState is 3, NormalState 1.
+    const long state[2] = {minimised ? IconicState : NormalState, None};
+    XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(state), 2);
+    XSync(display, False);
+}
+
+void XDisplay::FocusAway(WindowId window) const {
+    Display* display = Get(_display);
+    XSetInputFocus(display, window, RevertToNone, CurrentTime);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XSetInputFocus(display, PointerRoot, RevertToNone, CurrentTime);
     XSync(display, False);
 }
 

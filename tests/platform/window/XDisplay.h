@@ -35,6 +35,13 @@ public:
     void Button(WindowId window, int x, int y, bool press) const;
     // What a window manager sends when the player clicks the window's close box.
     void RequestClose(WindowId window) const;
+    // Resizes the window as a player dragging its border would.
+    void Resize(WindowId window, int width, int height) const;
+    // Marks the window minimised or restored the way a window manager does (its WM_STATE).
+    void SetMinimised(WindowId window, bool minimised) const;
+    // Gives the window the keyboard focus, then takes it away to the root, as switching to
+    // another program does.
+    void FocusAway(WindowId window) const;
 
 private:
     void* _display = nullptr;

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TraceRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Changes one value of a shipped JSON file (the path is a JSON pointer).
+std::function<void(const std::string&)> Set(const std::string& file, const std::string& pointer, json value) {
+    return [=](const std::string& data) {
+        json doc = json::parse(std::ifstream(data + "/" + file));
+        doc[json::json_pointer(pointer)] = value;
+        std::ofstream(data + "/" + file) << doc.dump();
+    };
+}
+
+// Replaces the first `from` in a shipped file with raw text (values JSON itself cannot hold).
+std::function<void(const std::string&)> Replace(const std::string& file, const std::string& from,
+                                                const std::string& to) {
+    return [=](const std::string& data) {
+        std::string text = ReadText(data + "/" + file);
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(data + "/" + file) << text;
+    };
+}
+
+}  // namespace
+
+// Values no device should meet, in the shipped files where they would do harm (a hang, runaway
+// memory, an advert that never ends, a crash in play): each is refused before the first frame, by
+// the data check and by the game alike, naming the file and the field.
+TEST(DataBounds, HarmfulValuesInShippedFilesAreRefusedByTheCheckAndTheGame) {
+    const std::string deep = std::string(100000, '[') + "0" + std::string(100000, ']');
+    const std::string longName(300, 'x');
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> edit;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"holders without bound", Set("stages/control/Stage01.json", "/holdersCount", 1000000),
+         "stages/control/Stage01.json: holdersCount: integer out of range"},
+        {"particle rate past its float debt",
+         Set("templates/Tile.json", "/children/1/components/0/rateOverTime", 1e30),
+         "templates/Tile.json: children[1].components[0].rateOverTime: number out of range"},
+        {"particle limit without bound",
+         Set("templates/Tile.json", "/children/1/components/0/maxParticles", 1e9),
+         "templates/Tile.json: children[1].components[0].maxParticles: integer out of range"},
+        {"advert that overflows to infinity",
+         Set("publisher/LocalSdkConfig.json", "/interstitialDuration", 1e39),
+         "publisher/LocalSdkConfig.json: interstitialDuration: number out of range"},
+        {"volume above full", Set("feedback/MusicConfig.json", "/volume", 5),
+         "feedback/MusicConfig.json: volume: number out of range"},
+        {"tile off the ring", Set("stages/control/Stage01.json", "/rings/0/tileLocation", 400),
+         "stages/control/Stage01.json: rings[0].tileLocation: integer out of range"},
+        {"colour above one", Set("materials/MatTileBerry.json", "/color", json::array({2, 0, 0, 1})),
+         "materials/MatTileBerry.json: color: expected"},
+        {"an item listed twice",
+         Set("progression/unlockables/Unlockables.json", "/unlockables/1", "TrailClassic"),
+         "progression/unlockables/Unlockables.json: unlockables[1]: the id \"classic\" is used twice"},
+        {"a hole in a stage set", Set("stages/ControlSet.json", "/stages/1", nullptr),
+         "stages/ControlSet.json: stages[1]: expected"},
+        {"a number beyond a double",
+         Replace("stages/control/Stage01.json", "\"holdersCount\": 7", "\"holdersCount\": 1e400"),
+         "stages/control/Stage01.json: holds a number beyond the range of a double"},
+        {"nesting without end", Replace("stages/control/Stage01.json", "\"goals\": []", "\"goals\": " + deep),
+         "stages/control/Stage01.json: nested deeper than"},
+        {"an empty font, read from the data folder given",
+         [](const std::string& data) { std::ofstream(data + "/fonts/DejaVuSans.ttf", std::ios::trunc); },
+         "fonts/DejaVuSans.ttf: \"fonts/DejaVuSans.ttf\" is not a TrueType font the game can read"},
+        {"a truncated font",
+         [](const std::string& data) {
+             const std::string font = ReadText(data + "/fonts/DejaVuSans.ttf");
+             std::ofstream(data + "/fonts/DejaVuSans.ttf", std::ios::binary | std::ios::trunc)
+                 << font.substr(0, 4096);
+         },
+         "fonts/DejaVuSans.ttf: \"fonts/DejaVuSans.ttf\" is not a TrueType font the game can read"},
+        {"an unknown component in a template", Set("templates/Tile.json", "/components/0/$type", "Ghost"),
+         "templates/Tile.json: components[0].$type: unknown component type \"Ghost\""},
+        {"a file name longer than the system allows",
+         Set("materials/MatTileBerry.json", "/texture", "tiles/faces/" + longName + ".png"),
+         "materials/MatTileBerry.json: texture: no file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        E2E::TempDir dir;
+        const std::string data = dir.File("data");
+        fs::copy(TILETUBE_DATA_DIR, data, fs::copy_options::recursive);
+        c.edit(data);
+
+        const auto check = E2E::RunRaw({"--check-data", "--data", data});
+        EXPECT_EQ(check.exitCode, 2) << check.output;
+        EXPECT_NE(check.output.find(c.error), std::string::npos) << check.output.substr(0, 2000);
+
+        const auto run = E2E::RunGame(dir, {"--data", data, "--frames", "5"});
+        EXPECT_EQ(run.exitCode, 2) << run.output.substr(0, 2000);
+        EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output.substr(0, 2000);
+    }
+}
