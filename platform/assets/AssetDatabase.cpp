@@ -619,6 +619,10 @@ void AssetDatabase::CheckTrees(DataErrors& errors) {
     scratch.Clear();
 }
 
+void AssetDatabase::NoteTemplateLink(const std::string& from, const TemplateAsset& used) const {
+    NoteFileLink(from, used.file);
+}
+
 bool AssetDatabase::BuildForCheck(World& world, const std::string& scene, DataErrors& errors) {
     if (!_impl->sceneFiles.count(scene))
         return false;

@@ -49,6 +49,8 @@ public:
         if (!_linksChecked)
             _fileLinks.push_back({from, "", to});
     }
+    // The same for a template a field names.
+    void NoteTemplateLink(const std::string& from, const TemplateAsset& used) const;
     // Reports a missing build.json or one that lists no scenes (the game has nothing to start),
     // every scene name a field gives that build.json does not list, and every scene load that leads
     // back to the file asking for it (the scenes would load without end).

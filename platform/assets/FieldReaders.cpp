@@ -207,7 +207,7 @@ void ReadTemplateRef(const FieldInfo& f, void* addr, const json& j, ReadContext&
         ctx.Error(path, "no template named \"" + name + "\"");
         return;
     }
-    ctx.db->NoteFileLink(ctx.file, t->file);
+    ctx.db->NoteTemplateLink(ctx.file, *t);
     f.assignTemplate(addr, t);
 }
 

@@ -95,14 +95,14 @@ TEST(CommandLine, GoodValuesRunTheGame) {
     TempDir dir;
     const auto run = RunGame(
         dir, {"--frames", "4", "--seconds", "60", "--seed", "11", "--screen", "720x1280", "--language", "de",
-              "--haptics-supported", "--pref-int", "CurrentStage=2", "--pref-str", "LANG=fr"});
+              "--haptics-supported", "--pref-int", "CurrentStage=2", "--pref-str", "LANG=fr-fr"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_FALSE(run.trace.empty());
     const auto& exit = run.trace.back();
     EXPECT_EQ(exit["e"], "exit");
     EXPECT_EQ(exit["f"], 3);  // frames count from 0
     EXPECT_EQ(exit["prefs"]["CurrentStage"], 2);
-    EXPECT_EQ(exit["prefs"]["LANG"], "fr");
+    EXPECT_EQ(exit["prefs"]["LANG"], "fr-fr");
 }
 
 // A trace that stops being written (here a device that is always full) is said once and fails the
