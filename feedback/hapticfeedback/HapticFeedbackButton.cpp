@@ -12,13 +12,11 @@ Engine::Event<>& HapticFeedbackButton::RequestHapticFeedback() {
 void HapticFeedbackButton::Awake() {
     _button = GetComponent<Engine::Button>();
     if (_button)
-        _clickId = _button->onClick.Add([] { RequestHapticFeedback().Raise(); });
+        _connections.Add(_button->onClick, [] { RequestHapticFeedback().Raise(); });
 }
 
 void HapticFeedbackButton::OnDestroy() {
-    if (_button && _clickId != 0)
-        _button->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 }  // namespace Scripts::HapticFeedback

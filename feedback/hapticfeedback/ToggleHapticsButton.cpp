@@ -24,13 +24,11 @@ void ToggleHapticsButton::Awake() {
     _currentlyActive = PlayerPrefs::GetInt(HapticsPrefsStrings::HAPTICS_ENABLED, byDefault) == 1;
     RefreshSprite();
     if (_button)
-        _clickId = _button->onClick.Add([this] { OnClick(); });
+        _connections.Add(_button->onClick, [this] { OnClick(); });
 }
 
 void ToggleHapticsButton::OnDestroy() {
-    if (_button && _clickId != 0)
-        _button->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 void ToggleHapticsButton::OnClick() {

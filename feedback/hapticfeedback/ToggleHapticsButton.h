@@ -42,7 +42,7 @@ private:
     Engine::Button* _button = nullptr;
     Engine::Image* _buttonImage = nullptr;
     bool _currentlyActive = true;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::HapticFeedback

@@ -225,7 +225,8 @@ int GameRunner::Run(const EngineOptions& options) {
         return Fail(1, e.what());
     }
 
-    prefs->OnWritten().Add([](const PrefEntry& e) {
+    Connections connections;  // what the run itself listens to, until it ends
+    connections.Add(prefs->OnWritten(), [](const PrefEntry& e) {
         TraceLine line("pref");
         line.Str("key", e.key);
         if (e.type == PrefType::Int)
@@ -233,10 +234,11 @@ int GameRunner::Run(const EngineOptions& options) {
         else
             line.Str("value", e.text);
     });
-    haptics->OnPlayed().Add(
-        [](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
-    application->OnOpenUrl().Add([](const std::string& url) { TraceLine("openUrl").Str("url", url); });
-    application->OnQuit().Add([] { TraceLine("quit"); });
+    connections.Add(haptics->OnPlayed(),
+                    [](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
+    connections.Add(application->OnOpenUrl(),
+                    [](const std::string& url) { TraceLine("openUrl").Str("url", url); });
+    connections.Add(application->OnQuit(), [] { TraceLine("quit"); });
     PlayerPrefs::SetStore(prefs.get());
     for (const auto& [key, value] : options.prefInts)
         prefs->SetInt(key, value);
@@ -279,7 +281,7 @@ int GameRunner::Run(const EngineOptions& options) {
     const Handle<SaveNotice> saveNotice = SaveNotice::Create(world);
 #ifndef __EMSCRIPTEN__
     if (auto* sqlite = dynamic_cast<SqlitePrefsStore*>(prefs.get())) {
-        sqlite->OnSaveFailed().Add([saveNotice](const std::string&) {
+        connections.Add(sqlite->OnSaveFailed(), [saveNotice](const std::string&) {
             if (SaveNotice* notice = saveNotice.Get())
                 notice->Show();
         });
@@ -288,11 +290,12 @@ int GameRunner::Run(const EngineOptions& options) {
             saveNotice->Show();
     }
 #endif
-    world.sceneLoaded.Add([](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
-    world.sceneUnloaded.Add([](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
-    world.timeScaleChanged.Add([](float v) { TraceLine("timeScale").Num("value", v); });
+    connections.Add(world.sceneLoaded,
+                    [](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
+    connections.Add(world.sceneUnloaded, [](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
+    connections.Add(world.timeScaleChanged, [](float v) { TraceLine("timeScale").Num("value", v); });
     IFrameBackend* frameBackend = backend.get();
-    world.renderPhase.Add([frameBackend, &world] { frameBackend->Render(world); });
+    connections.Add(world.renderPhase, [frameBackend, &world] { frameBackend->Render(world); });
     script.SetTapResolver(Hooks().resolveTap);
     GameRunner::AutoplayStep autoplay;
     if (options.autoplay)

@@ -172,9 +172,16 @@ std::filesystem::path LocalSdk::AnalyticsFileBeside(const std::filesystem::path&
     return prefsPath.parent_path() / "analytics.jsonl";
 }
 
-Event<const std::string&, const AnalyticsParams&>& LocalSdk::EventLogged() {
+namespace {
+// Raised here only; everyone else gets the subscribe-only view.
+Event<const std::string&, const AnalyticsParams&>& EventLoggedEvent() {
     static Event<const std::string&, const AnalyticsParams&> event;
     return event;
+}
+}  // namespace
+
+EventView<const std::string&, const AnalyticsParams&> LocalSdk::EventLogged() {
+    return EventLoggedEvent();
 }
 
 void LocalSdk::SetRewardedReady(bool ready) {
@@ -190,13 +197,13 @@ void LocalSdk::Reset() {
     QuorCore::PauseGameMusicEvent.Clear();
     QuorAnalytics::OnRemoteFetchCompletedEvent.Clear();
     QuorRewardedAds::ReadyEvent.Clear();
-    EventLogged().Clear();
+    EventLoggedEvent().Clear();
 }
 
 void LocalSdk::LogEvent(int targets, const std::string& eventName, const AnalyticsParams& parameters) {
     const std::string params = parameters.ToJson();
     TraceLine("analytics").Str("name", eventName).Raw("params", params);
-    EventLogged().Raise(eventName, parameters);
+    EventLoggedEvent().Raise(eventName, parameters);
     const std::filesystem::path& file = S().analyticsFile;
     if (file.empty())
         return;

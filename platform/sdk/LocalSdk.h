@@ -48,7 +48,7 @@ public:
     static std::filesystem::path AnalyticsFileBeside(const std::filesystem::path& prefsPath);
 
     // Raised with every analytics event the SDK received (debug views, tests).
-    static Event<const std::string&, const AnalyticsParams&>& EventLogged();
+    static EventView<const std::string&, const AnalyticsParams&> EventLogged();
 
     // Changes whether a rewarded video is available; raises QuorRewardedAds::ReadyEvent on a change.
     static void SetRewardedReady(bool ready);

@@ -19,7 +19,7 @@ void UnlockableTabButtonView::Awake() {
     _buttonCached = GetComponent<Engine::Button>();
     // The button lives on this object: both go together, so the subscription is never removed.
     if (_buttonCached)
-        _buttonCached->onClick.Add([this] { DispatchClickedEvent(); });
+        _connections.Add(_buttonCached->onClick, [this] { DispatchClickedEvent(); });
 }
 
 void UnlockableTabButtonView::SetState(bool isActive) {

@@ -11,7 +11,7 @@ void UnlockableTabsView::Awake() {
     _tabWindows = GetComponentsInChildren<UnlockableTabView>(true);
     // The tabs are this object's descendants and die with it: the subscriptions are never removed.
     for (UnlockableTabButtonView* button : _tabButtons)
-        button->OnClicked.Add([this](EUnlockableType tab) { ChangeTab(tab); });
+        _connections.Add(button->OnClicked, [this](EUnlockableType tab) { ChangeTab(tab); });
 }
 
 void UnlockableTabsView::ChangeTab(EUnlockableType newTab) {

@@ -15,13 +15,11 @@ void RewardedVideoButton::Awake() {
     _button = GetComponent<Engine::Button>();
     _parentWindow = GetComponentInParent<UI::Window>();
     if (UI::Window* window = _parentWindow.Get())
-        _openedId = window->Opened.Add([this] { OnWindowOpened(); });
+        _connections.Add(window->Opened, [this] { OnWindowOpened(); });
 }
 
 void RewardedVideoButton::OnDestroy() {
-    if (UI::Window* window = _parentWindow.Get())
-        window->Opened.Remove(_openedId);
-    _openedId = 0;
+    _connections.Clear();
 }
 
 void RewardedVideoButton::OnWindowOpened() {

@@ -37,7 +37,7 @@ protected:
 private:
     Engine::Button* _button = nullptr;
     Engine::Handle<UI::Window> _parentWindow;
-    Engine::EventHandlerId _openedId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Ads

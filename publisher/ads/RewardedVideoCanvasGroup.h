@@ -40,8 +40,7 @@ private:
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Handle<UI::Window> _parentWindow;
     bool _rewardedIsReady = false;
-    Engine::EventHandlerId _openedId = 0;
-    Engine::EventHandlerId _readyId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Ads

@@ -85,8 +85,8 @@ void KestRemoteConfigController::Awake() {
         return;
     }
     StartRoutine(TimeoutPoll());
-    _fetchHandler =
-        QuorAnalytics::OnRemoteFetchCompletedEvent.Add([this](bool ready) { OnRemoteConfigReady(ready); });
+    _connections.Add(QuorAnalytics::OnRemoteFetchCompletedEvent,
+                     [this](bool ready) { OnRemoteConfigReady(ready); });
 }
 
 void KestRemoteConfigController::Start() {
@@ -95,9 +95,7 @@ void KestRemoteConfigController::Start() {
 }
 
 void KestRemoteConfigController::OnDestroy() {
-    if (_fetchHandler != 0)
-        QuorAnalytics::OnRemoteFetchCompletedEvent.Remove(_fetchHandler);
-    _fetchHandler = 0;
+    _connections.Clear();
 }
 
 void KestRemoteConfigController::ApplyOverride(const std::string& overrideText) {

@@ -48,7 +48,7 @@ private:
 
     bool _resolved = false;
     bool _overridden = false;
-    Engine::EventHandlerId _fetchHandler = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::KEST

@@ -19,7 +19,7 @@ namespace Scripts::Checking {
 class CheckingService final : public ICheckingService {
 public:
     bool ShouldFail() const override;
-    Engine::Event<>& OnBallKilled() override { return _onBallKilled; }
+    Engine::EventView<> OnBallKilled() override { return _onBallKilled; }
 
     // The tile and score services and the loop's other ticks are not used: they order this service.
     void Construct(CheckingConfig& config, Collecting::ICollectingService& collectingService,
@@ -49,6 +49,7 @@ private:
     Ball::IBallService* _ballService = nullptr;
     CheckingView* _view = nullptr;
     Engine::Event<> _onBallKilled;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Checking

@@ -19,7 +19,7 @@ class TileService final : public ITileService {
 public:
     const std::vector<Engine::Handle<TileView>>& AllTiles() const override { return _allTiles; }
     float Duration() const override;
-    Engine::Event<>& OnSetupTiles() override { return _onSetupTiles; }
+    Engine::EventView<> OnSetupTiles() override { return _onSetupTiles; }
 
     // The ring, haptics, sound, tutorial services, the loop and the stage list are not used: they only
     // order this service after them.
@@ -39,6 +39,7 @@ private:
     Environment::IEnvironmentService* _environmentService = nullptr;
     std::vector<Engine::Handle<TileView>> _allTiles;
     Engine::Event<> _onSetupTiles;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Tile

@@ -39,7 +39,7 @@ protected:
 
     void Build(bool supported) {
         haptics = std::make_unique<Engine::HeadlessHaptics>(supported);
-        haptics->OnPlayed().Add([this](HapticPattern p) { played.push_back(p); });
+        connections.Add(haptics->OnPlayed(), [this](HapticPattern p) { played.push_back(p); });
         Engine::Device::Set(nullptr, haptics.get(), nullptr);
         service = std::make_unique<HapticFeedback::HapticFeedbackService>();
         service->Construct(config, stages, loop);
@@ -72,6 +72,7 @@ protected:
     std::unique_ptr<HapticFeedback::HapticFeedbackService> service;
     std::vector<HapticPattern> played;
     Engine::Image* icon = nullptr;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(HapticButtonsTest, ToggleStartsFromTheStoredSwitchOrTheDeviceSupport) {
@@ -103,7 +104,8 @@ TEST_F(HapticButtonsTest, ToggleClickStoresRaisesAndTheServiceObeysAtOnce) {
     Build(true);
     ToggleHapticsButton* toggle = MakeToggle();
     std::vector<bool> raised;
-    ToggleHapticsButton::HapticsToggled().Add([&](bool v) { raised.push_back(v); });
+    Engine::Connections connections;
+    connections.Add(ToggleHapticsButton::HapticsToggled(), [&](bool v) { raised.push_back(v); });
     Engine::Button* button = toggle->GetComponent<Engine::Button>();
 
     ASSERT_TRUE(button->Click());

@@ -42,7 +42,7 @@ protected:
     }
     void Build(bool supported) {
         haptics = std::make_unique<Engine::HeadlessHaptics>(supported);
-        haptics->OnPlayed().Add([this](HapticPattern p) { played.push_back(p); });
+        connections.Add(haptics->OnPlayed(), [this](HapticPattern p) { played.push_back(p); });
         Engine::Device::Set(nullptr, haptics.get(), nullptr);
         service = std::make_unique<HapticFeedbackService>();
         service->Construct(config, stages, loop);
@@ -61,6 +61,7 @@ protected:
     std::unique_ptr<Engine::HeadlessHaptics> haptics;
     std::unique_ptr<HapticFeedbackService> service;
     std::vector<HapticPattern> played;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 }  // namespace

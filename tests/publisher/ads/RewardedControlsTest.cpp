@@ -28,10 +28,10 @@ protected:
     void SetUp() override {
         LocalSdk::Reset();
         Engine::PlayerPrefs::SetStore(&store);
-        RewardedVideoButton::RewardedLocation().Add([this](RewardedVideoType t, bool a) {
+        connections.Add(RewardedVideoButton::RewardedLocation(), [this](RewardedVideoType t, bool a) {
             buttonOffers.push_back({t, a});
         });
-        RewardedVideoCanvasGroup::RewardedLocation().Add([this](RewardedVideoType t, bool a) {
+        connections.Add(RewardedVideoCanvasGroup::RewardedLocation(), [this](RewardedVideoType t, bool a) {
             groupOffers.push_back({t, a});
         });
     }
@@ -83,6 +83,7 @@ protected:
     RewardedVideoCanvasGroup* rewardedGroup = nullptr;
     std::vector<Offer> buttonOffers;
     std::vector<Offer> groupOffers;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(RewardedControlsTest, ButtonFollowsTheSdkAtEachOpening) {

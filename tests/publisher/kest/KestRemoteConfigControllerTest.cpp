@@ -30,7 +30,7 @@ protected:
         LocalSdk::Reset();
         KestRemoteConfigEvents::Reset();
         KestRemoteConfigEvents::RemoteConfigLoaded().Clear();
-        KestRemoteConfigController::RemoteConfigLoaded().Add([this](bool v) {
+        connections.Add(KestRemoteConfigController::RemoteConfigLoaded(), [this](bool v) {
             raised.push_back(v);
             raisedAtFrame.push_back(world.time().frameCount);
         });
@@ -74,6 +74,7 @@ protected:
     TestSupport::LogCapture log;
     std::vector<bool> raised;
     std::vector<int> raisedAtFrame;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 }  // namespace

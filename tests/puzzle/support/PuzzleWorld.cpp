@@ -22,6 +22,7 @@
 #include "puzzle/matching/MatchingService.h"
 #include "puzzle/platform/PlatformService.h"
 #include "puzzle/tile/TileService.h"
+#include "tests/puzzle/support/AnnouncedCollectingService.h"
 #include "tools/ToolsTypes.h"
 
 namespace PuzzleTest {
@@ -138,7 +139,11 @@ void PuzzleWorld::BindPuzzle(bool checkingFirst) {
     container.RegisterInstance<Tile::TilesConfig>(&tilesConfig);
     container.Bind<Tile::ITileService, Tile::TileService>(Engine::Creation::Eager);
     container.RegisterInstance<Collecting::CollectingConfig>(&collectingConfig);
-    container.Bind<Collecting::ICollectingService, Collecting::CollectingService>(Engine::Creation::Eager);
+    if (announcedCollecting)
+        container.Bind<Collecting::ICollectingService, AnnouncedCollectingService>(Engine::Creation::Eager);
+    else
+        container.Bind<Collecting::ICollectingService, Collecting::CollectingService>(
+            Engine::Creation::Eager);
     container.RegisterInstance<Holder::HolderConfig>(&holderConfig);
     container.Bind<Holder::IHolderService, Holder::HolderService>(Engine::Creation::Eager);
     container.RegisterInstance<Checking::CheckingConfig>(&checkingConfig);
@@ -204,6 +209,14 @@ Scripts::Tile::TileView& PuzzleWorld::PutTile(int index, const std::string& id) 
     tile->transformCached->SetLocalPosition(Engine::Vector3::Zero());
     holder.tile = tile;
     return *tile;
+}
+
+void PuzzleWorld::AnnounceCollected(Scripts::Tile::TileView& tile) {
+    auto* collecting =
+        dynamic_cast<AnnouncedCollectingService*>(&Get<Scripts::Collecting::ICollectingService>());
+    if (!collecting)
+        throw std::logic_error("AnnounceCollected needs announcedCollecting set before BindPuzzle");
+    collecting->Announce(tile);
 }
 
 std::string PuzzleWorld::HolderIds() {
