@@ -17,7 +17,7 @@ void SetGroup(Engine::CanvasGroup* group, bool shown) {
 
 void UnlockableTabButtonView::Awake() {
     _buttonCached = GetComponent<Engine::Button>();
-    // The button lives on this object: both go together, so the subscription is never removed.
+    // The button lives on this object: the subscription ends with this view.
     if (_buttonCached)
         _connections.Add(_buttonCached->onClick, [this] { DispatchClickedEvent(); });
 }

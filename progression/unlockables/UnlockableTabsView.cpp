@@ -9,7 +9,7 @@ void UnlockableTabsView::Awake() {
     _currentTab = EUnlockableType::None;
     _tabButtons = GetComponentsInChildren<UnlockableTabButtonView>(true);
     _tabWindows = GetComponentsInChildren<UnlockableTabView>(true);
-    // The tabs are this object's descendants and die with it: the subscriptions are never removed.
+    // The tabs are this object's descendants: the subscriptions end with this view.
     for (UnlockableTabButtonView* button : _tabButtons)
         _connections.Add(button->OnClicked, [this](EUnlockableType tab) { ChangeTab(tab); });
 }

@@ -26,7 +26,7 @@ void SettingsWindow::Awake() {
     _targetWindow = GetComponent<Window>();
     _connections.Add(_targetWindow->Opened, [this] { OnWindowOpened(); });
     _connections.Add(_targetWindow->Closed, [this] { OnWindowClosed(); });
-    // The two link buttons live inside this window and go with it, so their listeners stay.
+    // The two link buttons live inside this window; their listeners end with it like the rest.
     if (privacyPolicyButton)
         _connections.Add(privacyPolicyButton->onClick, [this] { OnPrivacyButtonPressed(); });
     if (termsOfUseButton)
