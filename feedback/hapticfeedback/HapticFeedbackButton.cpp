@@ -5,14 +5,14 @@
 
 namespace Scripts::HapticFeedback {
 
-Engine::Event<>& HapticFeedbackButton::RequestHapticFeedback() {
+Engine::EventView<> HapticFeedbackButton::RequestHapticFeedback() {
     return HapticButtonEvents::RequestHapticFeedback();
 }
 
 void HapticFeedbackButton::Awake() {
     _button = GetComponent<Engine::Button>();
     if (_button)
-        _connections.Add(_button->onClick, [] { RequestHapticFeedback().Raise(); });
+        _connections.Add(_button->onClick, [] { HapticButtonEvents::RaiseRequestHapticFeedback(); });
 }
 
 void HapticFeedbackButton::OnDestroy() {

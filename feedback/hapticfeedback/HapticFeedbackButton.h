@@ -14,7 +14,7 @@ namespace Scripts::HapticFeedback {
 class HapticFeedbackButton final : public Engine::Component {
 public:
     // Raised by every haptic button's click; shared by all of them.
-    static Engine::Event<>& RequestHapticFeedback();
+    static Engine::EventView<> RequestHapticFeedback();
 
     template <class V>
     void Describe(V&) {}

@@ -12,7 +12,7 @@ namespace Scripts::HapticFeedback {
 
 using Engine::PlayerPrefs;
 
-Engine::Event<bool>& ToggleHapticsButton::HapticsToggled() {
+Engine::EventView<bool> ToggleHapticsButton::HapticsToggled() {
     return HapticButtonEvents::HapticsToggled();
 }
 
@@ -35,7 +35,7 @@ void ToggleHapticsButton::OnClick() {
     _currentlyActive = !_currentlyActive;
     RefreshSprite();
     PlayerPrefs::SetInt(HapticsPrefsStrings::HAPTICS_ENABLED, _currentlyActive ? 1 : 0);
-    HapticsToggled().Raise(_currentlyActive);
+    HapticButtonEvents::RaiseHapticsToggled(_currentlyActive);
 }
 
 void ToggleHapticsButton::RefreshSprite() {

@@ -7,7 +7,7 @@
 
 namespace Scripts::Ads {
 
-Engine::Event<RewardedVideoType, bool>& RewardedVideoButton::RewardedLocation() {
+Engine::EventView<RewardedVideoType, bool> RewardedVideoButton::RewardedLocation() {
     return RewardedLocationEvents::ButtonRewardedLocation();
 }
 
@@ -26,7 +26,7 @@ void RewardedVideoButton::OnWindowOpened() {
     const bool ready = Engine::Quor::QuorRewardedAds::IsReady();
     if (_button)
         _button->interactable = ready;
-    RewardedLocation().Raise(adType, ready);
+    RewardedLocationEvents::RaiseButtonRewardedLocation(adType, ready);
 }
 
 }  // namespace Scripts::Ads

@@ -9,7 +9,7 @@ namespace Scripts::Ads {
 
 using Engine::Quor::QuorRewardedAds;
 
-Engine::Event<RewardedVideoType, bool>& RewardedVideoCanvasGroup::RewardedLocation() {
+Engine::EventView<RewardedVideoType, bool> RewardedVideoCanvasGroup::RewardedLocation() {
     return RewardedLocationEvents::CanvasGroupRewardedLocation();
 }
 
@@ -34,7 +34,7 @@ void RewardedVideoCanvasGroup::OnWindowOpened() {
         _canvasGroup->blocksRaycasts = ready;
         _canvasGroup->alpha = ready ? 1.0f : 0.0f;
     }
-    RewardedLocation().Raise(adType, ready);
+    RewardedLocationEvents::RaiseCanvasGroupRewardedLocation(adType, ready);
 }
 
 }  // namespace Scripts::Ads

@@ -73,7 +73,7 @@ std::vector<std::string> SplitFields(const std::string& text) {
 
 }  // namespace
 
-Engine::Event<bool>& KestRemoteConfigController::RemoteConfigLoaded() {
+Engine::EventView<bool> KestRemoteConfigController::RemoteConfigLoaded() {
     return KestRemoteConfigEvents::RemoteConfigLoaded();
 }
 

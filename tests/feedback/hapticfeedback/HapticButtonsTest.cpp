@@ -30,12 +30,9 @@ protected:
     }
     void TearDown() override {
         FeedbackUiFixture::TearDown();
-        HapticButtonEvents().Clear();
-        ToggleHapticsButton::HapticsToggled().Clear();
         Engine::Quor::LocalSdk::Reset();
         Engine::Device::Set(nullptr, nullptr, nullptr);
     }
-    static Engine::Event<>& HapticButtonEvents() { return HapticFeedbackButton::RequestHapticFeedback(); }
 
     void Build(bool supported) {
         haptics = std::make_unique<Engine::HeadlessHaptics>(supported);
@@ -95,8 +92,6 @@ TEST_F(HapticButtonsTest, ToggleStartsFromTheStoredSwitchOrTheDeviceSupport) {
         EXPECT_EQ(store.HasKey("HapticsEnabled"), c.stored >= 0);  // reading writes nothing
         world.Destroy(&toggle->gameObject());
         world.Step(1.0f / 60.0f);
-        HapticButtonEvents().Clear();
-        ToggleHapticsButton::HapticsToggled().Clear();
     }
 }
 

@@ -1,6 +1,6 @@
-// Every service hands out its events as subscribe-only views: a subscriber can add a handler but
-// cannot raise the event or clear the other subscribers. These checks fail to compile when an
-// interface hands out the event itself again.
+// Every service, and every class-level event, hands out subscribe-only views: a subscriber can add
+// a handler but cannot raise the event or clear the other subscribers. These checks fail to compile
+// when an interface hands out the event itself again.
 #include <utility>
 
 #include "ball_run/announcements/IAnnouncementsService.h"
@@ -8,6 +8,9 @@
 #include "ball_run/score/IScoreService.h"
 #include "feedback/audio/IMusicService.h"
 #include "feedback/audio/ISfxService.h"
+#include "feedback/hapticfeedback/HapticButtonEvents.h"
+#include "feedback/hapticfeedback/HapticFeedbackButton.h"
+#include "feedback/hapticfeedback/ToggleHapticsButton.h"
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/translation/ITranslationService.h"
@@ -15,14 +18,23 @@
 #include "platform/core/Event.h"
 #include "platform/haptics/IHaptics.h"
 #include "platform/prefs/IPrefsStore.h"
+#include "platform/sdk/LocalSdk.h"
 #include "progression/gold/IGoldService.h"
 #include "progression/unlockables/IUnlockablesService.h"
 #include "publisher/ads/IAdsService.h"
+#include "publisher/ads/RewardedLocationEvents.h"
+#include "publisher/ads/RewardedVideoButton.h"
+#include "publisher/ads/RewardedVideoCanvasGroup.h"
+#include "publisher/kest/KestRemoteConfigController.h"
+#include "publisher/kest/KestRemoteConfigEvents.h"
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/matching/IMatchingService.h"
 #include "puzzle/platform/IPlatformService.h"
 #include "puzzle/tile/ITileService.h"
+#include "tools/inspector/DevToolsLongPress.h"
+#include "ui/ui/SettingsOpenButton.h"
+#include "ui/ui/SettingsWindow.h"
 
 namespace {
 
@@ -69,6 +81,26 @@ EXPECT_VIEW(Engine::IApplication, OnQuit);
 EXPECT_VIEW(Engine::IHaptics, OnPlayed);
 EXPECT_VIEW(Engine::IPrefsStore, OnWritten);
 
+#define EXPECT_CLASS_VIEW(Class, Accessor)              \
+    static_assert(kIsView<decltype(Class::Accessor())>, \
+                  #Class "::" #Accessor " must hand out a subscribe-only view")
+
+EXPECT_CLASS_VIEW(Scripts::UI::SettingsOpenButton, SettingsWindowRequested);
+EXPECT_CLASS_VIEW(Scripts::UI::SettingsWindow, RequestInputBlock);
+EXPECT_CLASS_VIEW(Scripts::HapticFeedback::HapticButtonEvents, RequestHapticFeedback);
+EXPECT_CLASS_VIEW(Scripts::HapticFeedback::HapticButtonEvents, HapticsToggled);
+EXPECT_CLASS_VIEW(Scripts::HapticFeedback::HapticFeedbackButton, RequestHapticFeedback);
+EXPECT_CLASS_VIEW(Scripts::HapticFeedback::ToggleHapticsButton, HapticsToggled);
+EXPECT_CLASS_VIEW(Scripts::Ads::RewardedLocationEvents, ButtonRewardedLocation);
+EXPECT_CLASS_VIEW(Scripts::Ads::RewardedLocationEvents, CanvasGroupRewardedLocation);
+EXPECT_CLASS_VIEW(Scripts::Ads::RewardedVideoButton, RewardedLocation);
+EXPECT_CLASS_VIEW(Scripts::Ads::RewardedVideoCanvasGroup, RewardedLocation);
+EXPECT_CLASS_VIEW(Scripts::KEST::KestRemoteConfigEvents, RemoteConfigLoaded);
+EXPECT_CLASS_VIEW(Scripts::KEST::KestRemoteConfigController, RemoteConfigLoaded);
+EXPECT_CLASS_VIEW(Scripts::Tools::DevToolsLongPress, LongPressed);
+EXPECT_CLASS_VIEW(Engine::Quor::LocalSdk, EventLogged);
+
+#undef EXPECT_CLASS_VIEW
 #undef EXPECT_VIEW
 
 }  // namespace

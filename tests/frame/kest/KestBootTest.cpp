@@ -47,7 +47,6 @@ protected:
     }
     void TearDown() override {
         world.Clear();
-        Scripts::KEST::KestRemoteConfigEvents::RemoteConfigLoaded().Clear();
         Scripts::KEST::KestRemoteConfigEvents::Reset();
         LocalSdk::Reset();
         Engine::PlayerPrefs::SetStore(nullptr);

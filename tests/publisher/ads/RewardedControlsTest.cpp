@@ -37,8 +37,6 @@ protected:
     }
     void TearDown() override {
         world.Clear();
-        RewardedVideoButton::RewardedLocation().Clear();
-        RewardedVideoCanvasGroup::RewardedLocation().Clear();
         LocalSdk::Reset();
         Engine::PlayerPrefs::SetStore(nullptr);
     }

@@ -43,11 +43,7 @@ protected:
         ads.Construct(stages);
         analytics.Construct(stages, ads);
     }
-    void TearDown() override {
-        Ads::RewardedLocationEvents::ButtonRewardedLocation().Clear();
-        Ads::RewardedLocationEvents::CanvasGroupRewardedLocation().Clear();
-        LocalSdk::Reset();
-    }
+    void TearDown() override { LocalSdk::Reset(); }
 
     TestSupport::FakeStagesService stages;
     Ads::AdsService ads;
@@ -88,8 +84,8 @@ TEST_F(AnalyticsServiceTest, EventsIgnoreTheIdTheyCarryAndStartAtZeroBeforeAnySp
 
 TEST_F(AnalyticsServiceTest, RewardedMomentsSendTheirTypeAndAvailability) {
     stages.SpawnCurrentStage();
-    Ads::RewardedLocationEvents::ButtonRewardedLocation().Raise(Ads::RewardedVideoType::MultiplyGold, false);
-    Ads::RewardedLocationEvents::CanvasGroupRewardedLocation().Raise(Ads::RewardedVideoType::None, true);
+    Ads::RewardedLocationEvents::RaiseButtonRewardedLocation(Ads::RewardedVideoType::MultiplyGold, false);
+    Ads::RewardedLocationEvents::RaiseCanvasGroupRewardedLocation(Ads::RewardedVideoType::None, true);
     // A ready video that the SDK plays to its end: its impression, then its completion.
     LocalSdk::SetRewardedReady(true);
     ASSERT_TRUE(ads.ShowRewardedVideo(Ads::RewardedVideoType::MultiplyGold));

@@ -29,7 +29,6 @@ protected:
         Engine::PlayerPrefs::SetStore(&store);
         LocalSdk::Reset();
         KestRemoteConfigEvents::Reset();
-        KestRemoteConfigEvents::RemoteConfigLoaded().Clear();
         connections.Add(KestRemoteConfigController::RemoteConfigLoaded(), [this](bool v) {
             raised.push_back(v);
             raisedAtFrame.push_back(world.time().frameCount);
@@ -39,7 +38,6 @@ protected:
     }
     void TearDown() override {
         world.Clear();
-        KestRemoteConfigEvents::RemoteConfigLoaded().Clear();
         KestRemoteConfigEvents::Reset();
         LocalSdk::Reset();
         Engine::PlayerPrefs::SetStore(nullptr);
