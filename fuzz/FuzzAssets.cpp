@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/GameTypes.h"
+#include "app/GameTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 

@@ -14,7 +14,7 @@
 #include "platform/sdk/LocalSdkConfig.h"
 #include "publisher/kest/KestPrefsStrings.h"
 #include "publisher/kest/KestRemoteConfigController.h"
-#include "publisher/kest/KestRemoteConfigEvents.h"
+#include "frame/kest/KestRemoteConfigEvents.h"
 
 using namespace Scripts::KEST;
 using Engine::Quor::LocalSdk;

@@ -15,7 +15,7 @@ public:
     void Show(const std::string& text, const Engine::Vector2& position) override;
     void Show(const std::string& text, const Engine::Color& color, const Engine::Vector2& position) override;
     void RegisterLabelSpawner(AnnouncementsSpawner& spawner) override;
-    Engine::Event<const std::string&, const Engine::Color&, const Engine::Vector2&>& OnAnnouncement()
+    Engine::EventView<const std::string&, const Engine::Color&, const Engine::Vector2&> OnAnnouncement()
         override {
         return _onAnnouncement;
     }

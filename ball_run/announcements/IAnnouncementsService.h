@@ -26,7 +26,7 @@ public:
     // Makes spawner the one that creates labels.
     virtual void RegisterLabelSpawner(AnnouncementsSpawner& spawner) = 0;
     // Raised for every label asked for, spawner or not: text, colour, position.
-    virtual Engine::Event<const std::string&, const Engine::Color&, const Engine::Vector2&>&
+    virtual Engine::EventView<const std::string&, const Engine::Color&, const Engine::Vector2&>
     OnAnnouncement() = 0;
 };
 

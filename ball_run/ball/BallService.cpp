@@ -31,12 +31,14 @@ void BallService::Construct(BallConfig& config, Camera::ICameraService& cameraSe
         _ball->transformCached->SetPosition(config.offset +
                                             Vector3{0.0f, -environmentService.Size() * 0.5f, 0.0f});
 
-    controlService.JoystickModule().OnJoystick().Add([this](Vector3 knob) { MoveAndRotate(knob); });
-    stagesService.OnStageSpawned().Add(
-        [this](int id, const Stages::StageConfig& stage) { ResetDirection(id, stage); });
-    stagesService.OnStageStarted().Add([this](int id) { ScaleUpTrail(id); });
-    stagesService.OnStageFinished().Add([this](int id, bool success) { ScaleDownTrail(id, success); });
-    playerLoop.OnUpdateTick().Add([this] { Update(); });
+    _connections.Add(controlService.JoystickModule().OnJoystick(),
+                     [this](Vector3 knob) { MoveAndRotate(knob); });
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [this](int id, const Stages::StageConfig& stage) { ResetDirection(id, stage); });
+    _connections.Add(stagesService.OnStageStarted(), [this](int id) { ScaleUpTrail(id); });
+    _connections.Add(stagesService.OnStageFinished(),
+                     [this](int id, bool success) { ScaleDownTrail(id, success); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { Update(); });
 }
 
 void BallService::MoveAndRotate(const Vector3& direction) {

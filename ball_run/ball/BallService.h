@@ -38,6 +38,7 @@ private:
     Environment::IEnvironmentService* _environmentService = nullptr;
     Stages::IStagesService* _stagesService = nullptr;
     PlayerControl::IPlayerControlService* _controlService = nullptr;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Ball

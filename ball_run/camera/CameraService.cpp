@@ -15,11 +15,12 @@ void CameraService::Construct(CameraConfig& config, Stages::IStagesService& stag
     _config = &config;
     _stagesService = &stagesService;
     _cameraView = config.cameraViewPrefab.Instantiate();
-    stagesService.OnStageSpawned().Add(
-        [this](int id, const Stages::StageConfig& stage) { OnStageSpawned(id, stage); });
-    stagesService.OnStageStarted().Add([this](int id) { OnStageStarted(id); });
-    stagesService.OnStageFinished().Add([this](int id, bool success) { OnStageFinished(id, success); });
-    playerLoop.OnUpdateTick().Add([this] { HandleCameraState(); });
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [this](int id, const Stages::StageConfig& stage) { OnStageSpawned(id, stage); });
+    _connections.Add(stagesService.OnStageStarted(), [this](int id) { OnStageStarted(id); });
+    _connections.Add(stagesService.OnStageFinished(),
+                     [this](int id, bool success) { OnStageFinished(id, success); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleCameraState(); });
 }
 
 void CameraService::OnStageSpawned(int, const Stages::StageConfig& stage) {

@@ -32,6 +32,7 @@ private:
     CameraView* _cameraView = nullptr;
     CameraStateConfig* _currentState = nullptr;
     Engine::Vector3 _offset;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Camera

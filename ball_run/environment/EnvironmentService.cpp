@@ -25,8 +25,8 @@ void EnvironmentService::Construct(EnvironmentConfig& config, Stages::IStagesSer
         t.SetPosition({0.0f, 0.0f, config.lengthPosition * config.length * 0.5f});
         t.SetLocalScale({config.size, config.size, config.length});
     }
-    stagesService.OnStageSpawned().Add(
-        [this](int id, const Stages::StageConfig& stage) { ResetMaterial(id, stage); });
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [this](int id, const Stages::StageConfig& stage) { ResetMaterial(id, stage); });
 }
 
 void EnvironmentService::ResetMaterial(int, const Stages::StageConfig& stage) {

@@ -24,6 +24,7 @@ public:
 private:
     EnvironmentConfig* _config = nullptr;
     EnvironmentView* _view = nullptr;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Environment

@@ -12,7 +12,7 @@ class IPlayerControlService {
 public:
     virtual ~IPlayerControlService() = default;
     // A handled physical key went down (key code; Escape is 27).
-    virtual Engine::Event<int>& OnPhysicalButtonPressed() = 0;
+    virtual Engine::EventView<int> OnPhysicalButtonPressed() = 0;
     virtual PlayerControlDragModule& DragModule() = 0;
     virtual PlayerControlJoystickModule& JoystickModule() = 0;
     virtual bool PlayerControlsEnabled() const = 0;

@@ -12,11 +12,11 @@ public:
     explicit PlayerControlDragModule(const PlayerControlConfig& config) : _config(config) {}
 
     // A press began (always (0, 0, 0)).
-    Engine::Event<Engine::Vector3>& OnDragStarted() { return _onDragStarted; }
+    Engine::EventView<Engine::Vector3> OnDragStarted() { return _onDragStarted; }
     // Every frame the pointer is held: its movement since the previous frame.
-    Engine::Event<Engine::Vector3>& OnDrag() { return _onDrag; }
+    Engine::EventView<Engine::Vector3> OnDrag() { return _onDrag; }
     // The press ended (always (0, 0, 0)).
-    Engine::Event<Engine::Vector3>& OnDragEnded() { return _onDragEnded; }
+    Engine::EventView<Engine::Vector3> OnDragEnded() { return _onDragEnded; }
 
     // Reads the pointer once.
     void Tick();

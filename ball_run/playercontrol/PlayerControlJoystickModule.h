@@ -13,11 +13,11 @@ public:
     explicit PlayerControlJoystickModule(const PlayerControlConfig& config) : _config(config) {}
 
     // A press began (always (0, 0, 0)).
-    Engine::Event<Engine::Vector3>& OnJoystickStarted() { return _onJoystickStarted; }
+    Engine::EventView<Engine::Vector3> OnJoystickStarted() { return _onJoystickStarted; }
     // Every frame the pointer is held: the knob as a fraction of its range, length at most 1.
-    Engine::Event<Engine::Vector3>& OnJoystick() { return _onJoystick; }
+    Engine::EventView<Engine::Vector3> OnJoystick() { return _onJoystick; }
     // The press ended (always (0, 0, 0)).
-    Engine::Event<Engine::Vector3>& OnJoystickEnded() { return _onJoystickEnded; }
+    Engine::EventView<Engine::Vector3> OnJoystickEnded() { return _onJoystickEnded; }
 
     // Reads the pointer once.
     void Tick();

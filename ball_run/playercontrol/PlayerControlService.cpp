@@ -9,7 +9,7 @@ void PlayerControlService::Construct(PlayerControlConfig& config, GameLoop::IPla
     _playerControlsEnabled = true;
     _dragModule = std::make_unique<PlayerControlDragModule>(config);
     _joystickModule = std::make_unique<PlayerControlJoystickModule>(config);
-    playerLoop.OnUpdateTick().Add([this] { CheckInput(); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { CheckInput(); });
 }
 
 void PlayerControlService::CheckInput() {

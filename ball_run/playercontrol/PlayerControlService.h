@@ -12,7 +12,7 @@ namespace Scripts::PlayerControl {
 
 class PlayerControlService final : public IPlayerControlService {
 public:
-    Engine::Event<int>& OnPhysicalButtonPressed() override { return _onPhysicalButtonPressed; }
+    Engine::EventView<int> OnPhysicalButtonPressed() override { return _onPhysicalButtonPressed; }
     PlayerControlDragModule& DragModule() override { return *_dragModule; }
     PlayerControlJoystickModule& JoystickModule() override { return *_joystickModule; }
     bool PlayerControlsEnabled() const override { return _playerControlsEnabled; }
@@ -28,6 +28,7 @@ private:
     std::unique_ptr<PlayerControlDragModule> _dragModule;
     std::unique_ptr<PlayerControlJoystickModule> _joystickModule;
     bool _playerControlsEnabled = false;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::PlayerControl

@@ -10,16 +10,13 @@ void BallTutorialView::Awake() {
         _images.emplace_back(image);
     _window = GetComponentInParent<UI::Window>();
     if (_window)
-        _openedHandler = _window->Opened.Add([this] { ResetPosition(); });
+        _connections.Add(_window->Opened, [this] { ResetPosition(); });
     if (_scoreService)
-        _passedRingHandler = _scoreService->OnPassedRing().Add([this] { HideImages(); });
+        _connections.Add(_scoreService->OnPassedRing(), [this] { HideImages(); });
 }
 
 void BallTutorialView::OnDestroy() {
-    if (_window && _openedHandler)
-        _window->Opened.Remove(_openedHandler);
-    if (_scoreService && _passedRingHandler)
-        _scoreService->OnPassedRing().Remove(_passedRingHandler);
+    _connections.Clear();
 }
 
 void BallTutorialView::ResetPosition() {

@@ -32,8 +32,7 @@ private:
     std::vector<Engine::Handle<Engine::Image>> _images;
     UI::Window* _window = nullptr;
     IScoreService* _scoreService = nullptr;
-    Engine::EventHandlerId _openedHandler = 0;
-    Engine::EventHandlerId _passedRingHandler = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Score

@@ -11,7 +11,7 @@ public:
     // Rings passed, as counted in the last frame.
     virtual int Score() const = 0;
     // Raised in a frame in which the count grew.
-    virtual Engine::Event<>& OnPassedRing() = 0;
+    virtual Engine::EventView<> OnPassedRing() = 0;
 };
 
 }  // namespace Scripts::Score

@@ -21,8 +21,8 @@ void ScoreService::Construct(ScoreConfig& config, Camera::ICameraService& camera
     _platformService = &platformService;
     _ballService = &ballService;
     _stagesService = &stagesService;
-    stagesService.OnStageSpawned().Add([this](int, const Stages::StageConfig&) { _score = 0; });
-    playerLoop.OnUpdateTick().Add([this] { HandleCounting(); });
+    _connections.Add(stagesService.OnStageSpawned(), [this](int, const Stages::StageConfig&) { _score = 0; });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleCounting(); });
 }
 
 void ScoreService::HandleCounting() {

@@ -14,7 +14,7 @@ namespace Scripts::Score {
 class ScoreService final : public IScoreService {
 public:
     int Score() const override { return _score; }
-    Engine::Event<>& OnPassedRing() override { return _onPassedRing; }
+    Engine::EventView<> OnPassedRing() override { return _onPassedRing; }
 
     void Construct(ScoreConfig& config, Camera::ICameraService& cameraService,
                    Announcements::IAnnouncementsService& announcementsService,
@@ -33,6 +33,7 @@ private:
     Stages::IStagesService* _stagesService = nullptr;
     int _score = 0;
     Engine::Event<> _onPassedRing;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Score

@@ -70,7 +70,7 @@ public:
             out.push_back(e);
         return out;
     }
-    Event<const PrefEntry&>& OnWritten() override { return _onWritten; }
+    EventView<const PrefEntry&> OnWritten() override { return _onWritten; }
     // Nothing here outlives the process, so there is nothing to group, keep aside or write again.
     void BeginTransaction() override {}
     void CommitTransaction() override {}
@@ -140,14 +140,14 @@ GameSession::GameSession(const GameSessionOptions& options) : _options(options) 
     Container& c = *CompositionRoot::Current()->container();
     std::shared_ptr<int> last = _lastEvent;
     int* frames = &_frames;
-    c.Resolve<Scripts::Collecting::ICollectingService>().OnCollected().Add(
-        [last, frames](Scripts::Tile::TileView&) { *last = *frames; });
-    c.Resolve<Scripts::Matching::IMatchingService>().OnGroupCleared().Add(
-        [last, frames](const std::string&, const std::vector<int>&) { *last = *frames; });
-    stages->OnStageFinished().Add([last, frames](int, bool) { *last = *frames; });
-    stages->OnStageSpawned().Add(
-        [last, frames](int, const Scripts::Stages::StageConfig&) { *last = *frames; });
-    stages->OnStageStarted().Add([last, frames](int) { *last = *frames; });
+    _connections.Add(c.Resolve<Scripts::Collecting::ICollectingService>().OnCollected(),
+                     [last, frames](Scripts::Tile::TileView&) { *last = *frames; });
+    _connections.Add(c.Resolve<Scripts::Matching::IMatchingService>().OnGroupCleared(),
+                     [last, frames](const std::string&, const std::vector<int>&) { *last = *frames; });
+    _connections.Add(stages->OnStageFinished(), [last, frames](int, bool) { *last = *frames; });
+    _connections.Add(stages->OnStageSpawned(),
+                     [last, frames](int, const Scripts::Stages::StageConfig&) { *last = *frames; });
+    _connections.Add(stages->OnStageStarted(), [last, frames](int) { *last = *frames; });
     if (!options.bot)
         stages->StartCurrentStage();
 }

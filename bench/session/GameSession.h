@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Event.h"
+
 namespace Engine {
 class AssetDatabase;
 class AudioDevice;
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<Scripts::Tools::QaBot> _bot;
     std::shared_ptr<int> _lastEvent = std::make_shared<int>(-1000000);
     int _frames = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Bench

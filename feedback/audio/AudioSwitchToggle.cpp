@@ -4,9 +4,8 @@ namespace Scripts::Audio {
 
 void AudioSwitchToggle::Connect() {
     if (_button)
-        _clickId = _button->onClick.Add([this] { Flip(); });
-    if (Engine::Event<>* changed = Changed())
-        _changedId = changed->Add([this] { RefreshSprite(); });
+        _connections.Add(_button->onClick, [this] { Flip(); });
+    _connections.Add(Changed(), [this] { RefreshSprite(); });
     RefreshSprite();
 }
 
@@ -19,12 +18,7 @@ void AudioSwitchToggle::RefreshSprite() {
 }
 
 void AudioSwitchToggle::OnDestroy() {
-    if (_button && _clickId != 0)
-        _button->onClick.Remove(_clickId);
-    if (Engine::Event<>* changed = Changed(); changed && _changedId != 0)
-        changed->Remove(_changedId);
-    _clickId = 0;
-    _changedId = 0;
+    _connections.Clear();
 }
 
 }  // namespace Scripts::Audio

@@ -41,11 +41,10 @@ protected:
 
     virtual bool IsOn() const = 0;
     virtual void Flip() = 0;
-    virtual Engine::Event<>* Changed() = 0;
+    virtual Engine::EventView<> Changed() = 0;
 
 private:
-    Engine::EventHandlerId _clickId = 0;
-    Engine::EventHandlerId _changedId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Audio

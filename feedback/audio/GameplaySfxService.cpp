@@ -14,11 +14,13 @@ void GameplaySfxService::Construct(ISfxService& sfxService, Collecting::ICollect
                                    Checking::ICheckingService& checkingService) {
     _sfxService = &sfxService;
     // Like the other services these subscriptions last the whole run.
-    collectingService.OnCollected().Add([this](Tile::TileView&) { _sfxService->PlayTileCollected(); });
-    matchingService.OnGroupCleared().Add(
-        [this](const std::string&, const std::vector<int>&) { _sfxService->PlayGroupCleared(); });
-    scoreService.OnPassedRing().Add([this]() { _sfxService->PlayRingPassed(); });
-    checkingService.OnBallKilled().Add([this]() { _sfxService->PlayBallCrashed(); });
+    _connections.Add(collectingService.OnCollected(),
+                     [this](Tile::TileView&) { _sfxService->PlayTileCollected(); });
+    _connections.Add(matchingService.OnGroupCleared(), [this](const std::string&, const std::vector<int>&) {
+        _sfxService->PlayGroupCleared();
+    });
+    _connections.Add(scoreService.OnPassedRing(), [this]() { _sfxService->PlayRingPassed(); });
+    _connections.Add(checkingService.OnBallKilled(), [this]() { _sfxService->PlayBallCrashed(); });
 }
 
 }  // namespace Scripts::Audio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feedback/audio/IGameplaySfxService.h"
+#include "platform/core/Event.h"
 
 namespace Scripts::Checking {
 class ICheckingService;
@@ -30,6 +31,7 @@ public:
 
 private:
     ISfxService* _sfxService = nullptr;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Audio

@@ -9,7 +9,7 @@ class IMusicService {
 public:
     virtual ~IMusicService() = default;
     // Raised after every toggle of the switch.
-    virtual Engine::Event<>& OnMusicEnabledChanged() = 0;
+    virtual Engine::EventView<> OnMusicEnabledChanged() = 0;
     virtual bool IsMusicEnabled() const = 0;
     // Flips the switch, stores it and mutes or unmutes the playing theme.
     virtual void ToggleMusicEnabled() = 0;

@@ -16,8 +16,8 @@ public:
 protected:
     bool IsOn() const override { return _musicService && _musicService->IsMusicEnabled(); }
     void Flip() override { _musicService->ToggleMusicEnabled(); }
-    Engine::Event<>* Changed() override {
-        return _musicService ? &_musicService->OnMusicEnabledChanged() : nullptr;
+    Engine::EventView<> Changed() override {
+        return _musicService ? _musicService->OnMusicEnabledChanged() : Engine::EventView<>{};
     }
 
 private:

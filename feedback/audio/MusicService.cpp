@@ -33,9 +33,9 @@ void MusicService::Construct(MusicConfig& musicConfig, Stages::IStagesService& s
     _source->Play();
     RefreshAudioSource();
 
-    _stagesService->OnStageStarted().Add([this](int stageId) { PlayGameplayMusic(stageId); });
-    _stagesService->OnStageFinished().Add(
-        [this](int stageId, bool isSuccess) { PlayMainMenuMusic(stageId, isSuccess); });
+    _connections.Add(_stagesService->OnStageStarted(), [this](int stageId) { PlayGameplayMusic(stageId); });
+    _connections.Add(_stagesService->OnStageFinished(),
+                     [this](int stageId, bool isSuccess) { PlayMainMenuMusic(stageId, isSuccess); });
 }
 
 void MusicService::PlayGameplayMusic(int) {

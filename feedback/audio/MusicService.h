@@ -11,7 +11,7 @@ namespace Scripts::Audio {
 
 class MusicService final : public IMusicService {
 public:
-    Engine::Event<>& OnMusicEnabledChanged() override { return _onMusicEnabledChanged; }
+    Engine::EventView<> OnMusicEnabledChanged() override { return _onMusicEnabledChanged; }
     bool IsMusicEnabled() const override { return _isMusicEnabled; }
     void ToggleMusicEnabled() override;
     void SetMusicPaused(bool paused) override;
@@ -36,6 +36,7 @@ private:
     SoundClip _themeMainMenu;
     SoundClip _themeGameplay;
     bool _isMusicEnabled = true;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Audio

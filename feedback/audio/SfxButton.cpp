@@ -10,13 +10,11 @@ void SfxButton::Awake() {
     if (!_buttonCached)
         _buttonCached = GetComponent<Engine::Button>();
     if (_buttonCached)
-        _clickId = _buttonCached->onClick.Add([this] { OnClick(); });
+        _connections.Add(_buttonCached->onClick, [this] { OnClick(); });
 }
 
 void SfxButton::OnDestroy() {
-    if (_buttonCached && _clickId != 0)
-        _buttonCached->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 void SfxButton::OnClick() {

@@ -34,7 +34,7 @@ protected:
 
 private:
     ISfxService* _sfxService = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Audio

@@ -16,8 +16,8 @@ public:
 protected:
     bool IsOn() const override { return _sfxService && _sfxService->IsSfxEnabled(); }
     void Flip() override { _sfxService->ToggleSfxEnabled(); }
-    Engine::Event<>* Changed() override {
-        return _sfxService ? &_sfxService->OnSfxEnabledChanged() : nullptr;
+    Engine::EventView<> Changed() override {
+        return _sfxService ? _sfxService->OnSfxEnabledChanged() : Engine::EventView<>{};
     }
 
 private:

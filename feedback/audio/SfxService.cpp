@@ -35,8 +35,8 @@ void SfxService::Construct(SfxConfig& config, Stages::IStagesService& stagesServ
     _source = object->AddComponent<AudioSourceComponent>();
     _isSfxEnabled = PlayerPrefs::GetInt(AudioPrefsStrings::SFX_ENABLED, 1) == 1;
     RefreshAudioSource();
-    _stagesService->OnStageFinished().Add(
-        [this](int stageId, bool success) { OnStageFinished(stageId, success); });
+    _connections.Add(_stagesService->OnStageFinished(),
+                     [this](int stageId, bool success) { OnStageFinished(stageId, success); });
 }
 
 void SfxService::OnStageFinished(int, bool success) {

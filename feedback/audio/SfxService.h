@@ -11,7 +11,7 @@ namespace Scripts::Audio {
 
 class SfxService final : public ISfxService {
 public:
-    Engine::Event<>& OnSfxEnabledChanged() override { return _onSfxEnabledChanged; }
+    Engine::EventView<> OnSfxEnabledChanged() override { return _onSfxEnabledChanged; }
     bool IsSfxEnabled() const override { return _isSfxEnabled; }
     void ToggleSfxEnabled() override;
     void PlayUiTapPositive() override { PlayOneShot(_tapPositive); }
@@ -48,6 +48,7 @@ private:
     SoundClip _ringPassed;
     SoundClip _ballCrashed;
     bool _isSfxEnabled = true;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Audio

@@ -13,9 +13,9 @@ void CameraShakeService::Construct(Camera::ICameraService& cameraService,
     if (Engine::Camera* camera = cameraService.GetCameraView().cameraObject)
         _view = camera->GetComponent<CameraShakeView>();
     // Like the other services these subscriptions last the whole run.
-    matchingService.OnGroupCleared().Add(
-        [this](const std::string&, const std::vector<int>&) { Shake(false); });
-    checkingService.OnBallKilled().Add([this]() { Shake(true); });
+    _connections.Add(matchingService.OnGroupCleared(),
+                     [this](const std::string&, const std::vector<int>&) { Shake(false); });
+    _connections.Add(checkingService.OnBallKilled(), [this]() { Shake(true); });
 }
 
 void CameraShakeService::Shake(bool crash) {

@@ -2,6 +2,7 @@
 
 #include "feedback/camerashake/CameraShakeView.h"
 #include "feedback/camerashake/ICameraShakeService.h"
+#include "platform/core/Event.h"
 #include "platform/scene/Handle.h"
 
 namespace Scripts::Camera {
@@ -27,6 +28,7 @@ private:
     void Shake(bool crash);
 
     Engine::Handle<CameraShakeView> _view;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::CameraShake

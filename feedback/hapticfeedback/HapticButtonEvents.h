@@ -8,9 +8,13 @@ namespace Scripts::HapticFeedback {
 class HapticButtonEvents final {
 public:
     // HapticFeedbackButton.RequestHapticFeedback: a haptic button was pressed.
-    static Engine::Event<>& RequestHapticFeedback();
+    static Engine::EventView<> RequestHapticFeedback();
     // ToggleHapticsButton.HapticsToggled: the settings switch now reads this value.
-    static Engine::Event<bool>& HapticsToggled();
+    static Engine::EventView<bool> HapticsToggled();
+
+    // What the buttons call; the views above cannot raise.
+    static void RaiseRequestHapticFeedback();
+    static void RaiseHapticsToggled(bool value);
 };
 
 }  // namespace Scripts::HapticFeedback

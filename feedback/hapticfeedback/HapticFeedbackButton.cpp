@@ -5,20 +5,18 @@
 
 namespace Scripts::HapticFeedback {
 
-Engine::Event<>& HapticFeedbackButton::RequestHapticFeedback() {
+Engine::EventView<> HapticFeedbackButton::RequestHapticFeedback() {
     return HapticButtonEvents::RequestHapticFeedback();
 }
 
 void HapticFeedbackButton::Awake() {
     _button = GetComponent<Engine::Button>();
     if (_button)
-        _clickId = _button->onClick.Add([] { RequestHapticFeedback().Raise(); });
+        _connections.Add(_button->onClick, [] { HapticButtonEvents::RaiseRequestHapticFeedback(); });
 }
 
 void HapticFeedbackButton::OnDestroy() {
-    if (_button && _clickId != 0)
-        _button->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 }  // namespace Scripts::HapticFeedback

@@ -14,7 +14,7 @@ namespace Scripts::HapticFeedback {
 class HapticFeedbackButton final : public Engine::Component {
 public:
     // Raised by every haptic button's click; shared by all of them.
-    static Engine::Event<>& RequestHapticFeedback();
+    static Engine::EventView<> RequestHapticFeedback();
 
     template <class V>
     void Describe(V&) {}
@@ -25,7 +25,7 @@ protected:
 
 private:
     Engine::Button* _button = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::HapticFeedback

@@ -19,14 +19,13 @@ void HapticFeedbackService::Construct(HapticFeedbackConfig& config, Stages::ISta
     const int byDefault = Engine::Device::Haptics().IsSupported() ? 1 : 0;
     _currentlyActive = PlayerPrefs::GetInt(HapticsPrefsStrings::HAPTICS_ENABLED, byDefault) == 1;
 
-    _classEventConnections.Add(HapticButtonEvents::HapticsToggled(),
-                               [this](bool value) { OnHapticsToggled(value); });
-    _classEventConnections.Add(HapticButtonEvents::RequestHapticFeedback(), [this] { OnButtonPressed(); });
-    _stagesService->OnStageFinished().Add(
-        [this](int stageId, bool success) { OnStageFinished(stageId, success); });
-    _classEventConnections.Add(Engine::Quor::QuorCore::PauseGameMusicEvent,
-                               [this](bool shouldPause) { OnPauseMusicRequested(shouldPause); });
-    playerLoop.OnUpdateTick().Add([this] { Update(); });
+    _connections.Add(HapticButtonEvents::HapticsToggled(), [this](bool value) { OnHapticsToggled(value); });
+    _connections.Add(HapticButtonEvents::RequestHapticFeedback(), [this] { OnButtonPressed(); });
+    _connections.Add(_stagesService->OnStageFinished(),
+                     [this](int stageId, bool success) { OnStageFinished(stageId, success); });
+    _connections.Add(Engine::Quor::QuorCore::PauseGameMusicEvent,
+                     [this](bool shouldPause) { OnPauseMusicRequested(shouldPause); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { Update(); });
 }
 
 void HapticFeedbackService::Update() {

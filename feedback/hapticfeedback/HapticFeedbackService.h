@@ -26,8 +26,8 @@ private:
     float _hapticTimer = 0.0f;  // seconds of cool-down left
     bool _currentlyActive = false;
     bool _hapticsPaused = false;
-    // Class-level events outlive the game's services: these handlers leave them with the service.
-    Engine::Connections _classEventConnections;
+    // Every subscription, to services and class-level events alike, ends with the service.
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::HapticFeedback

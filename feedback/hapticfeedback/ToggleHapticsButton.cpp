@@ -12,7 +12,7 @@ namespace Scripts::HapticFeedback {
 
 using Engine::PlayerPrefs;
 
-Engine::Event<bool>& ToggleHapticsButton::HapticsToggled() {
+Engine::EventView<bool> ToggleHapticsButton::HapticsToggled() {
     return HapticButtonEvents::HapticsToggled();
 }
 
@@ -24,20 +24,18 @@ void ToggleHapticsButton::Awake() {
     _currentlyActive = PlayerPrefs::GetInt(HapticsPrefsStrings::HAPTICS_ENABLED, byDefault) == 1;
     RefreshSprite();
     if (_button)
-        _clickId = _button->onClick.Add([this] { OnClick(); });
+        _connections.Add(_button->onClick, [this] { OnClick(); });
 }
 
 void ToggleHapticsButton::OnDestroy() {
-    if (_button && _clickId != 0)
-        _button->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 void ToggleHapticsButton::OnClick() {
     _currentlyActive = !_currentlyActive;
     RefreshSprite();
     PlayerPrefs::SetInt(HapticsPrefsStrings::HAPTICS_ENABLED, _currentlyActive ? 1 : 0);
-    HapticsToggled().Raise(_currentlyActive);
+    HapticButtonEvents::RaiseHapticsToggled(_currentlyActive);
 }
 
 void ToggleHapticsButton::RefreshSprite() {

@@ -13,7 +13,7 @@ namespace Scripts::HapticFeedback {
 class ToggleHapticsButton final : public Engine::Component {
 public:
     // Raised with the new value after every click of a haptics toggle.
-    static Engine::Event<bool>& HapticsToggled();
+    static Engine::EventView<bool> HapticsToggled();
 
     Engine::Image* image = nullptr;  // the icon that shows the state
     Engine::SpriteRef activeSprite;
@@ -42,7 +42,7 @@ private:
     Engine::Button* _button = nullptr;
     Engine::Image* _buttonImage = nullptr;
     bool _currentlyActive = true;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::HapticFeedback

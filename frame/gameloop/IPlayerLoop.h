@@ -9,11 +9,11 @@ class IPlayerLoop {
 public:
     virtual ~IPlayerLoop() = default;
     // Raised once every frame, with the other frame updates.
-    virtual Engine::Event<>& OnUpdateTick() = 0;
+    virtual Engine::EventView<> OnUpdateTick() = 0;
     // Raised once every frame, after all frame updates.
-    virtual Engine::Event<>& OnLateTick() = 0;
+    virtual Engine::EventView<> OnLateTick() = 0;
     // Raised once every physics step.
-    virtual Engine::Event<>& OnFixedTick() = 0;
+    virtual Engine::EventView<> OnFixedTick() = 0;
 };
 
 }  // namespace Scripts::GameLoop

@@ -6,9 +6,9 @@ namespace Scripts::GameLoop {
 
 class PlayerLoop final : public IPlayerLoop {
 public:
-    Engine::Event<>& OnUpdateTick() override { return _onUpdateTick; }
-    Engine::Event<>& OnLateTick() override { return _onLateTick; }
-    Engine::Event<>& OnFixedTick() override { return _onFixedTick; }
+    Engine::EventView<> OnUpdateTick() override { return _onUpdateTick; }
+    Engine::EventView<> OnLateTick() override { return _onLateTick; }
+    Engine::EventView<> OnFixedTick() override { return _onFixedTick; }
 
     // Creates the "PlayerLoop" scene object whose controller drives the ticks.
     void Construct();

@@ -6,9 +6,10 @@
 namespace Scripts::KEST {
 
 void KestGameLoader::Awake() {
-    _remoteConfigHandler = KestRemoteConfigEvents::RemoteConfigLoaded().Add(
-        [this](bool fromRemote) { OnRemoteConfigLoaded(fromRemote); });
-    _sceneLoadedHandler = gameObject().world().sceneLoaded.Add(
+    _connections.Add(KestRemoteConfigEvents::RemoteConfigLoaded(),
+                     [this](bool fromRemote) { OnRemoteConfigLoaded(fromRemote); });
+    _connections.Add(
+        gameObject().world().sceneLoaded,
         [this](Engine::Scene& scene, Engine::LoadSceneMode mode) { HandleSceneLoaded(scene, mode); });
 }
 
@@ -42,8 +43,7 @@ void KestGameLoader::HandleSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMo
 }
 
 void KestGameLoader::OnDestroy() {
-    KestRemoteConfigEvents::RemoteConfigLoaded().Remove(_remoteConfigHandler);
-    gameObject().world().sceneLoaded.Remove(_sceneLoadedHandler);
+    _connections.Clear();
 }
 
 }  // namespace Scripts::KEST

@@ -35,8 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::EventHandlerId _remoteConfigHandler = 0;
-    Engine::EventHandlerId _sceneLoadedHandler = 0;
+    Engine::Connections _connections;
     bool _started = false;
     bool _requested = false;
 };

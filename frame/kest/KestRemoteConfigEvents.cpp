@@ -3,16 +3,20 @@
 namespace Scripts::KEST {
 namespace {
 bool g_raised = false;
-}
 
-Engine::Event<bool>& KestRemoteConfigEvents::RemoteConfigLoaded() {
+Engine::Event<bool>& RemoteConfigLoadedEvent() {
     static Engine::Event<bool> event;
     return event;
+}
+}  // namespace
+
+Engine::EventView<bool> KestRemoteConfigEvents::RemoteConfigLoaded() {
+    return RemoteConfigLoadedEvent();
 }
 
 void KestRemoteConfigEvents::Raise(bool fromRemote) {
     g_raised = true;
-    RemoteConfigLoaded().Raise(fromRemote);
+    RemoteConfigLoadedEvent().Raise(fromRemote);
 }
 
 bool KestRemoteConfigEvents::WasRaised() {

@@ -8,7 +8,7 @@ namespace Scripts::KEST {
 // publisher's fetch settled them. Also remembers that it happened, for listeners that subscribe late.
 class KestRemoteConfigEvents final {
 public:
-    static Engine::Event<bool>& RemoteConfigLoaded();
+    static Engine::EventView<bool> RemoteConfigLoaded();
     // Raises RemoteConfigLoaded and remembers that it was raised.
     static void Raise(bool fromRemote);
     // True once RemoteConfigLoaded has been raised in this run.

@@ -11,17 +11,17 @@ public:
     virtual ~IStagesService() = default;
 
     // The stage was (re)built from its config; raised on every spawn.
-    virtual Engine::Event<int, const StageConfig&>& OnStageSpawned() = 0;
+    virtual Engine::EventView<int, const StageConfig&> OnStageSpawned() = 0;
     // Play has begun.
-    virtual Engine::Event<int>& OnStageStarted() = 0;
+    virtual Engine::EventView<int> OnStageStarted() = 0;
     // Progress of the stage; raised with 0 on every spawn.
-    virtual Engine::Event<float>& OnStageProgressChanged() = 0;
+    virtual Engine::EventView<float> OnStageProgressChanged() = 0;
     // Tells the listeners how far play has come (0 at the start, 1 at the finish).
-    virtual void ReportStageProgress(float progress) { OnStageProgressChanged().Raise(progress); }
+    virtual void ReportStageProgress(float progress) = 0;
     // The stage was won (true) or lost; at most once per spawned stage, with the finished stage's id.
-    virtual Engine::Event<int, bool>& OnStageFinished() = 0;
+    virtual Engine::EventView<int, bool> OnStageFinished() = 0;
     // The stage with this id was skipped; the next one is spawned right after.
-    virtual Engine::Event<int>& OnStageSkipped() = 0;
+    virtual Engine::EventView<int> OnStageSkipped() = 0;
 
     // Config of the current stage id (the catalogue entry at the id modulo its length).
     virtual const StageConfig& CurrentStage() const = 0;

@@ -12,15 +12,13 @@ void SkipStageButton::Awake() {
     if (!_canvasGroup)
         _canvasGroup = gameObject().AddComponent<Engine::CanvasGroup>();
     if (_button)
-        _clickId = _button->onClick.Add([this] { OnButtonClicked(); });
+        _connections.Add(_button->onClick, [this] { OnButtonClicked(); });
     _connections.Add(_stagesService->OnStageFinished(),
                      [this](int id, bool success) { RefreshButtonState(id, success); });
 }
 
 void SkipStageButton::OnDestroy() {
     _connections.Clear();
-    if (_button)
-        _button->onClick.Remove(_clickId);
 }
 
 void SkipStageButton::OnButtonClicked() {

@@ -31,7 +31,6 @@ private:
     Engine::Button* _button = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
     int _lastFailedStageId = 0;
-    Engine::EventHandlerId _clickId = 0;
     Engine::Connections _connections;
 };
 

@@ -27,9 +27,9 @@ void StagesService::Construct(StageList& stages, GameLoop::IPlayerLoop& playerLo
     Engine::World& world = *Engine::World::Current();
     Engine::GameObject* spawner = world.CreateObject("StageSpawner");
     spawner->AddComponent<StageSpawner>()->Initialize(*this);
-    world.sceneLoaded.Add(
-        [this](Engine::Scene& scene, Engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
-    playerLoop.OnUpdateTick().Add([this] { HandleDelayedStageFinished(); });
+    _connections.Add(world.sceneLoaded,
+                     [this](Engine::Scene& scene, Engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleDelayedStageFinished(); });
 }
 
 const StageConfig& StagesService::CurrentStage() const {

@@ -9,11 +9,11 @@ namespace Scripts::Stages {
 
 class StagesService final : public IStagesService {
 public:
-    Engine::Event<int, const StageConfig&>& OnStageSpawned() override { return _onStageSpawned; }
-    Engine::Event<int>& OnStageStarted() override { return _onStageStarted; }
-    Engine::Event<float>& OnStageProgressChanged() override { return _onStageProgressChanged; }
-    Engine::Event<int, bool>& OnStageFinished() override { return _onStageFinished; }
-    Engine::Event<int>& OnStageSkipped() override { return _onStageSkipped; }
+    Engine::EventView<int, const StageConfig&> OnStageSpawned() override { return _onStageSpawned; }
+    Engine::EventView<int> OnStageStarted() override { return _onStageStarted; }
+    Engine::EventView<float> OnStageProgressChanged() override { return _onStageProgressChanged; }
+    Engine::EventView<int, bool> OnStageFinished() override { return _onStageFinished; }
+    Engine::EventView<int> OnStageSkipped() override { return _onStageSkipped; }
 
     const StageConfig& CurrentStage() const override;
     int CurrentStageId() const override { return _currentStageId; }
@@ -27,6 +27,7 @@ public:
     void SkipCurrentStage() override;
     void FinishStageSuccess(float delay) override;
     void FinishStageFailure(float delay) override;
+    void ReportStageProgress(float progress) override { _onStageProgressChanged.Raise(progress); }
 
     // Every frame: raises a waiting finish once its delay has run out.
     void HandleDelayedStageFinished();
@@ -56,6 +57,7 @@ private:
     // The scene that was active before a stage scene took over: made active again before the stage
     // scene is unloaded, so that the next stage is never built inside a scene on its way out.
     std::string _sceneBeforeStage;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Stages

@@ -12,7 +12,7 @@ public:
     virtual ~ITranslationService() = default;
 
     // Raised with the requested language code after every language change.
-    virtual Engine::Event<const std::string&>& OnLanguageChanged() = 0;
+    virtual Engine::EventView<const std::string&> OnLanguageChanged() = 0;
     // Switches to the table's next language (wrapping); nothing when the current one is not in the table.
     virtual void ChangeLanguageToNext() = 0;
     // Switches to the table's previous language (wrapping); nothing when the current one is not in the table.

@@ -7,12 +7,11 @@ namespace Scripts::Translation {
 void TranslationLanguageButton::Awake() {
     _buttonCached = GetComponent<Engine::Button>();
     if (_buttonCached)
-        _clickId = _buttonCached->onClick.Add([this] { OnButtonClicked(); });
+        _connections.Add(_buttonCached->onClick, [this] { OnButtonClicked(); });
 }
 
 void TranslationLanguageButton::OnDestroy() {
-    if (_buttonCached)
-        _buttonCached->onClick.Remove(_clickId);
+    _connections.Clear();
 }
 
 }  // namespace Scripts::Translation

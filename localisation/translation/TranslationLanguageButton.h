@@ -28,7 +28,7 @@ protected:
 
 private:
     Engine::Button* _buttonCached = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Translation

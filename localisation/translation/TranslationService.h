@@ -12,7 +12,7 @@ public:
     // Stores the config and chooses the start language: the stored one, else the device's, else "en-us".
     void Construct(TranslationConfig& config);
 
-    Engine::Event<const std::string&>& OnLanguageChanged() override { return _onLanguageChanged; }
+    Engine::EventView<const std::string&> OnLanguageChanged() override { return _onLanguageChanged; }
     void ChangeLanguageToNext() override;
     void ChangeLanguageToPrevious() override;
     std::string GetTranslatedString(const std::string& code) const override;

@@ -9,13 +9,11 @@ void FinishTutorialButton::Construct(ITutorialService& tutorialService) {
     _tutorialService = &tutorialService;
     _button = GetComponent<Engine::Button>();
     if (_button)
-        _clickId = _button->onClick.Add([this] { _tutorialService->EndTutorial(); });
+        _connections.Add(_button->onClick, [this] { _tutorialService->EndTutorial(); });
 }
 
 void FinishTutorialButton::OnDestroy() {
-    if (_button && _clickId)
-        _button->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 }  // namespace Scripts::Tutorial

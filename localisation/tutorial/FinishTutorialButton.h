@@ -25,7 +25,7 @@ protected:
 private:
     Engine::Button* _button = nullptr;
     ITutorialService* _tutorialService = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Tutorial

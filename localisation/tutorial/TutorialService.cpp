@@ -11,8 +11,9 @@ void TutorialService::Construct(TutorialConfig& config, Stages::IStagesService& 
     _config = &config;
     _stagesService = &stagesService;
     _isFinished = true;
-    _stagesService->OnStageStarted().Add([this](int stageId) { CheckTutorialForLevel(stageId); });
-    playerLoop.OnUpdateTick().Add([this] { HandleTutorialDelay(); });
+    _connections.Add(_stagesService->OnStageStarted(),
+                     [this](int stageId) { CheckTutorialForLevel(stageId); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleTutorialDelay(); });
 }
 
 void TutorialService::RegisterPopUp(TutorialPopUp& popUp) {

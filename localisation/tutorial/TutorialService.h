@@ -37,6 +37,7 @@ private:
     int _currentTutorialIndex = 0;
     bool _tutorialPending = false;
     float _tutorialDelay = 0.0f;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Tutorial

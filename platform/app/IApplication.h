@@ -23,9 +23,9 @@ public:
     // True once Quit has been called.
     virtual bool IsQuitRequested() const = 0;
     // Raised with every address OpenUrl accepts (the trace's openUrl events).
-    virtual Event<const std::string&>& OnOpenUrl() = 0;
+    virtual EventView<const std::string&> OnOpenUrl() = 0;
     // Raised on every Quit call (the trace's quit events).
-    virtual Event<>& OnQuit() = 0;
+    virtual EventView<> OnQuit() = 0;
 };
 
 }  // namespace Engine

@@ -8,19 +8,30 @@
 
 namespace Engine {
 
-// Identifies one handler of an Event, for removal. 0 is never a valid id.
+// Identifies one handler of an Event inside its handler list. 0 is never a valid id.
 using EventHandlerId = std::uint64_t;
 
-// A multicast callback. Handlers run synchronously in subscription order. A handler removed
-// during a raise is not called after its removal; one added during a raise first runs on the next raise.
 template <class... Args>
-class Event {
+class Event;
+template <class... Args>
+class EventView;
+
+namespace EventDetail {
+
+// The part of a handler list a connection needs: removal by id, without knowing the arguments.
+class HandlerListBase {
+public:
+    virtual ~HandlerListBase() = default;
+    virtual void Remove(EventHandlerId id) = 0;
+    virtual bool Contains(EventHandlerId id) const = 0;
+};
+
+// The handlers of one Event. Shared-owned by the Event alone; connections hold weak handles, so a
+// connection that outlives its event finds nothing to remove instead of touching freed memory.
+template <class... Args>
+class HandlerList final : public HandlerListBase {
 public:
     using Handler = std::function<void(Args...)>;
-
-    Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
 
     EventHandlerId Add(Handler handler) {
         const EventHandlerId id = ++_nextId;
@@ -28,7 +39,7 @@ public:
         return id;
     }
 
-    void Remove(EventHandlerId id) {
+    void Remove(EventHandlerId id) override {
         for (auto& entry : _handlers) {
             if (entry.id == id) {
                 entry.id = 0;
@@ -37,6 +48,13 @@ public:
         }
         if (_raiseDepth == 0)
             Compact();
+    }
+
+    bool Contains(EventHandlerId id) const override {
+        for (const auto& entry : _handlers)
+            if (entry.id == id)
+                return id != 0;
+        return false;
     }
 
     void Raise(Args... args) {
@@ -55,9 +73,7 @@ public:
             Compact();
     }
 
-    void operator()(Args... args) { Raise(args...); }
-
-    std::size_t HandlerCount() const {
+    std::size_t Count() const {
         std::size_t n = 0;
         for (const auto& entry : _handlers)
             n += entry.id != 0 ? 1 : 0;
@@ -91,22 +107,21 @@ private:
     bool _hasRemoved = false;
 };
 
-// Removes its handler from its event when it goes out of scope: for components that unsubscribe
-// when destroyed. The event must outlive the connection (services and class-level events do).
+}  // namespace EventDetail
+
+// One subscription. Removes its handler when it goes out of scope, is disconnected or is assigned
+// over. It holds only a weak handle on the event's handlers: when the event is gone first, ending
+// the connection does nothing.
 class ScopedConnection {
 public:
     ScopedConnection() = default;
-    template <class... Args>
-    ScopedConnection(Event<Args...>& event, EventHandlerId id)
-        : _disconnect([&event, id] { event.Remove(id); }) {}
-    ScopedConnection(ScopedConnection&& other) noexcept : _disconnect(std::move(other._disconnect)) {
-        other._disconnect = nullptr;
-    }
+    ScopedConnection(ScopedConnection&& other) noexcept
+        : _list(std::move(other._list)), _id(std::exchange(other._id, 0)) {}
     ScopedConnection& operator=(ScopedConnection&& other) noexcept {
         if (this != &other) {
             Disconnect();
-            _disconnect = std::move(other._disconnect);
-            other._disconnect = nullptr;
+            _list = std::move(other._list);
+            _id = std::exchange(other._id, 0);
         }
         return *this;
     }
@@ -115,23 +130,101 @@ public:
     ~ScopedConnection() { Disconnect(); }
 
     void Disconnect() {
-        if (_disconnect) {
-            auto fn = std::move(_disconnect);
-            _disconnect = nullptr;
-            fn();
-        }
+        if (auto list = _list.lock())
+            list->Remove(_id);
+        _list.reset();
+        _id = 0;
+    }
+
+    // True while the handler is still subscribed to a living event.
+    bool IsConnected() const {
+        const auto list = _list.lock();
+        return list && list->Contains(_id);
     }
 
 private:
-    std::function<void()> _disconnect;
+    template <class... Args>
+    friend class EventView;
+
+    ScopedConnection(std::weak_ptr<EventDetail::HandlerListBase> list, EventHandlerId id)
+        : _list(std::move(list)), _id(id) {}
+
+    std::weak_ptr<EventDetail::HandlerListBase> _list;
+    EventHandlerId _id = 0;
 };
 
-// A list of connections that all end together.
+// The subscribe-only face of an Event: what interfaces hand out. It can add handlers, never raise.
+// It holds a weak handle too, so a view kept past its event adds nothing and returns an empty
+// connection. A default-built view belongs to no event.
+template <class... Args>
+class EventView {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    EventView() = default;
+
+    [[nodiscard]] ScopedConnection Add(Handler handler) const {
+        auto list = _list.lock();
+        if (!list)
+            return {};
+        const EventHandlerId id = list->Add(std::move(handler));
+        return ScopedConnection(std::weak_ptr<EventDetail::HandlerListBase>(list), id);
+    }
+
+    // How many handlers the event has now; 0 for a view of no event. Lets a test see a leak.
+    std::size_t HandlerCount() const {
+        const auto list = _list.lock();
+        return list ? list->Count() : 0;
+    }
+
+private:
+    friend class Event<Args...>;
+    explicit EventView(std::weak_ptr<EventDetail::HandlerList<Args...>> list) : _list(std::move(list)) {}
+
+    std::weak_ptr<EventDetail::HandlerList<Args...>> _list;
+};
+
+// A multicast callback, kept private by its owner, who raises it and hands out its EventView.
+// Handlers run synchronously in subscription order. A handler removed during a raise is not
+// called after its removal; one added during a raise first runs on the next raise.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : _list(std::make_shared<EventDetail::HandlerList<Args...>>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    EventView<Args...> View() const { return EventView<Args...>(_list); }
+    operator EventView<Args...>() const { return View(); }
+
+    [[nodiscard]] ScopedConnection Add(Handler handler) const { return View().Add(std::move(handler)); }
+
+    void Raise(Args... args) { _list->Raise(args...); }
+    void operator()(Args... args) { Raise(args...); }
+
+    std::size_t HandlerCount() const { return _list->Count(); }
+    void Clear() { _list->Clear(); }
+
+private:
+    std::shared_ptr<EventDetail::HandlerList<Args...>> _list;
+};
+
+// A list of connections that all end together: what components and services hold.
 class Connections {
 public:
     template <class... Args, class F>
-    void Add(Event<Args...>& event, F&& handler) {
-        _items.emplace_back(event, event.Add(std::forward<F>(handler)));
+    void Add(EventView<Args...> event, F&& handler) {
+        _items.push_back(event.Add(std::forward<F>(handler)));
+    }
+    template <class... Args, class F>
+    void Add(const Event<Args...>& event, F&& handler) {
+        Add(event.View(), std::forward<F>(handler));
+    }
+    Connections& operator+=(ScopedConnection connection) {
+        _items.push_back(std::move(connection));
+        return *this;
     }
     void Clear() { _items.clear(); }
 

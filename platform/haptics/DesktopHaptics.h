@@ -10,7 +10,7 @@ class DesktopHaptics final : public IHaptics {
 public:
     bool IsSupported() const override { return false; }
     void Play(HapticPattern pattern) override { _onPlayed.Raise(pattern); }
-    Event<HapticPattern>& OnPlayed() override { return _onPlayed; }
+    EventView<HapticPattern> OnPlayed() override { return _onPlayed; }
 
 private:
     Event<HapticPattern> _onPlayed;

@@ -15,7 +15,7 @@ public:
     // Plays a pattern, with no plain-vibration fall-back; nothing is felt where unsupported.
     virtual void Play(HapticPattern pattern) = 0;
     // Raised on every Play with the pattern asked for, supported or not (the trace's haptic events).
-    virtual Event<HapticPattern>& OnPlayed() = 0;
+    virtual EventView<HapticPattern> OnPlayed() = 0;
 };
 
 }  // namespace Engine

@@ -31,7 +31,7 @@ public:
     // Every stored setting, sorted by key (byte order).
     virtual std::vector<PrefEntry> ListAll() const = 0;
     // Raised after every successful SetInt or SetString with the value just stored.
-    virtual Event<const PrefEntry&>& OnWritten() = 0;
+    virtual EventView<const PrefEntry&> OnWritten() = 0;
 
     // Groups the writes until the matching CommitTransaction into one durable transaction: a crash
     // keeps all of them or none. Calls nest; the outermost commit writes.

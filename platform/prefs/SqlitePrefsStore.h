@@ -44,7 +44,7 @@ public:
     void SetString(std::string_view key, const std::string& value) override;
     void DeleteKey(std::string_view key) override;
     std::vector<PrefEntry> ListAll() const override;
-    Event<const PrefEntry&>& OnWritten() override { return _onWritten; }
+    EventView<const PrefEntry&> OnWritten() override { return _onWritten; }
     void KeepAside(std::string_view key, const std::string& reason) override;
     void BeginTransaction() override;
     void CommitTransaction() override;
@@ -57,7 +57,7 @@ public:
     // Where a damaged file was moved at open; empty when none was.
     const std::filesystem::path& MovedAsidePath() const { return _movedAside; }
     // Raised once per run of failed writes with the reason, for a notice on screen.
-    Event<const std::string&>& OnSaveFailed() { return _onSaveFailed; }
+    EventView<const std::string&> OnSaveFailed() { return _onSaveFailed; }
 
 private:
     enum class LoadResult { Ok, Damaged, Unavailable };

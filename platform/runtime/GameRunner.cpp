@@ -244,7 +244,8 @@ int GameRunner::Run(const EngineOptions& options) {
         return Fail(1, e.what());
     }
 
-    EngineTraceRecorder::WatchDevices(*prefs, *haptics, *application);
+    Connections connections;  // what the run itself listens to, until it ends
+    EngineTraceRecorder::WatchDevices(connections, *prefs, *haptics, *application);
     PlayerPrefs::SetStore(prefs.get());
     for (const auto& [key, value] : options.prefInts)
         prefs->SetInt(key, value);
@@ -287,7 +288,7 @@ int GameRunner::Run(const EngineOptions& options) {
     const Handle<SaveNotice> saveNotice = SaveNotice::Create(world);
 #ifndef __EMSCRIPTEN__
     if (auto* sqlite = dynamic_cast<SqlitePrefsStore*>(prefs.get())) {
-        sqlite->OnSaveFailed().Add([saveNotice](const std::string&) {
+        connections.Add(sqlite->OnSaveFailed(), [saveNotice](const std::string&) {
             if (SaveNotice* notice = saveNotice.Get())
                 notice->Show();
         });
@@ -296,9 +297,9 @@ int GameRunner::Run(const EngineOptions& options) {
             saveNotice->Show();
     }
 #endif
-    EngineTraceRecorder::WatchWorld(world);
+    EngineTraceRecorder::WatchWorld(connections, world);
     IFrameBackend* frameBackend = backend.get();
-    world.renderPhase.Add([frameBackend, &world] { frameBackend->Render(world); });
+    connections.Add(world.renderPhase, [frameBackend, &world] { frameBackend->Render(world); });
     script.SetTapResolver(Hooks().resolveTap);
     GameRunner::AutoplayStep autoplay;
     if (options.autoplay)

@@ -172,14 +172,24 @@ std::filesystem::path LocalSdk::AnalyticsFileBeside(const std::filesystem::path&
     return prefsPath.parent_path() / "analytics.jsonl";
 }
 
-Event<const std::string&, const AnalyticsParams&>& LocalSdk::EventLogged() {
+namespace {
+// Raised here only; everyone else gets the subscribe-only view.
+Event<const std::string&, const AnalyticsParams&>& EventLoggedEvent() {
     static Event<const std::string&, const AnalyticsParams&> event;
     return event;
 }
-
-Event<AdvertKind, const std::string&>& LocalSdk::AdvertRequested() {
+Event<AdvertKind, const std::string&>& AdvertRequestedEvent() {
     static Event<AdvertKind, const std::string&> event;
     return event;
+}
+}  // namespace
+
+EventView<const std::string&, const AnalyticsParams&> LocalSdk::EventLogged() {
+    return EventLoggedEvent();
+}
+
+EventView<AdvertKind, const std::string&> LocalSdk::AdvertRequested() {
+    return AdvertRequestedEvent();
 }
 
 void LocalSdk::SetRewardedReady(bool ready) {
@@ -195,13 +205,13 @@ void LocalSdk::Reset() {
     QuorCore::PauseGameMusicEvent.Clear();
     QuorAnalytics::OnRemoteFetchCompletedEvent.Clear();
     QuorRewardedAds::ReadyEvent.Clear();
-    EventLogged().Clear();
-    AdvertRequested().Clear();
+    EventLoggedEvent().Clear();
+    AdvertRequestedEvent().Clear();
 }
 
 void LocalSdk::LogEvent(int targets, const std::string& eventName, const AnalyticsParams& parameters) {
     const std::string params = parameters.ToJson();
-    EventLogged().Raise(eventName, parameters);
+    EventLoggedEvent().Raise(eventName, parameters);
     const std::filesystem::path& file = S().analyticsFile;
     if (file.empty())
         return;
@@ -230,7 +240,7 @@ std::string LocalSdk::GetStringValue(const std::string& key) {
 
 bool LocalSdk::ShowInterstitial(const std::string& location, std::function<void()> onContinue) {
     State& s = S();
-    AdvertRequested().Raise(AdvertKind::Interstitial, location);
+    AdvertRequestedEvent().Raise(AdvertKind::Interstitial, location);
     if (s.interstitialThrows)
         throw std::runtime_error("Quor: the interstitial at " + location + " failed to load");
     if (!PacingAllows()) {
@@ -262,7 +272,7 @@ bool LocalSdk::ShowInterstitial(const std::string& location, std::function<void(
 
 bool LocalSdk::ShowRewarded(const std::string& location, std::function<void(bool completed)> onFinished) {
     State& s = S();
-    AdvertRequested().Raise(AdvertKind::Rewarded, location);
+    AdvertRequestedEvent().Raise(AdvertKind::Rewarded, location);
     if (!s.rewardedReady || s.display.interstitialShowing)
         return false;
     // The local SDK always has the next video loaded: it stays ready.
@@ -288,7 +298,7 @@ bool LocalSdk::IsRewardedReady() {
 }
 
 bool LocalSdk::ShowBanner() {
-    AdvertRequested().Raise(AdvertKind::Banner, std::string());
+    AdvertRequestedEvent().Raise(AdvertKind::Banner, std::string());
     S().display.bannerShowing = true;
     return true;
 }

@@ -51,9 +51,9 @@ public:
     static std::filesystem::path AnalyticsFileBeside(const std::filesystem::path& prefsPath);
 
     // Raised with every analytics event the SDK received (debug views, tests).
-    static Event<const std::string&, const AnalyticsParams&>& EventLogged();
+    static EventView<const std::string&, const AnalyticsParams&> EventLogged();
     // Raised with every advert the game asks for (shown or not) and its location (empty for a banner).
-    static Event<AdvertKind, const std::string&>& AdvertRequested();
+    static EventView<AdvertKind, const std::string&> AdvertRequested();
 
     // Changes whether a rewarded video is available; raises QuorRewardedAds::ReadyEvent on a change.
     static void SetRewardedReady(bool ready);

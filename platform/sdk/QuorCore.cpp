@@ -19,6 +19,8 @@ constexpr const char* kConfigName = "LocalSdkConfig";
 
 // Counts set-ups, so that a clock hook left on an older world stops driving the SDK.
 int g_generation = 0;
+// The SDK's clock on the current world's input phase; a new set-up replaces it.
+ScopedConnection g_clock;
 
 const LocalSdkConfig* FindConfig() {
     AssetDatabase* db = AssetDatabase::Current();
@@ -53,7 +55,7 @@ void QuorCore::Setup() {
         AdvertOverlay::Create(*world);
         const int generation = ++g_generation;
         auto last = std::make_shared<double>(world->time().unscaledTime);
-        world->inputPhase.Add([world, generation, last] {
+        g_clock = world->inputPhase.Add([world, generation, last] {
             if (generation != g_generation || !LocalSdk::IsConfigured())
                 return;
             const double now = world->time().unscaledTime;

@@ -38,8 +38,9 @@ EngineTraceRecorder::~EngineTraceRecorder() {
     Log::RemoveSink(_logSink);
 }
 
-void EngineTraceRecorder::WatchDevices(IPrefsStore& prefs, IHaptics& haptics, IApplication& application) {
-    prefs.OnWritten().Add([](const PrefEntry& e) {
+void EngineTraceRecorder::WatchDevices(Connections& into, IPrefsStore& prefs, IHaptics& haptics,
+                                       IApplication& application) {
+    into.Add(prefs.OnWritten(), [](const PrefEntry& e) {
         TraceLine line("pref");
         line.Str("key", e.key);
         if (e.type == PrefType::Int)
@@ -47,15 +48,15 @@ void EngineTraceRecorder::WatchDevices(IPrefsStore& prefs, IHaptics& haptics, IA
         else
             line.Str("value", e.text);
     });
-    haptics.OnPlayed().Add([](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
-    application.OnOpenUrl().Add([](const std::string& url) { TraceLine("openUrl").Str("url", url); });
-    application.OnQuit().Add([] { TraceLine("quit"); });
+    into.Add(haptics.OnPlayed(), [](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
+    into.Add(application.OnOpenUrl(), [](const std::string& url) { TraceLine("openUrl").Str("url", url); });
+    into.Add(application.OnQuit(), [] { TraceLine("quit"); });
 }
 
-void EngineTraceRecorder::WatchWorld(World& world) {
-    world.sceneLoaded.Add([](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
-    world.sceneUnloaded.Add([](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
-    world.timeScaleChanged.Add([](float v) { TraceLine("timeScale").Num("value", v); });
+void EngineTraceRecorder::WatchWorld(Connections& into, World& world) {
+    into.Add(world.sceneLoaded, [](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
+    into.Add(world.sceneUnloaded, [](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
+    into.Add(world.timeScaleChanged, [](float v) { TraceLine("timeScale").Num("value", v); });
 }
 
 void EngineTraceRecorder::WriteSnapshot(std::string_view name, std::string_view labels,

@@ -23,10 +23,10 @@ public:
     EngineTraceRecorder(const EngineTraceRecorder&) = delete;
     EngineTraceRecorder& operator=(const EngineTraceRecorder&) = delete;
 
-    // The device services of a run; their handlers live as long as the services.
-    static void WatchDevices(IPrefsStore& prefs, IHaptics& haptics, IApplication& application);
-    // The world of a run; its handlers live as long as the world.
-    static void WatchWorld(World& world);
+    // The device services of a run, listened to until the connections end.
+    static void WatchDevices(Connections& into, IPrefsStore& prefs, IHaptics& haptics, IApplication& application);
+    // The world of a run, listened to until the connections end.
+    static void WatchWorld(Connections& into, World& world);
 
     // labels and objects are JSON arrays.
     static void WriteSnapshot(std::string_view name, std::string_view labels, std::string_view objects);

@@ -34,11 +34,11 @@ const std::vector<TweenManager*>& TweenManager::All() {
 
 void TweenManager::Awake() {
     Registry().push_back(this);
-    _phaseHandler = gameObject().world().tweenPhase.Add([this] { Advance(); });
+    _connections.Add(gameObject().world().tweenPhase, [this] { Advance(); });
 }
 
 void TweenManager::OnDestroy() {
-    gameObject().world().tweenPhase.Remove(_phaseHandler);
+    _connections.Clear();
     std::erase(Registry(), this);
 }
 

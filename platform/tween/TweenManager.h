@@ -54,7 +54,7 @@ private:
     std::vector<std::uint32_t> _free;                    // ended slots, ready for reuse
     std::vector<std::uint32_t> _running;                 // slots in start order
     std::vector<std::uint32_t> _ending;                  // scratch list of Compact
-    EventHandlerId _phaseHandler = 0;
+    Connections _connections;
     bool _advancing = false;
 };
 

@@ -27,7 +27,7 @@ public:
     void SetString(std::string_view key, const std::string& value) override;
     void DeleteKey(std::string_view key) override;
     std::vector<PrefEntry> ListAll() const override;
-    Event<const PrefEntry&>& OnWritten() override { return _onWritten; }
+    EventView<const PrefEntry&> OnWritten() override { return _onWritten; }
     // A page's storage writes each item before the call returns, inside one task of the page, so a
     // tab closed during a player's action cannot split its writes: a group needs no more than that.
     void BeginTransaction() override { ++_transactionDepth; }

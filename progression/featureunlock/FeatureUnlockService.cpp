@@ -7,8 +7,9 @@ namespace Scripts::FeatureUnlock {
 void FeatureUnlockService::Construct(FeaturesUnlockConfig& config, Stages::IStagesService& stagesService) {
     _config = &config;
     _stagesService = &stagesService;
-    _stagesService->OnStageSpawned().Add(
-        [this](int stageId, const Stages::StageConfig& stage) { CheckForUnlockedFeatures(stageId, stage); });
+    _connections.Add(_stagesService->OnStageSpawned(), [this](int stageId, const Stages::StageConfig& stage) {
+        CheckForUnlockedFeatures(stageId, stage);
+    });
 }
 
 void FeatureUnlockService::RegisterWindow(FeatureUnlockWindow& window) {

@@ -19,6 +19,7 @@ private:
     Engine::Handle<FeatureUnlockWindow> _window;
     Stages::IStagesService* _stagesService = nullptr;
     int _previouslyCheckedStage = -1;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::FeatureUnlock

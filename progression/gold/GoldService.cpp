@@ -32,13 +32,16 @@ void GoldService::Construct(GoldConfig& config, Stages::IStagesService& stagesSe
             _goldAmount = stored;
         }
     }
-    _stagesService->OnStageFinished().Add(
-        [this](int stageId, bool success) { CalculateGoldForStageFinished(stageId, success); });
-    _stagesService->OnStageSpawned().Add(
-        [this](int stageId, const Stages::StageConfig& stage) { ResetEarnedGold(stageId, stage); });
-    collectingService.OnCollected().Add([this](Tile::TileView&) { EarnInPlay(_config->tileCollectedGold); });
-    matchingService.OnGroupCleared().Add(
-        [this](const std::string&, const std::vector<int>&) { EarnInPlay(_config->groupClearedGold); });
+    _connections.Add(_stagesService->OnStageFinished(),
+                     [this](int stageId, bool success) { CalculateGoldForStageFinished(stageId, success); });
+    _connections.Add(_stagesService->OnStageSpawned(), [this](int stageId, const Stages::StageConfig& stage) {
+        ResetEarnedGold(stageId, stage);
+    });
+    _connections.Add(collectingService.OnCollected(),
+                     [this](Tile::TileView&) { EarnInPlay(_config->tileCollectedGold); });
+    _connections.Add(matchingService.OnGroupCleared(), [this](const std::string&, const std::vector<int>&) {
+        EarnInPlay(_config->groupClearedGold);
+    });
     _onGoldAmountChanged.Raise(_goldAmount);
 }
 

@@ -10,8 +10,8 @@ namespace Scripts::Gold {
 
 class GoldService final : public IGoldService {
 public:
-    Engine::Event<int>& OnGoldAmountChanged() override { return _onGoldAmountChanged; }
-    Engine::Event<int>& OnGoldEarned() override { return _onGoldEarned; }
+    Engine::EventView<int> OnGoldAmountChanged() override { return _onGoldAmountChanged; }
+    Engine::EventView<int> OnGoldEarned() override { return _onGoldEarned; }
     int GoldAmount() const override { return _goldAmount; }
     int GoldEarnedOnStage() const override { return _goldEarnedOnStage; }
 
@@ -35,6 +35,7 @@ private:
     Stages::IStagesService* _stagesService = nullptr;
     int _goldAmount = 0;
     int _goldEarnedOnStage = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Gold

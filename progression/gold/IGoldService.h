@@ -10,9 +10,9 @@ public:
     virtual ~IGoldService() = default;
 
     // Raised with the new balance after every change, and once at construction.
-    virtual Engine::Event<int>& OnGoldAmountChanged() = 0;
+    virtual Engine::EventView<int> OnGoldAmountChanged() = 0;
     // Raised with the gold earned on the current stage after its payout.
-    virtual Engine::Event<int>& OnGoldEarned() = 0;
+    virtual Engine::EventView<int> OnGoldEarned() = 0;
     // The current balance.
     virtual int GoldAmount() const = 0;
     // Gold earned since the current stage was spawned.

@@ -20,7 +20,7 @@ void RewardedGoldMultiplier::Construct(Ads::IAdsService& adsService, IGoldServic
 void RewardedGoldMultiplier::Awake() {
     _button = GetComponent<Engine::Button>();
     if (_button)
-        _button->onClick.Add([this] { OnClicked(); });
+        _connections.Add(_button->onClick, [this] { OnClicked(); });
     if (!_adsService || !_stagesService)
         return;
     _connections.Add(_adsService->OnRewardedVideoCompleted(), [this](Ads::RewardedVideoType type) {

@@ -13,9 +13,9 @@ public:
     virtual ~IUnlockablesService() = default;
 
     // Raised after a purchase, with the item bought.
-    virtual Engine::Event<const UnlockableConfig&>& OnItemUnlocked() = 0;
+    virtual Engine::EventView<const UnlockableConfig&> OnItemUnlocked() = 0;
     // Raised after an item became the selected one of its type.
-    virtual Engine::Event<const UnlockableConfig&>& OnItemSelected() = 0;
+    virtual Engine::EventView<const UnlockableConfig&> OnItemSelected() = 0;
     // Buys the next item of the type that the player does not own yet, if affordable.
     virtual void UnlockItem(EUnlockableType type) = 0;
     // True when the item's id is unlocked.

@@ -17,9 +17,9 @@ void SetGroup(Engine::CanvasGroup* group, bool shown) {
 
 void UnlockableTabButtonView::Awake() {
     _buttonCached = GetComponent<Engine::Button>();
-    // The button lives on this object: both go together, so the subscription is never removed.
+    // The button lives on this object: the subscription ends with this view.
     if (_buttonCached)
-        _buttonCached->onClick.Add([this] { DispatchClickedEvent(); });
+        _connections.Add(_buttonCached->onClick, [this] { DispatchClickedEvent(); });
 }
 
 void UnlockableTabButtonView::SetState(bool isActive) {

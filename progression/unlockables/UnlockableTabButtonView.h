@@ -37,6 +37,7 @@ private:
     void DispatchClickedEvent() { OnClicked.Raise(type); }
 
     Engine::Button* _buttonCached = nullptr;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Unlockables

@@ -9,9 +9,9 @@ void UnlockableTabsView::Awake() {
     _currentTab = EUnlockableType::None;
     _tabButtons = GetComponentsInChildren<UnlockableTabButtonView>(true);
     _tabWindows = GetComponentsInChildren<UnlockableTabView>(true);
-    // The tabs are this object's descendants and die with it: the subscriptions are never removed.
+    // The tabs are this object's descendants: the subscriptions end with this view.
     for (UnlockableTabButtonView* button : _tabButtons)
-        button->OnClicked.Add([this](EUnlockableType tab) { ChangeTab(tab); });
+        _connections.Add(button->OnClicked, [this](EUnlockableType tab) { ChangeTab(tab); });
 }
 
 void UnlockableTabsView::ChangeTab(EUnlockableType newTab) {

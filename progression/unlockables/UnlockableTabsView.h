@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "progression/unlockables/EUnlockableType.h"
 
@@ -28,6 +29,7 @@ private:
     std::vector<UnlockableTabButtonView*> _tabButtons;
     std::vector<UnlockableTabView*> _tabWindows;
     EUnlockableType _currentTab = EUnlockableType::None;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Unlockables

@@ -9,13 +9,11 @@ namespace Scripts::Unlockables {
 void UnlockableWidgetView::Awake() {
     _buttonCached = GetComponent<Engine::Button>();
     if (_buttonCached)
-        _clickId = _buttonCached->onClick.Add([this] { DispatchClickedEvent(); });
+        _connections.Add(_buttonCached->onClick, [this] { DispatchClickedEvent(); });
 }
 
 void UnlockableWidgetView::OnDestroy() {
-    if (_buttonCached && _clickId)
-        _buttonCached->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 void UnlockableWidgetView::Initialize(const UnlockableConfig& config) {

@@ -45,7 +45,7 @@ private:
     void DispatchClickedEvent();
 
     Engine::Button* _buttonCached = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Unlockables

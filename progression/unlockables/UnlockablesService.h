@@ -12,8 +12,8 @@ namespace Scripts::Unlockables {
 
 class UnlockablesService final : public IUnlockablesService {
 public:
-    Engine::Event<const UnlockableConfig&>& OnItemUnlocked() override { return _onItemUnlocked; }
-    Engine::Event<const UnlockableConfig&>& OnItemSelected() override { return _onItemSelected; }
+    Engine::EventView<const UnlockableConfig&> OnItemUnlocked() override { return _onItemUnlocked; }
+    Engine::EventView<const UnlockableConfig&> OnItemSelected() override { return _onItemSelected; }
 
     void Construct(UnlockablesConfig& config, Gold::IGoldService& goldService);
     void UnlockItem(EUnlockableType type) override;

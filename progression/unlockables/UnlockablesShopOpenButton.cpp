@@ -8,13 +8,11 @@ namespace Scripts::Unlockables {
 void UnlockablesShopOpenButton::Awake() {
     _button = GetComponent<Engine::Button>();
     if (_button)
-        _clickId = _button->onClick.Add([this] { OpenShop(); });
+        _connections.Add(_button->onClick, [this] { OpenShop(); });
 }
 
 void UnlockablesShopOpenButton::OnDestroy() {
-    if (_button && _clickId)
-        _button->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 void UnlockablesShopOpenButton::OpenShop() {

@@ -30,7 +30,7 @@ private:
     void OpenShop();
 
     Engine::Button* _button = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Unlockables

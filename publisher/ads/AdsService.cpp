@@ -12,8 +12,8 @@ using namespace Engine::Quor;
 
 void AdsService::Construct(Stages::IStagesService& stagesService) {
     _stagesService = &stagesService;
-    _stagesService->OnStageFinished().Add(
-        [this](int stageId, bool success) { ShowStageFinishedInterstitial(stageId, success); });
+    _connections.Add(_stagesService->OnStageFinished(),
+                     [this](int stageId, bool success) { ShowStageFinishedInterstitial(stageId, success); });
     QuorBanners::Show();
 }
 

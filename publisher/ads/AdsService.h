@@ -7,14 +7,16 @@ namespace Scripts::Ads {
 
 class AdsService final : public IAdsService {
 public:
-    Engine::Event<const std::string&>& OnInterstitialImpression() override {
+    Engine::EventView<const std::string&> OnInterstitialImpression() override {
         return _onInterstitialImpression;
     }
-    Engine::Event<const std::string&>& OnInterstitialCompleted() override { return _onInterstitialCompleted; }
-    Engine::Event<RewardedVideoType>& OnRewardedVideoImpression() override {
+    Engine::EventView<const std::string&> OnInterstitialCompleted() override {
+        return _onInterstitialCompleted;
+    }
+    Engine::EventView<RewardedVideoType> OnRewardedVideoImpression() override {
         return _onRewardedVideoImpression;
     }
-    Engine::Event<RewardedVideoType>& OnRewardedVideoCompleted() override {
+    Engine::EventView<RewardedVideoType> OnRewardedVideoCompleted() override {
         return _onRewardedVideoCompleted;
     }
     bool IsRewardedVideoReady() const override;
@@ -34,6 +36,7 @@ private:
     Engine::Event<RewardedVideoType> _onRewardedVideoCompleted;
     Stages::IStagesService* _stagesService = nullptr;
     bool _rewardedImpressed = false;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Ads

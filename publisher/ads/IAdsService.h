@@ -13,13 +13,13 @@ public:
     virtual ~IAdsService() = default;
 
     // An interstitial was requested at this location (raised even when the SDK shows nothing).
-    virtual Engine::Event<const std::string&>& OnInterstitialImpression() = 0;
+    virtual Engine::EventView<const std::string&> OnInterstitialImpression() = 0;
     // The SDK let the game go on after the interstitial at this location.
-    virtual Engine::Event<const std::string&>& OnInterstitialCompleted() = 0;
+    virtual Engine::EventView<const std::string&> OnInterstitialCompleted() = 0;
     // A rewarded video of this type was shown.
-    virtual Engine::Event<RewardedVideoType>& OnRewardedVideoImpression() = 0;
+    virtual Engine::EventView<RewardedVideoType> OnRewardedVideoImpression() = 0;
     // A rewarded video of this type was watched to the end.
-    virtual Engine::Event<RewardedVideoType>& OnRewardedVideoCompleted() = 0;
+    virtual Engine::EventView<RewardedVideoType> OnRewardedVideoCompleted() = 0;
     // Whether the SDK could show a rewarded video now.
     virtual bool IsRewardedVideoReady() const = 0;
     // Shows a rewarded video of this type: OnRewardedVideoImpression when it shows,

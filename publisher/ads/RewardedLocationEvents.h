@@ -10,9 +10,13 @@ namespace Scripts::Ads {
 class RewardedLocationEvents final {
 public:
     // RewardedVideoButton.RewardedLocation
-    static Engine::Event<RewardedVideoType, bool>& ButtonRewardedLocation();
+    static Engine::EventView<RewardedVideoType, bool> ButtonRewardedLocation();
     // RewardedVideoCanvasGroup.RewardedLocation
-    static Engine::Event<RewardedVideoType, bool>& CanvasGroupRewardedLocation();
+    static Engine::EventView<RewardedVideoType, bool> CanvasGroupRewardedLocation();
+
+    // What the two controls call; the views above cannot raise.
+    static void RaiseButtonRewardedLocation(RewardedVideoType type, bool ready);
+    static void RaiseCanvasGroupRewardedLocation(RewardedVideoType type, bool ready);
 };
 
 }  // namespace Scripts::Ads

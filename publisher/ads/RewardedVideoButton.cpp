@@ -7,7 +7,7 @@
 
 namespace Scripts::Ads {
 
-Engine::Event<RewardedVideoType, bool>& RewardedVideoButton::RewardedLocation() {
+Engine::EventView<RewardedVideoType, bool> RewardedVideoButton::RewardedLocation() {
     return RewardedLocationEvents::ButtonRewardedLocation();
 }
 
@@ -15,20 +15,18 @@ void RewardedVideoButton::Awake() {
     _button = GetComponent<Engine::Button>();
     _parentWindow = GetComponentInParent<UI::Window>();
     if (UI::Window* window = _parentWindow.Get())
-        _openedId = window->Opened.Add([this] { OnWindowOpened(); });
+        _connections.Add(window->Opened, [this] { OnWindowOpened(); });
 }
 
 void RewardedVideoButton::OnDestroy() {
-    if (UI::Window* window = _parentWindow.Get())
-        window->Opened.Remove(_openedId);
-    _openedId = 0;
+    _connections.Clear();
 }
 
 void RewardedVideoButton::OnWindowOpened() {
     const bool ready = Engine::Quor::QuorRewardedAds::IsReady();
     if (_button)
         _button->interactable = ready;
-    RewardedLocation().Raise(adType, ready);
+    RewardedLocationEvents::RaiseButtonRewardedLocation(adType, ready);
 }
 
 }  // namespace Scripts::Ads

@@ -19,7 +19,7 @@ namespace Scripts::Ads {
 class RewardedVideoButton final : public Engine::Component {
 public:
     // Raised with (offered type, whether a video was ready) at every opening; shared by all buttons.
-    static Engine::Event<RewardedVideoType, bool>& RewardedLocation();
+    static Engine::EventView<RewardedVideoType, bool> RewardedLocation();
 
     RewardedVideoType adType = RewardedVideoType::None;
 
@@ -37,7 +37,7 @@ protected:
 private:
     Engine::Button* _button = nullptr;
     Engine::Handle<UI::Window> _parentWindow;
-    Engine::EventHandlerId _openedId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Ads

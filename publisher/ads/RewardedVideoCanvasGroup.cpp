@@ -9,7 +9,7 @@ namespace Scripts::Ads {
 
 using Engine::Quor::QuorRewardedAds;
 
-Engine::Event<RewardedVideoType, bool>& RewardedVideoCanvasGroup::RewardedLocation() {
+Engine::EventView<RewardedVideoType, bool> RewardedVideoCanvasGroup::RewardedLocation() {
     return RewardedLocationEvents::CanvasGroupRewardedLocation();
 }
 
@@ -17,18 +17,14 @@ void RewardedVideoCanvasGroup::Awake() {
     _canvasGroup = GetComponent<Engine::CanvasGroup>();
     _parentWindow = GetComponentInParent<UI::Window>();
     if (UI::Window* window = _parentWindow.Get())
-        _openedId = window->Opened.Add([this] { OnWindowOpened(); });
-    _readyId = QuorRewardedAds::ReadyEvent.Add([this](bool isReady) { OnRewardedReady(isReady); });
+        _connections.Add(window->Opened, [this] { OnWindowOpened(); });
+    _connections.Add(QuorRewardedAds::ReadyEvent, [this](bool isReady) { OnRewardedReady(isReady); });
     // A video the SDK announced before this group existed is ready all the same.
     _rewardedIsReady = QuorRewardedAds::IsReady();
 }
 
 void RewardedVideoCanvasGroup::OnDestroy() {
-    if (UI::Window* window = _parentWindow.Get())
-        window->Opened.Remove(_openedId);
-    QuorRewardedAds::ReadyEvent.Remove(_readyId);
-    _openedId = 0;
-    _readyId = 0;
+    _connections.Clear();
 }
 
 void RewardedVideoCanvasGroup::OnWindowOpened() {
@@ -38,7 +34,7 @@ void RewardedVideoCanvasGroup::OnWindowOpened() {
         _canvasGroup->blocksRaycasts = ready;
         _canvasGroup->alpha = ready ? 1.0f : 0.0f;
     }
-    RewardedLocation().Raise(adType, ready);
+    RewardedLocationEvents::RaiseCanvasGroupRewardedLocation(adType, ready);
 }
 
 }  // namespace Scripts::Ads

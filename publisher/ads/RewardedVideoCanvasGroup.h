@@ -19,7 +19,7 @@ namespace Scripts::Ads {
 class RewardedVideoCanvasGroup final : public Engine::Component {
 public:
     // Raised with (offered type, whether a video was ready) at every opening; shared by all groups.
-    static Engine::Event<RewardedVideoType, bool>& RewardedLocation();
+    static Engine::EventView<RewardedVideoType, bool> RewardedLocation();
 
     RewardedVideoType adType = RewardedVideoType::None;
 
@@ -40,8 +40,7 @@ private:
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Handle<UI::Window> _parentWindow;
     bool _rewardedIsReady = false;
-    Engine::EventHandlerId _openedId = 0;
-    Engine::EventHandlerId _readyId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Ads

@@ -14,26 +14,29 @@ void AnalyticsService::Construct(Stages::IStagesService& stagesService, Ads::IAd
     _stagesService = &stagesService;
     _adsService = &adsService;
 
-    _stagesService->OnStageSpawned().Add([this](int stageId, const Stages::StageConfig&) {
+    _connections.Add(_stagesService->OnStageSpawned(), [this](int stageId, const Stages::StageConfig&) {
         // The shown number is the id plus one; an id at the top of the range stays there.
         _currentStageId = stageId < std::numeric_limits<int>::max() ? stageId + 1 : stageId;
     });
-    _stagesService->OnStageStarted().Add([this](int) { SendMissionEvent(_missionStartedEventName); });
-    _stagesService->OnStageFinished().Add([this](int, bool success) {
+    _connections.Add(_stagesService->OnStageStarted(),
+                     [this](int) { SendMissionEvent(_missionStartedEventName); });
+    _connections.Add(_stagesService->OnStageFinished(), [this](int, bool success) {
         SendMissionEvent(success ? _missionFinishedEventName : _missionFailedEventName);
     });
     // A skipped stage counts as a finished one with success.
-    _stagesService->OnStageSkipped().Add([this](int) { SendMissionEvent(_missionFinishedEventName); });
-    _classEventConnections.Add(
+    _connections.Add(_stagesService->OnStageSkipped(),
+                     [this](int) { SendMissionEvent(_missionFinishedEventName); });
+    _connections.Add(
         Ads::RewardedLocationEvents::ButtonRewardedLocation(),
         [this](Ads::RewardedVideoType type, bool available) { SendRewardedLocation(type, available); });
-    _classEventConnections.Add(
+    _connections.Add(
         Ads::RewardedLocationEvents::CanvasGroupRewardedLocation(),
         [this](Ads::RewardedVideoType type, bool available) { SendRewardedLocation(type, available); });
-    _adsService->OnRewardedVideoImpression().Add(
-        [this](Ads::RewardedVideoType type) { SendRewardedEvent(_rvImpressionEventName, type); });
-    _adsService->OnRewardedVideoCompleted().Add(
-        [this](Ads::RewardedVideoType type) { SendRewardedEvent(_rvCompletedEventName, type); });
+    _connections.Add(_adsService->OnRewardedVideoImpression(), [this](Ads::RewardedVideoType type) {
+        SendRewardedEvent(_rvImpressionEventName, type);
+    });
+    _connections.Add(_adsService->OnRewardedVideoCompleted(),
+                     [this](Ads::RewardedVideoType type) { SendRewardedEvent(_rvCompletedEventName, type); });
 }
 
 AnalyticsParams AnalyticsService::CommonParams() const {

@@ -30,8 +30,8 @@ private:
     static constexpr const char* _rvLocationEventName = "rvLocation";
     static constexpr const char* _rvImpressionEventName = "rvImpression";
     static constexpr const char* _rvCompletedEventName = "rvWatched";
-    // Class-level events outlive the game's services: these handlers leave them with the service.
-    Engine::Connections _classEventConnections;
+    // Every subscription, to services and class-level events alike, ends with the service.
+    Engine::Connections _connections;
 
     Stages::IStagesService* _stagesService = nullptr;
     Ads::IAdsService* _adsService = nullptr;

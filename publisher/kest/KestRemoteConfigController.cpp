@@ -73,7 +73,7 @@ std::vector<std::string> SplitFields(const std::string& text) {
 
 }  // namespace
 
-Engine::Event<bool>& KestRemoteConfigController::RemoteConfigLoaded() {
+Engine::EventView<bool> KestRemoteConfigController::RemoteConfigLoaded() {
     return KestRemoteConfigEvents::RemoteConfigLoaded();
 }
 
@@ -85,8 +85,8 @@ void KestRemoteConfigController::Awake() {
         return;
     }
     StartRoutine(TimeoutPoll());
-    _fetchHandler =
-        QuorAnalytics::OnRemoteFetchCompletedEvent.Add([this](bool ready) { OnRemoteConfigReady(ready); });
+    _connections.Add(QuorAnalytics::OnRemoteFetchCompletedEvent,
+                     [this](bool ready) { OnRemoteConfigReady(ready); });
 }
 
 void KestRemoteConfigController::Start() {
@@ -95,9 +95,7 @@ void KestRemoteConfigController::Start() {
 }
 
 void KestRemoteConfigController::OnDestroy() {
-    if (_fetchHandler != 0)
-        QuorAnalytics::OnRemoteFetchCompletedEvent.Remove(_fetchHandler);
-    _fetchHandler = 0;
+    _connections.Clear();
 }
 
 void KestRemoteConfigController::ApplyOverride(const std::string& overrideText) {

@@ -15,7 +15,7 @@ class KestRemoteConfigController final : public Engine::Component {
 public:
     // Raised once the flags are settled: true when the SDK's fetch settled them, false on time-out or
     // override. Remembered (KestRemoteConfigEvents::WasRaised) for listeners that subscribe late.
-    static Engine::Event<bool>& RemoteConfigLoaded();
+    static Engine::EventView<bool> RemoteConfigLoaded();
 
     KestRemoteConfig* remoteConfigFile = nullptr;
 
@@ -48,7 +48,7 @@ private:
 
     bool _resolved = false;
     bool _overridden = false;
-    Engine::EventHandlerId _fetchHandler = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::KEST

@@ -13,14 +13,12 @@ void CheckingFailTextView::Construct(Stages::IStagesService& stagesService,
 void CheckingFailTextView::Awake() {
     _textMesh = GetComponent<Engine::Text>();
     if (_stagesService)
-        _subscription =
-            _stagesService->OnStageFinished().Add([this](int id, bool success) { SetText(id, success); });
+        _connections.Add(_stagesService->OnStageFinished(),
+                         [this](int id, bool success) { SetText(id, success); });
 }
 
 void CheckingFailTextView::OnDestroy() {
-    if (_stagesService && _subscription)
-        _stagesService->OnStageFinished().Remove(_subscription);
-    _subscription = 0;
+    _connections.Clear();
 }
 
 void CheckingFailTextView::SetText(int, bool success) {

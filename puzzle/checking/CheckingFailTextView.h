@@ -30,7 +30,7 @@ private:
     Stages::IStagesService* _stagesService = nullptr;
     Holder::IHolderService* _holderService = nullptr;
     Translation::ITranslationService* _translationService = nullptr;
-    Engine::EventHandlerId _subscription = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Checking

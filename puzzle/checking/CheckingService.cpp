@@ -21,9 +21,9 @@ void CheckingService::Construct(CheckingConfig& config, Collecting::ICollectingS
         const float xy = environmentService.Size() * config.xyScalar;
         _view->transformCached->SetLocalScale({xy, xy, config.zScale});
     }
-    platformService.OnSetupRings().Add([this] { SetViewPosition(); });
-    playerLoop.OnUpdateTick().Add([this] { HandleCollision(); });
-    collectingService.OnCollected().Add([this](Tile::TileView&) { CheckStatus(); });
+    _connections.Add(platformService.OnSetupRings(), [this] { SetViewPosition(); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleCollision(); });
+    _connections.Add(collectingService.OnCollected(), [this](Tile::TileView&) { CheckStatus(); });
 }
 
 bool CheckingService::ShouldFail() const {

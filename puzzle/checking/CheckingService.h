@@ -17,7 +17,7 @@ namespace Scripts::Checking {
 class CheckingService final : public ICheckingService {
 public:
     bool ShouldFail() const override;
-    Engine::Event<>& OnBallKilled() override { return _onBallKilled; }
+    Engine::EventView<> OnBallKilled() override { return _onBallKilled; }
 
     void Construct(CheckingConfig& config, Collecting::ICollectingService& collectingService,
                    Stages::IStagesService& stagesService, Holder::IHolderService& holderService,
@@ -45,6 +45,7 @@ private:
     Ball::IBallService* _ballService = nullptr;
     CheckingView* _view = nullptr;
     Engine::Event<> _onBallKilled;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Checking

@@ -11,7 +11,7 @@ public:
     // True when no holder is free and nothing can be cleared.
     virtual bool ShouldFail() const = 0;
     // Raised each time the check kills the ball (a hit or full holders), right after the kill.
-    virtual Engine::Event<>& OnBallKilled() = 0;
+    virtual Engine::EventView<> OnBallKilled() = 0;
 };
 
 }  // namespace Scripts::Checking

@@ -10,8 +10,9 @@ void CollectingService::Construct(CollectingConfig& config, Ball::IBallService& 
     _tileService = &tileService;
     _holderService = &holderService;
     _collectedTiles.reserve(64);
-    stagesService.OnStageSpawned().Add([this](int, const Stages::StageConfig&) { _collectedTiles.clear(); });
-    playerLoop.OnUpdateTick().Add([this] { HandleCollecting(); });
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [this](int, const Stages::StageConfig&) { _collectedTiles.clear(); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleCollecting(); });
 }
 
 void CollectingService::HandleCollecting() {

@@ -15,7 +15,7 @@ namespace Scripts::Collecting {
 class CollectingService final : public ICollectingService {
 public:
     const std::vector<Tile::TileView*>& CollectedTiles() const override { return _collectedTiles; }
-    Engine::Event<Tile::TileView&>& OnCollected() override { return _onCollected; }
+    Engine::EventView<Tile::TileView&> OnCollected() override { return _onCollected; }
 
     void Construct(CollectingConfig& config, Ball::IBallService& ballService, Tile::ITileService& tileService,
                    Holder::IHolderService& holderService, GameLoop::IPlayerLoop& playerLoop,
@@ -31,6 +31,7 @@ private:
     Holder::IHolderService* _holderService = nullptr;
     std::vector<Tile::TileView*> _collectedTiles;
     Engine::Event<Tile::TileView&> _onCollected;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Collecting

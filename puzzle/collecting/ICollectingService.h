@@ -14,7 +14,7 @@ public:
     // Tiles picked up since the current stage was spawned, in pick-up order.
     virtual const std::vector<Tile::TileView*>& CollectedTiles() const = 0;
     // Raised once per picked-up tile, after the tile has been put into a holder.
-    virtual Engine::Event<Tile::TileView&>& OnCollected() = 0;
+    virtual Engine::EventView<Tile::TileView&> OnCollected() = 0;
 };
 
 }  // namespace Scripts::Collecting

@@ -8,9 +8,9 @@ void GoalService::Construct(GoalConfig& config, Collecting::ICollectingService& 
                             Stages::IStagesService& stagesService) {
     _config = &config;
     _stagesService = &stagesService;
-    stagesService.OnStageSpawned().Add(
-        [this](int id, const Stages::StageConfig& stage) { SetupGoals(id, stage); });
-    collectingService.OnCollected().Add([this](Tile::TileView& tile) { UpdateGoals(tile); });
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [this](int id, const Stages::StageConfig& stage) { SetupGoals(id, stage); });
+    _connections.Add(collectingService.OnCollected(), [this](Tile::TileView& tile) { UpdateGoals(tile); });
 }
 
 void GoalService::SetupGoals(int, const Stages::StageConfig&) {

@@ -31,6 +31,7 @@ private:
     Stages::IStagesService* _stagesService = nullptr;
     std::vector<Engine::Handle<GoalView>> _goals;
     Engine::Handle<GoalMenu> _menu;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Goal

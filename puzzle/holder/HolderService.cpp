@@ -78,10 +78,11 @@ void HolderService::Construct(HolderConfig& config, Stages::IStagesService& stag
     for (const auto& [key, direction] : _environmentPositions)
         keys.push_back(key);
     _wallPoints.Assign(std::move(keys));
-    stagesService.OnStageSpawned().Add(
-        [this](int id, const Stages::StageConfig& stage) { SetupHolders(id, stage); });
-    stagesService.OnStageFinished().Add([this](int id, bool success) { HideHolders(id, success); });
-    playerLoop.OnUpdateTick().Add([this] { HandlePosition(); });
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [this](int id, const Stages::StageConfig& stage) { SetupHolders(id, stage); });
+    _connections.Add(stagesService.OnStageFinished(),
+                     [this](int id, bool success) { HideHolders(id, success); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { HandlePosition(); });
 }
 
 void HolderService::InitializeHolder() {

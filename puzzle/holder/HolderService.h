@@ -61,6 +61,7 @@ private:
     HolderParentView* _parent = nullptr;
     std::vector<std::pair<Engine::Vector3, Engine::Vector3>> _environmentPositions;
     WallPoints _wallPoints;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Holder

@@ -27,11 +27,11 @@ void HolderSortingService::Construct(HolderSortingConfig& config, Holder::IHolde
                                      Stages::IStagesService& stagesService) {
     _config = &config;
     _holderService = &holderService;
-    stagesService.OnStageSpawned().Add([this](int, const Stages::StageConfig&) {
+    _connections.Add(stagesService.OnStageSpawned(), [this](int, const Stages::StageConfig&) {
         _sortedHolders.assign(_holderService->Holders().begin(), _holderService->Holders().end());
     });
-    collectingService.OnCollected().Add([this](Tile::TileView&) { UpdateSortedHolders(); });
-    matchingService.OnFinished().Add([this] { UpdateSortedHolders(); });
+    _connections.Add(collectingService.OnCollected(), [this](Tile::TileView&) { UpdateSortedHolders(); });
+    _connections.Add(matchingService.OnFinished(), [this] { UpdateSortedHolders(); });
 }
 
 void HolderSortingService::UpdateSortedHolders() {

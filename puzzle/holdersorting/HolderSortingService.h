@@ -27,6 +27,7 @@ private:
     std::vector<Holder::TileHolder*> _sortedHolders;
     std::vector<Holder::TileHolder*> _groupKeys;  // first holder of each group, reused between sorts
     std::vector<Tile::TileView*> _tiles;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::HolderSorting

@@ -19,11 +19,11 @@ public:
     // The groups that can be cleared now; of each list only the first group-size entries are cleared.
     virtual MatchMap GetMatches() const = 0;
     // Raised once per clearing pass, when the first tile of the pass has finished its animation.
-    virtual Engine::Event<>& OnFinished() = 0;
+    virtual Engine::EventView<> OnFinished() = 0;
     // Raised at the end of a clearing pass that found at least one group.
-    virtual Engine::Event<>& OnCollected() = 0;
+    virtual Engine::EventView<> OnCollected() = 0;
     // Raised for each group a pass clears: its tile id and the indices of its holders.
-    virtual Engine::Event<const std::string&, const std::vector<int>&>& OnGroupCleared() = 0;
+    virtual Engine::EventView<const std::string&, const std::vector<int>&> OnGroupCleared() = 0;
 };
 
 }  // namespace Scripts::Matching

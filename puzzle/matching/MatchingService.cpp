@@ -31,8 +31,9 @@ void MatchingService::Construct(MatchingConfig& config, Collecting::ICollectingS
     _tileService = &tileService;
     if (Engine::World* world = Engine::World::Current())
         _view = world->CreateObject("View")->AddComponent<Collecting::CollectingView>();
-    collectingService.OnCollected().Add([this](Tile::TileView& tile) { WaitToCollectHolders(tile); });
-    playerLoop.OnUpdateTick().Add([this] { HandleTimer(); });
+    _connections.Add(collectingService.OnCollected(),
+                     [this](Tile::TileView& tile) { WaitToCollectHolders(tile); });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleTimer(); });
 }
 
 void MatchingService::WaitToCollectHolders(Tile::TileView&) {

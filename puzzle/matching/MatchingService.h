@@ -20,9 +20,9 @@ namespace Scripts::Matching {
 class MatchingService final : public IMatchingService {
 public:
     MatchMap GetMatches() const override;
-    Engine::Event<>& OnFinished() override { return _onFinished; }
-    Engine::Event<>& OnCollected() override { return _onCollected; }
-    Engine::Event<const std::string&, const std::vector<int>&>& OnGroupCleared() override {
+    Engine::EventView<> OnFinished() override { return _onFinished; }
+    Engine::EventView<> OnCollected() override { return _onCollected; }
+    Engine::EventView<const std::string&, const std::vector<int>&> OnGroupCleared() override {
         return _onGroupCleared;
     }
 
@@ -54,6 +54,7 @@ private:
     Engine::Event<> _onFinished;
     Engine::Event<> _onCollected;
     Engine::Event<const std::string&, const std::vector<int>&> _onGroupCleared;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Matching

@@ -20,9 +20,10 @@ void PlatformService::Construct(PlatformConfig& config, Environment::IEnvironmen
     _config = &config;
     _environmentService = &environmentService;
     _ballService = &ballService;
-    stagesService.OnStageSpawned().Add(
-        [this](int id, const Stages::StageConfig& stage) { DestroyAndSpawnPlatforms(id, stage); });
-    playerLoop.OnUpdateTick().Add([this] { Update(); });
+    _connections.Add(stagesService.OnStageSpawned(), [this](int id, const Stages::StageConfig& stage) {
+        DestroyAndSpawnPlatforms(id, stage);
+    });
+    _connections.Add(playerLoop.OnUpdateTick(), [this] { Update(); });
 }
 
 void PlatformService::DestroyAndSpawnPlatforms(int, const Stages::StageConfig& stage) {

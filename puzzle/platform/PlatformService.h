@@ -14,7 +14,7 @@ namespace Scripts::Platform {
 class PlatformService final : public IPlatformService {
 public:
     const RingMap& RingsToData() const override { return _ringsToData; }
-    Engine::Event<>& OnSetupRings() override { return _onSetupRings; }
+    Engine::EventView<> OnSetupRings() override { return _onSetupRings; }
 
     void Construct(PlatformConfig& config, Environment::IEnvironmentService& environmentService,
                    Ball::IBallService& ballService, Stages::IStagesService& stagesService,
@@ -38,6 +38,7 @@ private:
     std::vector<PlatformView*> _platforms;
     RingMap _ringsToData;
     Engine::Event<> _onSetupRings;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Platform

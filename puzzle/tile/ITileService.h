@@ -18,7 +18,7 @@ public:
     // Seconds a jump into a holder takes (the larger of the move and jump durations).
     virtual float Duration() const = 0;
     // Raised after the tiles of a stage have been placed.
-    virtual Engine::Event<>& OnSetupTiles() = 0;
+    virtual Engine::EventView<> OnSetupTiles() = 0;
 };
 
 }  // namespace Scripts::Tile

@@ -14,8 +14,8 @@ void TileService::Construct(TilesConfig& config, Platform::PlatformConfig& platf
     _config = &config;
     _platformConfig = &platformConfig;
     _environmentService = &environmentService;
-    stagesService.OnStageSpawned().Add(
-        [this](int id, const Stages::StageConfig& stage) { SetupStageTiles(id, stage); });
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [this](int id, const Stages::StageConfig& stage) { SetupStageTiles(id, stage); });
 }
 
 float TileService::Duration() const {

@@ -17,7 +17,7 @@ class TileService final : public ITileService {
 public:
     const std::vector<Engine::Handle<TileView>>& AllTiles() const override { return _allTiles; }
     float Duration() const override;
-    Engine::Event<>& OnSetupTiles() override { return _onSetupTiles; }
+    Engine::EventView<> OnSetupTiles() override { return _onSetupTiles; }
 
     void Construct(TilesConfig& config, Platform::PlatformConfig& platformConfig,
                    Environment::IEnvironmentService& environmentService,
@@ -32,6 +32,7 @@ private:
     Environment::IEnvironmentService* _environmentService = nullptr;
     std::vector<Engine::Handle<TileView>> _allTiles;
     Engine::Event<> _onSetupTiles;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Tile

@@ -9,7 +9,7 @@ class ISfxService {
 public:
     virtual ~ISfxService() = default;
     // Raised after every toggle of the switch.
-    virtual Engine::Event<>& OnSfxEnabledChanged() = 0;
+    virtual Engine::EventView<> OnSfxEnabledChanged() = 0;
     virtual bool IsSfxEnabled() const = 0;
     // Flips the switch, stores it and mutes or unmutes the effects.
     virtual void ToggleSfxEnabled() = 0;

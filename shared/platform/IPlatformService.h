@@ -12,7 +12,7 @@ public:
     // Every ring of the current stage with its data, in ring-index order.
     virtual const RingMap& RingsToData() const = 0;
     // Raised once per stage, after every ring and platform of the stage exists.
-    virtual Engine::Event<>& OnSetupRings() = 0;
+    virtual Engine::EventView<> OnSetupRings() = 0;
 };
 
 }  // namespace Scripts::Platform

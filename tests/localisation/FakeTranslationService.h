@@ -12,7 +12,7 @@ class FakeTranslationService final : public Translation::ITranslationService {
 public:
     std::map<std::string, std::string> texts;
 
-    Engine::Event<const std::string&>& OnLanguageChanged() override { return _changed; }
+    Engine::EventView<const std::string&> OnLanguageChanged() override { return _changed; }
     void ChangeLanguageToNext() override {}
     void ChangeLanguageToPrevious() override {}
     std::string GetTranslatedString(const std::string& code) const override {

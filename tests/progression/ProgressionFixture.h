@@ -37,16 +37,18 @@ namespace ProgressionTest {
 class FakeCollecting final : public Scripts::Collecting::ICollectingService {
 public:
     const std::vector<Scripts::Tile::TileView*>& CollectedTiles() const override { return tiles; }
-    Engine::Event<Scripts::Tile::TileView&>& OnCollected() override { return collected; }
+    Engine::EventView<Scripts::Tile::TileView&> OnCollected() override { return collected; }
     std::vector<Scripts::Tile::TileView*> tiles;
     Engine::Event<Scripts::Tile::TileView&> collected;
 };
 class FakeMatching final : public Scripts::Matching::IMatchingService {
 public:
     Scripts::Matching::MatchMap GetMatches() const override { return {}; }
-    Engine::Event<>& OnFinished() override { return finished; }
-    Engine::Event<>& OnCollected() override { return passCollected; }
-    Engine::Event<const std::string&, const std::vector<int>&>& OnGroupCleared() override { return cleared; }
+    Engine::EventView<> OnFinished() override { return finished; }
+    Engine::EventView<> OnCollected() override { return passCollected; }
+    Engine::EventView<const std::string&, const std::vector<int>&> OnGroupCleared() override {
+        return cleared;
+    }
     Engine::Event<> finished;
     Engine::Event<> passCollected;
     Engine::Event<const std::string&, const std::vector<int>&> cleared;

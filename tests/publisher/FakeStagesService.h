@@ -7,11 +7,11 @@ namespace TestSupport {
 // A stage flow whose events the test raises by hand.
 class FakeStagesService final : public Scripts::Stages::IStagesService {
 public:
-    Engine::Event<int, const Scripts::Stages::StageConfig&>& OnStageSpawned() override { return spawned; }
-    Engine::Event<int>& OnStageStarted() override { return started; }
-    Engine::Event<float>& OnStageProgressChanged() override { return progress; }
-    Engine::Event<int, bool>& OnStageFinished() override { return finished; }
-    Engine::Event<int>& OnStageSkipped() override { return skipped; }
+    Engine::EventView<int, const Scripts::Stages::StageConfig&> OnStageSpawned() override { return spawned; }
+    Engine::EventView<int> OnStageStarted() override { return started; }
+    Engine::EventView<float> OnStageProgressChanged() override { return progress; }
+    Engine::EventView<int, bool> OnStageFinished() override { return finished; }
+    Engine::EventView<int> OnStageSkipped() override { return skipped; }
     const Scripts::Stages::StageConfig& CurrentStage() const override { return config; }
     int CurrentStageId() const override { return id; }
     bool IsPlaying() const override { return false; }
@@ -25,6 +25,7 @@ public:
         spawned.Raise(id, config);
     }
     void FinishStageSuccess(float) override { finished.Raise(id, true); }
+    void ReportStageProgress(float value) override { progress.Raise(value); }
     void FinishStageFailure(float) override { finished.Raise(id, false); }
 
     Engine::Event<int, const Scripts::Stages::StageConfig&> spawned;

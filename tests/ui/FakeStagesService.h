@@ -14,11 +14,11 @@ class FakeStagesService final : public Stages::IStagesService {
 public:
     FakeStagesService() { configs.emplace_back(); }
 
-    Engine::Event<int, const Stages::StageConfig&>& OnStageSpawned() override { return spawned; }
-    Engine::Event<int>& OnStageStarted() override { return started; }
-    Engine::Event<float>& OnStageProgressChanged() override { return progress; }
-    Engine::Event<int, bool>& OnStageFinished() override { return finished; }
-    Engine::Event<int>& OnStageSkipped() override { return skipped; }
+    Engine::EventView<int, const Stages::StageConfig&> OnStageSpawned() override { return spawned; }
+    Engine::EventView<int> OnStageStarted() override { return started; }
+    Engine::EventView<float> OnStageProgressChanged() override { return progress; }
+    Engine::EventView<int, bool> OnStageFinished() override { return finished; }
+    Engine::EventView<int> OnStageSkipped() override { return skipped; }
 
     const Stages::StageConfig& CurrentStage() const override { return configs[stageConfigIndex]; }
     int CurrentStageId() const override { return currentStageId; }
@@ -30,6 +30,7 @@ public:
     void StartCurrentStage() override { calls.push_back("start"); }
     void SkipCurrentStage() override { calls.push_back("skip"); }
     void FinishStageSuccess(float) override { calls.push_back("win"); }
+    void ReportStageProgress(float value) override { progress.Raise(value); }
     void FinishStageFailure(float) override { calls.push_back("lose"); }
 
     // Raises the spawn of stage id with the config at index.

@@ -6,9 +6,16 @@
 
 namespace Scripts::Tools {
 
-Engine::Event<>& DevToolsLongPress::LongPressed() {
+namespace {
+// Raised here only; everyone else gets the subscribe-only view.
+Engine::Event<>& LongPressedEvent() {
     static Engine::Event<> event;
     return event;
+}
+}  // namespace
+
+Engine::EventView<> DevToolsLongPress::LongPressed() {
+    return LongPressedEvent();
 }
 
 void DevToolsLongPress::OnPointerDown(const Engine::PointerEventData&) {
@@ -43,7 +50,7 @@ void DevToolsLongPress::Update() {
     _heldSeconds += Engine::Time::unscaledDeltaTime();
     if (_heldSeconds >= holdSeconds) {
         _pressing = false;
-        LongPressed().Raise();
+        LongPressedEvent().Raise();
     }
 }
 

@@ -18,7 +18,7 @@ public:
     }
 
     // Class-level: raised when any long press completes.
-    static Engine::Event<>& LongPressed();
+    static Engine::EventView<> LongPressed();
 
     void OnPointerDown(const Engine::PointerEventData& data) override;
     void OnPointerUp(const Engine::PointerEventData& data) override;

@@ -9,14 +9,13 @@ namespace Scripts::Tools {
 void DevToolsPrefToggle::Awake() {
     if (auto* button = GetComponent<Engine::Button>()) {
         _button = button;
-        _clickId = button->onClick.Add([this] { Flip(); });
+        _connections.Add(button->onClick, [this] { Flip(); });
     }
     RefreshLabel();
 }
 
 void DevToolsPrefToggle::OnDestroy() {
-    if (Engine::Button* button = _button.Get())
-        button->onClick.Remove(_clickId);
+    _connections.Clear();
 }
 
 bool DevToolsPrefToggle::isOn() const {

@@ -37,7 +37,7 @@ private:
     void RefreshLabel();
 
     Engine::Handle<Engine::Button> _button;
-    Engine::EventHandlerId _clickId{};
+    Engine::Connections _connections;
     int _shownState = -1;  // the state the label shows; -1 before the first refresh
 };
 

@@ -17,12 +17,11 @@ void ScriptableInspectorFieldWidget::Awake() {
     if (!field)
         return;
     _subscribedField = field;
-    _valueChangedId = field->onValueChanged.Add([this](const std::string& text) { OnValueChanged(text); });
+    _connections.Add(field->onValueChanged, [this](const std::string& text) { OnValueChanged(text); });
 }
 
 void ScriptableInspectorFieldWidget::OnDestroy() {
-    if (Engine::InputField* subscribed = _subscribedField.Get())
-        subscribed->onValueChanged.Remove(_valueChangedId);
+    _connections.Clear();
     _subscribedField = nullptr;
 }
 

@@ -43,7 +43,7 @@ private:
     const Engine::FieldTextConverter* _converter = nullptr;
     // The input subscribed to, weakly: it may be destroyed before this row.
     Engine::Handle<Engine::InputField> _subscribedField;
-    Engine::EventHandlerId _valueChangedId{};
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Tools

@@ -23,16 +23,14 @@ bool ScriptableInspectorOpener::DevToolsEnabled() {
 
 void ScriptableInspectorOpener::Awake() {
     _window = GetComponent<UI::Window>();
-    _longPressId = DevToolsLongPress::LongPressed().Add([this] { Toggle(); });
-    _sceneLoadedId = gameObject().world().sceneLoaded.Add(
-        [this](Engine::Scene&, Engine::LoadSceneMode) { AttachToLabels(); });
+    _connections.Add(DevToolsLongPress::LongPressed(), [this] { Toggle(); });
+    _connections.Add(gameObject().world().sceneLoaded,
+                     [this](Engine::Scene&, Engine::LoadSceneMode) { AttachToLabels(); });
     _subscribedToScenes = true;
 }
 
 void ScriptableInspectorOpener::OnDestroy() {
-    DevToolsLongPress::LongPressed().Remove(_longPressId);
-    if (_subscribedToScenes)
-        gameObject().world().sceneLoaded.Remove(_sceneLoadedId);
+    _connections.Clear();
     _subscribedToScenes = false;
 }
 

@@ -53,8 +53,7 @@ private:
 
     Engine::Handle<UI::Window> _window;
     int _attachedLabelCount = 0;
-    Engine::EventHandlerId _longPressId{};
-    Engine::EventHandlerId _sceneLoadedId{};
+    Engine::Connections _connections;
     bool _subscribedToScenes = false;
     float _retrySeconds = 0.0f;  // real time until the next look for the labels
 };

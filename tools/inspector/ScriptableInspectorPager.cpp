@@ -11,19 +11,16 @@ namespace Scripts::Tools {
 void ScriptableInspectorPager::Awake() {
     if (previousButton) {
         _previous = previousButton;
-        _previousId = previousButton->onClick.Add([this] { PreviousPage(); });
+        _connections.Add(previousButton->onClick, [this] { PreviousPage(); });
     }
     if (nextButton) {
         _next = nextButton;
-        _nextId = nextButton->onClick.Add([this] { NextPage(); });
+        _connections.Add(nextButton->onClick, [this] { NextPage(); });
     }
 }
 
 void ScriptableInspectorPager::OnDestroy() {
-    if (Engine::Button* b = _previous.Get())
-        b->onClick.Remove(_previousId);
-    if (Engine::Button* b = _next.Get())
-        b->onClick.Remove(_nextId);
+    _connections.Clear();
 }
 
 int ScriptableInspectorPager::RowCount() const {

@@ -44,8 +44,7 @@ private:
 
     Engine::Handle<Engine::Button> _previous;
     Engine::Handle<Engine::Button> _next;
-    Engine::EventHandlerId _previousId{};
-    Engine::EventHandlerId _nextId{};
+    Engine::Connections _connections;
     int _page = 0;
     int _shownRowCount = -1;  // rows when the page was last applied; a change re-applies it
 };

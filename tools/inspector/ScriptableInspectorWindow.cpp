@@ -7,18 +7,15 @@ namespace Scripts::Tools {
 void ScriptableInspectorWindow::Awake() {
     _parentWindow = GetComponent<UI::Window>();
     if (UI::Window* window = _parentWindow.Get()) {
-        _openedId = window->Opened.Add([this] { OnWindowOpened(); });
-        _closedId = window->Closed.Add([this] { OnWindowClosed(); });
+        _connections.Add(window->Opened, [this] { OnWindowOpened(); });
+        _connections.Add(window->Closed, [this] { OnWindowClosed(); });
     }
     if (scrollViewObject)
         scrollViewObject->SetActive(false);
 }
 
 void ScriptableInspectorWindow::OnDestroy() {
-    if (UI::Window* window = _parentWindow.Get()) {
-        window->Opened.Remove(_openedId);
-        window->Closed.Remove(_closedId);
-    }
+    _connections.Clear();
     _parentWindow = nullptr;
 }
 

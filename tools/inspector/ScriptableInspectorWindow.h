@@ -31,8 +31,7 @@ protected:
 
 private:
     Engine::Handle<UI::Window> _parentWindow;
-    Engine::EventHandlerId _openedId{};
-    Engine::EventHandlerId _closedId{};
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Tools

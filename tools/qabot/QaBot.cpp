@@ -122,11 +122,12 @@ void QaBot::Connect(Engine::Container& container) {
     _connected = &container;
     std::shared_ptr<int> finished = _finished;
     std::shared_ptr<Pending> pending = _pending;
-    container.Resolve<Stages::IStagesService>().OnStageFinished().Add([finished, pending](int, bool success) {
-        ++*finished;
-        pending->finished = true;
-        pending->success = success;
-    });
+    _stageFinished = container.Resolve<Stages::IStagesService>().OnStageFinished().Add(
+        [finished, pending](int, bool success) {
+            ++*finished;
+            pending->finished = true;
+            pending->success = success;
+        });
 }
 
 void QaBot::Observe(Engine::Container& container, float seconds) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "tools/qabot/QaBotReport.h"
@@ -57,6 +58,7 @@ private:
     // Shared with the stage-finished handler, which may outlive or be outlived by the bot.
     std::shared_ptr<int> _finished = std::make_shared<int>(0);
     Engine::Container* _connected = nullptr;
+    Engine::ScopedConnection _stageFinished;  // counts the finishes of that container's stages
     std::shared_ptr<Pending> _pending = std::make_shared<Pending>();
     QaBotReport _report;
     bool _inStage = false;  // a record is open for the stage in play

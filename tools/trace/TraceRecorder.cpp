@@ -36,15 +36,16 @@ void TraceRecorder::Construct(Stages::IStagesService& stagesService,
                               Matching::IMatchingService& matchingService,
                               Checking::ICheckingService& checkingService,
                               Announcements::IAnnouncementsService& announcementsService) {
-    stagesService.OnStageSpawned().Add(
-        [](int id, const Stages::StageConfig&) { TraceLine("stageSpawned").Int("id", id); });
-    stagesService.OnStageStarted().Add([](int id) { TraceLine("stageStarted").Int("id", id); });
-    stagesService.OnStageFinished().Add(
-        [](int id, bool success) { TraceLine("stageFinished").Int("id", id).Bool("success", success); });
-    stagesService.OnStageSkipped().Add([](int id) { TraceLine("stageSkipped").Int("id", id); });
+    _connections.Add(stagesService.OnStageSpawned(),
+                     [](int id, const Stages::StageConfig&) { TraceLine("stageSpawned").Int("id", id); });
+    _connections.Add(stagesService.OnStageStarted(), [](int id) { TraceLine("stageStarted").Int("id", id); });
+    _connections.Add(stagesService.OnStageFinished(), [](int id, bool success) {
+        TraceLine("stageFinished").Int("id", id).Bool("success", success);
+    });
+    _connections.Add(stagesService.OnStageSkipped(), [](int id) { TraceLine("stageSkipped").Int("id", id); });
 
     // The holder is where the tile stands once every collection handler before this one has run.
-    collectingService.OnCollected().Add([&holderService](Tile::TileView& tile) {
+    _connections.Add(collectingService.OnCollected(), [&holderService](Tile::TileView& tile) {
         int index = -1;
         const auto& holders = holderService.Holders();
         for (std::size_t i = 0; i < holders.size(); ++i)
@@ -52,18 +53,19 @@ void TraceRecorder::Construct(Stages::IStagesService& stagesService,
                 index = static_cast<int>(i);
         TraceLine("collected").Str("tile", tile.GetId()).Int("holder", index);
     });
-    matchingService.OnGroupCleared().Add([](const std::string& id, const std::vector<int>& holders) {
-        std::string list = "[";
-        for (std::size_t i = 0; i < holders.size(); ++i)
-            list += (i ? "," : "") + std::to_string(holders[i]);
-        list += "]";
-        TraceLine("cleared").Str("tile", id).Raw("holders", list);
+    _connections.Add(matchingService.OnGroupCleared(),
+                     [](const std::string& id, const std::vector<int>& holders) {
+                         std::string list = "[";
+                         for (std::size_t i = 0; i < holders.size(); ++i)
+                             list += (i ? "," : "") + std::to_string(holders[i]);
+                         list += "]";
+                         TraceLine("cleared").Str("tile", id).Raw("holders", list);
+                     });
+    _connections.Add(checkingService.OnBallKilled(), [] { TraceLine("ballKilled"); });
+    _connections.Add(announcementsService.OnAnnouncement(), [](const std::string& text, const Engine::Color&,
+                                                               const Engine::Vector2& position) {
+        TraceLine("announcement").Str("text", text).Num("x", position.x).Num("y", position.y);
     });
-    checkingService.OnBallKilled().Add([] { TraceLine("ballKilled"); });
-    announcementsService.OnAnnouncement().Add(
-        [](const std::string& text, const Engine::Color&, const Engine::Vector2& position) {
-            TraceLine("announcement").Str("text", text).Num("x", position.x).Num("y", position.y);
-        });
 }
 
 }  // namespace Scripts::Tools

@@ -23,6 +23,9 @@ public:
                    Holder::IHolderService& holderService, Matching::IMatchingService& matchingService,
                    Checking::ICheckingService& checkingService,
                    Announcements::IAnnouncementsService& announcementsService);
+
+private:
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Tools

@@ -11,16 +11,13 @@ void ContinueButton::Awake() {
     _button = GetComponent<Engine::Button>();
     _parentWindow = GetComponentInParent<Window>();
     if (Window* window = _parentWindow.Get())
-        _openedId = window->Opened.Add([this] { OnWindowOpened(); });
+        _connections.Add(window->Opened, [this] { OnWindowOpened(); });
     if (_button)
-        _clickId = _button->onClick.Add([this] { OnButtonClicked(); });
+        _connections.Add(_button->onClick, [this] { OnButtonClicked(); });
 }
 
 void ContinueButton::OnDestroy() {
-    if (Window* window = _parentWindow.Get())
-        window->Opened.Remove(_openedId);
-    if (_button)
-        _button->onClick.Remove(_clickId);
+    _connections.Clear();
 }
 
 void ContinueButton::Update() {

@@ -39,8 +39,7 @@ private:
     Engine::Button* _button = nullptr;
     Engine::Handle<Window> _parentWindow;
     float _interactiveTimer = kGuardSeconds;
-    Engine::EventHandlerId _clickId = 0;
-    Engine::EventHandlerId _openedId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

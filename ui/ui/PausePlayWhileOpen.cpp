@@ -27,15 +27,12 @@ void PausePlayWhileOpen::Awake() {
     _window = GetComponent<Window>();
     if (!_window)
         return;
-    _openedId = _window->Opened.Add([this] { OnOpened(); });
-    _closedId = _window->Closed.Add([this] { OnClosed(); });
+    _connections.Add(_window->Opened, [this] { OnOpened(); });
+    _connections.Add(_window->Closed, [this] { OnClosed(); });
 }
 
 void PausePlayWhileOpen::OnDestroy() {
-    if (_window) {
-        _window->Opened.Remove(_openedId);
-        _window->Closed.Remove(_closedId);
-    }
+    _connections.Clear();
     OnClosed();
 }
 

@@ -39,8 +39,7 @@ private:
     Audio::IMusicService* _musicService = nullptr;
     Window* _window = nullptr;
     bool _pausing = false;
-    Engine::EventHandlerId _openedId = 0;
-    Engine::EventHandlerId _closedId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

@@ -10,12 +10,12 @@ void PhysicalButton::Construct(PlayerControl::IPlayerControlService& playerContr
     _playerControlService = &playerControlService;
     _button = GetComponent<Engine::Button>();
     _parentWindow = GetComponentInParent<Window>();
-    _keyId = _playerControlService->OnPhysicalButtonPressed().Add([this](int key) { OnButtonPressed(key); });
+    _connections.Add(_playerControlService->OnPhysicalButtonPressed(),
+                     [this](int key) { OnButtonPressed(key); });
 }
 
 void PhysicalButton::OnDestroy() {
-    if (_playerControlService)
-        _playerControlService->OnPhysicalButtonPressed().Remove(_keyId);
+    _connections.Clear();
 }
 
 void PhysicalButton::OnButtonPressed(int key) {

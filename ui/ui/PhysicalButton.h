@@ -39,7 +39,7 @@ private:
     PlayerControl::IPlayerControlService* _playerControlService = nullptr;
     Engine::Button* _button = nullptr;
     Engine::Handle<Window> _parentWindow;
-    Engine::EventHandlerId _keyId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

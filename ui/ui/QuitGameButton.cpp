@@ -9,12 +9,11 @@ namespace Scripts::UI {
 void QuitGameButton::Awake() {
     _button = GetComponent<Engine::Button>();
     if (_button)
-        _clickId = _button->onClick.Add([this] { OnButtonClicked(); });
+        _connections.Add(_button->onClick, [this] { OnButtonClicked(); });
 }
 
 void QuitGameButton::OnDestroy() {
-    if (_button)
-        _button->onClick.Remove(_clickId);
+    _connections.Clear();
 }
 
 void QuitGameButton::OnButtonClicked() {

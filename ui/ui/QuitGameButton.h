@@ -23,7 +23,7 @@ protected:
 
 private:
     Engine::Button* _button = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

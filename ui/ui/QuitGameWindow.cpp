@@ -10,12 +10,12 @@ namespace Scripts::UI {
 void QuitGameWindow::Construct(PlayerControl::IPlayerControlService& playerControlService) {
     _playerControlService = &playerControlService;
     _window = GetComponent<Window>();
-    _keyId = _playerControlService->OnPhysicalButtonPressed().Add([this](int key) { OnButtonPressed(key); });
+    _connections.Add(_playerControlService->OnPhysicalButtonPressed(),
+                     [this](int key) { OnButtonPressed(key); });
 }
 
 void QuitGameWindow::OnDestroy() {
-    if (_playerControlService)
-        _playerControlService->OnPhysicalButtonPressed().Remove(_keyId);
+    _connections.Clear();
 }
 
 void QuitGameWindow::OnButtonPressed(int key) {

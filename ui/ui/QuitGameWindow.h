@@ -35,7 +35,7 @@ protected:
 private:
     PlayerControl::IPlayerControlService* _playerControlService = nullptr;
     Window* _window = nullptr;
-    Engine::EventHandlerId _keyId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

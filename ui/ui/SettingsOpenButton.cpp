@@ -4,24 +4,30 @@
 
 namespace Scripts::UI {
 
-Engine::Event<>& SettingsOpenButton::SettingsWindowRequested() {
+namespace {
+// Raised here only; everyone else gets the subscribe-only view.
+Engine::Event<>& SettingsWindowRequestedEvent() {
     static Engine::Event<> event;
     return event;
+}
+}  // namespace
+
+Engine::EventView<> SettingsOpenButton::SettingsWindowRequested() {
+    return SettingsWindowRequestedEvent();
 }
 
 void SettingsOpenButton::Awake() {
     _button = GetComponent<Engine::Button>();
     if (_button)
-        _clickId = _button->onClick.Add([this] { OnButtonClicked(); });
+        _connections.Add(_button->onClick, [this] { OnButtonClicked(); });
 }
 
 void SettingsOpenButton::OnDestroy() {
-    if (_button)
-        _button->onClick.Remove(_clickId);
+    _connections.Clear();
 }
 
 void SettingsOpenButton::OnButtonClicked() {
-    SettingsWindowRequested().Raise();
+    SettingsWindowRequestedEvent().Raise();
 }
 
 }  // namespace Scripts::UI

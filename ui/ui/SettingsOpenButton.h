@@ -14,7 +14,7 @@ namespace Scripts::UI {
 class SettingsOpenButton final : public Engine::Component {
 public:
     // Raised by every settings button's click; shared by all of them.
-    static Engine::Event<>& SettingsWindowRequested();
+    static Engine::EventView<> SettingsWindowRequested();
 
     template <class V>
     void Describe(V&) {}
@@ -27,7 +27,7 @@ protected:
 
 private:
     Engine::Button* _button = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

@@ -10,27 +10,32 @@
 
 namespace Scripts::UI {
 
-Engine::Event<bool>& SettingsWindow::RequestInputBlock() {
+namespace {
+// Raised here only; everyone else gets the subscribe-only view.
+Engine::Event<bool>& RequestInputBlockEvent() {
     static Engine::Event<bool> event;
     return event;
+}
+}  // namespace
+
+Engine::EventView<bool> SettingsWindow::RequestInputBlock() {
+    return RequestInputBlockEvent();
 }
 
 void SettingsWindow::Awake() {
     _targetWindow = GetComponent<Window>();
-    _openedId = _targetWindow->Opened.Add([this] { OnWindowOpened(); });
-    _closedId = _targetWindow->Closed.Add([this] { OnWindowClosed(); });
-    // The two link buttons live inside this window and go with it, so their listeners stay.
+    _connections.Add(_targetWindow->Opened, [this] { OnWindowOpened(); });
+    _connections.Add(_targetWindow->Closed, [this] { OnWindowClosed(); });
+    // The two link buttons live inside this window; their listeners end with it like the rest.
     if (privacyPolicyButton)
-        privacyPolicyButton->onClick.Add([this] { OnPrivacyButtonPressed(); });
+        _connections.Add(privacyPolicyButton->onClick, [this] { OnPrivacyButtonPressed(); });
     if (termsOfUseButton)
-        termsOfUseButton->onClick.Add([this] { OnTermsButtonPressed(); });
-    _requestedId = SettingsOpenButton::SettingsWindowRequested().Add([this] { OnSettingsWindowRequested(); });
+        _connections.Add(termsOfUseButton->onClick, [this] { OnTermsButtonPressed(); });
+    _connections.Add(SettingsOpenButton::SettingsWindowRequested(), [this] { OnSettingsWindowRequested(); });
 }
 
 void SettingsWindow::OnDestroy() {
-    _targetWindow->Opened.Remove(_openedId);
-    _targetWindow->Closed.Remove(_closedId);
-    SettingsOpenButton::SettingsWindowRequested().Remove(_requestedId);
+    _connections.Clear();
 }
 
 void SettingsWindow::OnSettingsWindowRequested() {
@@ -38,11 +43,11 @@ void SettingsWindow::OnSettingsWindowRequested() {
 }
 
 void SettingsWindow::OnWindowOpened() {
-    RequestInputBlock().Raise(true);
+    RequestInputBlockEvent().Raise(true);
 }
 
 void SettingsWindow::OnWindowClosed() {
-    RequestInputBlock().Raise(false);
+    RequestInputBlockEvent().Raise(false);
 }
 
 void SettingsWindow::OnPrivacyButtonPressed() {

@@ -17,7 +17,7 @@ class Window;
 class SettingsWindow final : public Engine::Component {
 public:
     // Raised with true when the window opens and false when it closes.
-    static Engine::Event<bool>& RequestInputBlock();
+    static Engine::EventView<bool> RequestInputBlock();
 
     Engine::Button* privacyPolicyButton = nullptr;
     Engine::Button* termsOfUseButton = nullptr;
@@ -42,9 +42,7 @@ protected:
 
 private:
     Window* _targetWindow = nullptr;
-    Engine::EventHandlerId _openedId = 0;
-    Engine::EventHandlerId _closedId = 0;
-    Engine::EventHandlerId _requestedId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

@@ -28,7 +28,7 @@ protected:
 private:
     Stages::IStagesService* _stagesService = nullptr;
     Engine::Button* _button = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

@@ -9,13 +9,11 @@ void WindowCloseButton::Awake() {
     _button = GetComponent<Engine::Button>();
     _parentWindow = GetComponentInParent<Window>();
     if (_button)
-        _clickId = _button->onClick.Add([this] { OnClick(); });
+        _connections.Add(_button->onClick, [this] { OnClick(); });
 }
 
 void WindowCloseButton::OnDestroy() {
-    if (_button && _clickId != 0)
-        _button->onClick.Remove(_clickId);
-    _clickId = 0;
+    _connections.Clear();
 }
 
 void WindowCloseButton::OnClick() {

@@ -26,7 +26,7 @@ private:
 
     Engine::Button* _button = nullptr;
     Window* _parentWindow = nullptr;
-    Engine::EventHandlerId _clickId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

@@ -12,16 +12,13 @@ void WindowPopUpAnimation::Awake() {
     _parentWindow = GetComponentInParent<Window>();
     _startingLocalPosition = _transformCached->localPosition();
     if (Window* window = _parentWindow.Get()) {
-        _openedId = window->Opened.Add([this] { OnOpened(); });
-        _closedId = window->Closed.Add([this] { OnClosed(); });
+        _connections.Add(window->Opened, [this] { OnOpened(); });
+        _connections.Add(window->Closed, [this] { OnClosed(); });
     }
 }
 
 void WindowPopUpAnimation::OnDestroy() {
-    if (Window* window = _parentWindow.Get()) {
-        window->Opened.Remove(_openedId);
-        window->Closed.Remove(_closedId);
-    }
+    _connections.Clear();
 }
 
 void WindowPopUpAnimation::OnOpened() {

@@ -37,8 +37,7 @@ private:
     bool _animating = false;
     bool _showing = false;
     float _animationTimer = 0.0f;
-    Engine::EventHandlerId _openedId = 0;
-    Engine::EventHandlerId _closedId = 0;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI

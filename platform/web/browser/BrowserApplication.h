@@ -15,8 +15,8 @@ public:
     bool OpenUrl(const std::string& url) override;
     void Quit() override;
     bool IsQuitRequested() const override { return _quitRequested; }
-    Event<const std::string&>& OnOpenUrl() override { return _onOpenUrl; }
-    Event<>& OnQuit() override { return _onQuit; }
+    EventView<const std::string&> OnOpenUrl() override { return _onOpenUrl; }
+    EventView<> OnQuit() override { return _onQuit; }
 
 private:
     std::string _language;

@@ -12,7 +12,7 @@ public:
 
     bool IsSupported() const override { return _supported; }
     void Play(HapticPattern pattern) override;
-    Event<HapticPattern>& OnPlayed() override { return _onPlayed; }
+    EventView<HapticPattern> OnPlayed() override { return _onPlayed; }
 
 private:
     bool _supported;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "ball_run/ball/BallService.h"
 #include "ball_run/ball/IBallService.h"
 #include "ball_run/camera/ICameraService.h"
 #include "ball_run/environment/IEnvironmentService.h"
@@ -208,10 +209,11 @@ TEST_F(ShippedFramingTest, GameplaySweepKeepsTheWholeBallAndTheRowOnScreen) {
     Get<Scripts::Stages::IStagesService>().StartCurrentStage();
     for (int i = 0; i < 60; ++i)  // the blend from the menu's framing settles
         Frame();
-    auto& joystick = Get<Scripts::PlayerControl::IPlayerControlService>().JoystickModule();
+    // The ball's steering handler, fed the knob the joystick would report.
+    auto& ballService = dynamic_cast<Scripts::Ball::BallService&>(Get<Scripts::Ball::IBallService>());
     std::vector<float> lowest(std::size(kScreens), 1.0f);
     for (int degrees = 0; degrees < 360; degrees += 15) {
-        joystick.OnJoystick().Raise(Direction(degrees));
+        ballService.MoveAndRotate(Direction(degrees));
         Frame();
         ASSERT_TRUE(Get<Scripts::Stages::IStagesService>().IsPlaying()) << degrees;
         for (std::size_t s = 0; s < std::size(kScreens); ++s) {

@@ -18,15 +18,15 @@ protected:
     void ComposeAndRecord() {
         Compose();
         auto& joystick = controlService().JoystickModule();
-        joystick.OnJoystickStarted().Add([this](Vector3) { events.push_back("started"); });
-        joystick.OnJoystick().Add([this](Vector3 knob) {
+        connections.Add(joystick.OnJoystickStarted(), [this](Vector3) { events.push_back("started"); });
+        connections.Add(joystick.OnJoystick(), [this](Vector3 knob) {
             events.push_back("joystick");
             knobs.push_back(knob);
         });
-        joystick.OnJoystickEnded().Add([this](Vector3) { events.push_back("ended"); });
+        connections.Add(joystick.OnJoystickEnded(), [this](Vector3) { events.push_back("ended"); });
         auto& drag = controlService().DragModule();
-        drag.OnDrag().Add([this](Vector3 d) { drags.push_back(d); });
-        controlService().OnPhysicalButtonPressed().Add([this](int key) { keys.push_back(key); });
+        connections.Add(drag.OnDrag(), [this](Vector3 d) { drags.push_back(d); });
+        connections.Add(controlService().OnPhysicalButtonPressed(), [this](int key) { keys.push_back(key); });
     }
     const Vector3& knob() { return controlService().JoystickModule().joystickVector(); }
 
@@ -34,6 +34,7 @@ protected:
     std::vector<Vector3> knobs;
     std::vector<Vector3> drags;
     std::vector<int> keys;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 void ExpectVector(const Vector3& actual, float x, float y, float tolerance = 1e-3f) {

@@ -13,7 +13,7 @@ namespace {
 class FakeScore final : public Scripts::Score::IScoreService {
 public:
     int Score() const override { return 0; }
-    Event<>& OnPassedRing() override { return passed; }
+    EventView<> OnPassedRing() override { return passed; }
     Event<> passed;
 };
 

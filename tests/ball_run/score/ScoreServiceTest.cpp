@@ -29,11 +29,11 @@ protected:
         w.BindPuzzle();
         w.Compose();
         score = &w.Get<Score::IScoreService>();
-        score->OnPassedRing().Add([this] { ++passed; });
-        w.Get<Announcements::IAnnouncementsService>().OnAnnouncement().Add(
-            [this](const std::string& t, const Engine::Color& c, const Engine::Vector2& p) {
-                shown.push_back({t, c, p});
-            });
+        connections.Add(score->OnPassedRing(), [this] { ++passed; });
+        connections.Add(w.Get<Announcements::IAnnouncementsService>().OnAnnouncement(),
+                        [this](const std::string& t, const Engine::Color& c, const Engine::Vector2& p) {
+                            shown.push_back({t, c, p});
+                        });
         w.Step(20);  // spawned, every ring shown
     }
     // Puts the ball at depth z on the camera's axis, so it projects to the screen centre.
@@ -46,6 +46,7 @@ protected:
     Score::IScoreService* score = nullptr;
     int passed = 0;
     std::vector<Announced> shown;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(ScoreFixture, TwoRingsInOneFrameGiveOnePlusOneAtTheProjectedBall) {

@@ -148,6 +148,7 @@ TEST_F(AudioServicesTest, StoredSwitchesAreReadAndTogglesStoreAndMuteWithoutStop
         int storedAfterToggle;
     };
     const Case cases[] = {{-1, true, 0}, {1, true, 0}, {0, false, 1}, {2, false, 1}};
+    Engine::Connections connections;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         world.Clear();
@@ -169,8 +170,8 @@ TEST_F(AudioServicesTest, StoredSwitchesAreReadAndTogglesStoreAndMuteWithoutStop
 
         int musicChanged = 0;
         int sfxChanged = 0;
-        music->OnMusicEnabledChanged().Add([&] { ++musicChanged; });
-        sfx->OnSfxEnabledChanged().Add([&] { ++sfxChanged; });
+        connections.Add(music->OnMusicEnabledChanged(), [&] { ++musicChanged; });
+        connections.Add(sfx->OnSfxEnabledChanged(), [&] { ++sfxChanged; });
         trace.Take("mute");
         music->ToggleMusicEnabled();
         sfx->ToggleSfxEnabled();

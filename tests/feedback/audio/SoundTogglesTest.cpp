@@ -145,7 +145,7 @@ TYPED_TEST(SoundToggleTest, ADestroyedToggleLetsGoOfItsButtonAndTheService) {
 // SfxButton: which tap a click plays.
 class RecordingSfx final : public ISfxService {
 public:
-    Engine::Event<>& OnSfxEnabledChanged() override { return changed; }
+    Engine::EventView<> OnSfxEnabledChanged() override { return changed; }
     bool IsSfxEnabled() const override { return true; }
     void ToggleSfxEnabled() override {}
     void PlayUiTapPositive() override { played.push_back("positive"); }

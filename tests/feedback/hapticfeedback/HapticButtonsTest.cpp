@@ -30,16 +30,13 @@ protected:
     }
     void TearDown() override {
         FeedbackUiFixture::TearDown();
-        HapticButtonEvents().Clear();
-        ToggleHapticsButton::HapticsToggled().Clear();
         Engine::Quor::LocalSdk::Reset();
         Engine::Device::Set(nullptr, nullptr, nullptr);
     }
-    static Engine::Event<>& HapticButtonEvents() { return HapticFeedbackButton::RequestHapticFeedback(); }
 
     void Build(bool supported) {
         haptics = std::make_unique<Engine::HeadlessHaptics>(supported);
-        haptics->OnPlayed().Add([this](HapticPattern p) { played.push_back(p); });
+        connections.Add(haptics->OnPlayed(), [this](HapticPattern p) { played.push_back(p); });
         Engine::Device::Set(nullptr, haptics.get(), nullptr);
         service = std::make_unique<HapticFeedback::HapticFeedbackService>();
         service->Construct(config, stages, loop);
@@ -72,6 +69,7 @@ protected:
     std::unique_ptr<HapticFeedback::HapticFeedbackService> service;
     std::vector<HapticPattern> played;
     Engine::Image* icon = nullptr;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(HapticButtonsTest, ToggleStartsFromTheStoredSwitchOrTheDeviceSupport) {
@@ -94,8 +92,6 @@ TEST_F(HapticButtonsTest, ToggleStartsFromTheStoredSwitchOrTheDeviceSupport) {
         EXPECT_EQ(store.HasKey("HapticsEnabled"), c.stored >= 0);  // reading writes nothing
         world.Destroy(&toggle->gameObject());
         world.Step(1.0f / 60.0f);
-        HapticButtonEvents().Clear();
-        ToggleHapticsButton::HapticsToggled().Clear();
     }
 }
 
@@ -103,7 +99,8 @@ TEST_F(HapticButtonsTest, ToggleClickStoresRaisesAndTheServiceObeysAtOnce) {
     Build(true);
     ToggleHapticsButton* toggle = MakeToggle();
     std::vector<bool> raised;
-    ToggleHapticsButton::HapticsToggled().Add([&](bool v) { raised.push_back(v); });
+    Engine::Connections toggled;
+    toggled.Add(ToggleHapticsButton::HapticsToggled(), [&](bool v) { raised.push_back(v); });
     Engine::Button* button = toggle->GetComponent<Engine::Button>();
 
     ASSERT_TRUE(button->Click());

@@ -33,8 +33,6 @@ protected:
         config.uiButtonPressed = HapticPattern::LightImpact;
     }
     void TearDown() override {
-        HapticButtonEvents::RequestHapticFeedback().Clear();
-        HapticButtonEvents::HapticsToggled().Clear();
         Engine::Quor::LocalSdk::Reset();
         world.Clear();
         Engine::Device::Set(nullptr, nullptr, nullptr);
@@ -42,7 +40,7 @@ protected:
     }
     void Build(bool supported) {
         haptics = std::make_unique<Engine::HeadlessHaptics>(supported);
-        haptics->OnPlayed().Add([this](HapticPattern p) { played.push_back(p); });
+        connections.Add(haptics->OnPlayed(), [this](HapticPattern p) { played.push_back(p); });
         Engine::Device::Set(nullptr, haptics.get(), nullptr);
         service = std::make_unique<HapticFeedbackService>();
         service->Construct(config, stages, loop);
@@ -61,6 +59,7 @@ protected:
     std::unique_ptr<Engine::HeadlessHaptics> haptics;
     std::unique_ptr<HapticFeedbackService> service;
     std::vector<HapticPattern> played;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 }  // namespace
@@ -84,8 +83,6 @@ TEST_F(HapticFeedbackServiceTest, SwitchDefaultsToDeviceSupportAndFollowsTheStor
         service->TriggerHaptics(HapticPattern::HeavyImpact, true);
         EXPECT_EQ(played.size(), c.plays ? 1u : 0u);
         EXPECT_EQ(store.HasKey("HapticsEnabled"), c.stored >= 0);  // reading writes nothing
-        HapticButtonEvents::HapticsToggled().Clear();
-        HapticButtonEvents::RequestHapticFeedback().Clear();
     }
 }
 
@@ -109,7 +106,7 @@ TEST_F(HapticFeedbackServiceTest, StageEndsAndButtonPressesPlayTheirPatternsForc
     Build(true);
     stages.FinishStageSuccess(0);
     stages.FinishStageFailure(0);  // within the cool-down, but forced
-    HapticButtonEvents::RequestHapticFeedback().Raise();
+    HapticButtonEvents::RaiseRequestHapticFeedback();
     stages.SkipCurrentStage();
     EXPECT_EQ(played, (std::vector<HapticPattern>{HapticPattern::Success, HapticPattern::Failure,
                                                   HapticPattern::LightImpact}));
@@ -117,11 +114,11 @@ TEST_F(HapticFeedbackServiceTest, StageEndsAndButtonPressesPlayTheirPatternsForc
 
 TEST_F(HapticFeedbackServiceTest, ToggleStoresTheSwitchAndTakesEffectAtOnce) {
     Build(true);
-    HapticButtonEvents::HapticsToggled().Raise(false);
+    HapticButtonEvents::RaiseHapticsToggled(false);
     EXPECT_EQ(store.GetInt("HapticsEnabled", -1), 0);
     service->TriggerHaptics(HapticPattern::Selection, true);
     EXPECT_TRUE(played.empty());
-    HapticButtonEvents::HapticsToggled().Raise(true);
+    HapticButtonEvents::RaiseHapticsToggled(true);
     EXPECT_EQ(store.GetInt("HapticsEnabled", -1), 1);
     service->TriggerHaptics(HapticPattern::Selection, true);
     EXPECT_EQ(played.size(), 1u);
@@ -134,7 +131,7 @@ TEST_F(HapticFeedbackServiceTest, NothingPlaysWhileAnInterstitialStands) {
     Build(true);
     Engine::Quor::QuorInterstitials::Show("Inter_StageFinished", [] {});
     service->TriggerHaptics(HapticPattern::Success, true);
-    HapticButtonEvents::RequestHapticFeedback().Raise();
+    HapticButtonEvents::RaiseRequestHapticFeedback();
     EXPECT_TRUE(played.empty());
     Engine::Quor::LocalSdk::Advance(1.0);  // the advert ends: the SDK lifts its pause
     service->TriggerHaptics(HapticPattern::Success, true);

@@ -35,18 +35,18 @@ protected:
         db.LoadAll(errors);
         ASSERT_TRUE(errors.empty()) << errors.lines().front();
         world.SetSceneBuilder(&db);
-        world.sceneLoaded.Add([this](Engine::Scene& s, Engine::LoadSceneMode) {
+        connections.Add(world.sceneLoaded, [this](Engine::Scene& s, Engine::LoadSceneMode) {
             events.push_back("loaded " + s.name() + "@" + std::to_string(world.time().frameCount - base));
         });
-        world.sceneUnloaded.Add([this](Engine::Scene& s) { events.push_back("unloaded " + s.name()); });
-        Scripts::KEST::KestRemoteConfigEvents::RemoteConfigLoaded().Add([this](bool v) {
+        connections.Add(world.sceneUnloaded,
+                        [this](Engine::Scene& s) { events.push_back("unloaded " + s.name()); });
+        connections.Add(Scripts::KEST::KestRemoteConfigEvents::RemoteConfigLoaded(), [this](bool v) {
             events.push_back(std::string("flags ") + (v ? "true" : "false") + "@" +
                              std::to_string(world.time().frameCount - base));
         });
     }
     void TearDown() override {
         world.Clear();
-        Scripts::KEST::KestRemoteConfigEvents::RemoteConfigLoaded().Clear();
         Scripts::KEST::KestRemoteConfigEvents::Reset();
         LocalSdk::Reset();
         Engine::PlayerPrefs::SetStore(nullptr);
@@ -64,6 +64,7 @@ protected:
     Engine::World world;
     std::vector<std::string> events;
     int base = 0;  // frame on which the boot scene loads
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 }  // namespace

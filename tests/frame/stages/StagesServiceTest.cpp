@@ -39,15 +39,16 @@ protected:
         container.RegisterInstance<StageList>(&stages);
         container.CreateEagerServices();
         service = &static_cast<Stages::StagesService&>(container.Resolve<Stages::IStagesService>());
-        service->OnStageSpawned().Add([this](int id, const StageConfig& c) {
+        connections.Add(service->OnStageSpawned(), [this](int id, const StageConfig& c) {
             log.push_back("spawned " + std::to_string(id) + " " + c.name() +
                           " saved=" + std::to_string(prefs.GetInt("CurrentStage", -1)));
         });
-        service->OnStageFinished().Add([this](int id, bool success) {
+        connections.Add(service->OnStageFinished(), [this](int id, bool success) {
             log.push_back("finished " + std::to_string(id) + (success ? " won" : " lost") +
                           " current=" + std::to_string(service->CurrentStageId()));
         });
-        service->OnStageSkipped().Add([this](int id) { log.push_back("skipped " + std::to_string(id)); });
+        connections.Add(service->OnStageSkipped(),
+                        [this](int id) { log.push_back("skipped " + std::to_string(id)); });
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
@@ -61,6 +62,7 @@ protected:
     StageList stages;
     Stages::StagesService* service = nullptr;
     std::vector<std::string> log;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 }  // namespace
@@ -185,7 +187,8 @@ TEST_F(StagesFixture, StageScenesLoadBesideTheGameAndAreUnloadedOnlyWhileLoaded)
     FakeScenes scenes;
     world.SetSceneBuilder(&scenes);
     std::vector<std::string> unloads;
-    world.sceneUnloaded.Add([&](Engine::Scene& s) { unloads.push_back(s.name()); });
+    Engine::Connections unloadWatch;
+    unloadWatch.Add(world.sceneUnloaded, [&](Engine::Scene& s) { unloads.push_back(s.name()); });
     Compose(3);
     configs[0]->stageScene = "Cave";
     configs[2]->stageScene = "Nowhere";  // not in the build: logged, the spawn goes on

@@ -97,7 +97,8 @@ TEST_F(TranslatableLabelsTest, PreviousButtonStepsBackOncePerClick) {
     Engine::Button* previous = MakeButton("Previous", nullptr);
     previous->gameObject().AddComponent<TranslationPreviousLanguageButton>();
     int changes = 0;
-    service.OnLanguageChanged().Add([&](const std::string&) { ++changes; });
+    Engine::Connections connections;
+    connections.Add(service.OnLanguageChanged(), [&](const std::string&) { ++changes; });
     previous->Click();
     EXPECT_EQ(service.CurrentLanguageId(), "en-us");
     previous->Click();

@@ -31,7 +31,8 @@ protected:
         app = std::make_unique<Engine::HeadlessApplication>(deviceLanguage);
         Engine::Device::Set(app.get(), nullptr, nullptr);
         service = std::make_unique<TranslationService>();
-        service->OnLanguageChanged().Add([this](const std::string& code) { raised.push_back(code); });
+        connections.Add(service->OnLanguageChanged(),
+                        [this](const std::string& code) { raised.push_back(code); });
         service->Construct(config);
         return *service;
     }
@@ -41,6 +42,7 @@ protected:
     std::unique_ptr<Engine::HeadlessApplication> app;
     std::unique_ptr<TranslationService> service;
     std::vector<std::string> raised;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(TranslationServiceTest, StartLanguageIsTheStoredOneThenTheDevicesThenEnglish) {

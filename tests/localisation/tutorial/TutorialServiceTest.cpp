@@ -111,8 +111,8 @@ protected:
         Engine::GameObject* o = world.CreateObject(name);
         o->AddComponent<Engine::CanvasGroup>();
         auto* window = o->AddComponent<Scripts::UI::Window>();
-        window->Opened.Add([this, name] { log.push_back("open " + name); });
-        window->Closed.Add([this, name] { log.push_back("close " + name); });
+        connections.Add(window->Opened, [this, name] { log.push_back("open " + name); });
+        connections.Add(window->Closed, [this, name] { log.push_back("close " + name); });
         return o;
     }
     void Step(int frames = 1) {
@@ -145,6 +145,7 @@ protected:
     Engine::Text* popUpLabel = nullptr;
     Engine::Button* finish = nullptr;
     std::vector<std::string> log;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(TutorialTest, StepsOfAStageShowAfterTheirDelaysAndFreezeTime) {

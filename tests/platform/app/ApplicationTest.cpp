@@ -57,8 +57,9 @@ TEST(HeadlessApplicationTest, ReportsItsLanguageAndVersion) {
 TEST(HeadlessApplicationTest, RecordsAcceptedUrlsAndQuit) {
     HeadlessApplication app;
     std::vector<std::string> events;
-    app.OnOpenUrl().Add([&](const std::string& url) { events.push_back("open " + url); });
-    app.OnQuit().Add([&] { events.push_back("quit"); });
+    Engine::Connections connections;
+    connections.Add(app.OnOpenUrl(), [&](const std::string& url) { events.push_back("open " + url); });
+    connections.Add(app.OnQuit(), [&] { events.push_back("quit"); });
 
     EXPECT_TRUE(app.OpenUrl("https://example.com/privacy"));
     EXPECT_FALSE(app.OpenUrl("file:///etc/passwd"));
@@ -103,7 +104,8 @@ protected:
 TEST_F(DesktopApplicationTest, PassesTheUrlAsOneArgumentThatNoShellSees) {
     DesktopApplication app(_opener.string());
     std::vector<std::string> opened;
-    app.OnOpenUrl().Add([&](const std::string& url) { opened.push_back(url); });
+    Engine::Connections connections;
+    connections.Add(app.OnOpenUrl(), [&](const std::string& url) { opened.push_back(url); });
     const std::string url =
         "https://example.com/a?b=1&c=$(touch${IFS}" + (_dir / "pwned").string() + ");d='e'|f`g`";
 
@@ -116,7 +118,8 @@ TEST_F(DesktopApplicationTest, PassesTheUrlAsOneArgumentThatNoShellSees) {
 TEST_F(DesktopApplicationTest, RefusedUrlOrMissingOpenerStartsNothing) {
     DesktopApplication app(_opener.string());
     int opened = 0;
-    app.OnOpenUrl().Add([&](const std::string&) { ++opened; });
+    Engine::Connections connections;
+    connections.Add(app.OnOpenUrl(), [&](const std::string&) { ++opened; });
     EXPECT_FALSE(app.OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(app.OpenUrl("--version"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -153,7 +156,8 @@ TEST_F(DesktopApplicationTest, LanguageComesFromTheLocaleEnvironment) {
 TEST_F(DesktopApplicationTest, QuitSetsTheFlagAndIsReported) {
     DesktopApplication app(_opener.string());
     int quits = 0;
-    app.OnQuit().Add([&] { ++quits; });
+    Engine::Connections connections;
+    connections.Add(app.OnQuit(), [&] { ++quits; });
     app.Quit();
     EXPECT_TRUE(app.IsQuitRequested());
     EXPECT_EQ(quits, 1);

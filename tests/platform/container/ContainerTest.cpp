@@ -152,14 +152,16 @@ public:
 class First final : public IFirst {
 public:
     void Construct(Ticker& t) {
-        t.tick.Add([] { g_ticks.push_back("first"); });
+        connections.Add(t.tick, [] { g_ticks.push_back("first"); });
     }
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 class Second final : public ISecond {
 public:
     void Construct(Ticker& t, IFirst&) {
-        t.tick.Add([] { g_ticks.push_back("second"); });
+        connections.Add(t.tick, [] { g_ticks.push_back("second"); });
     }
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 }  // namespace
 
@@ -180,8 +182,9 @@ namespace {
 class Later final : public ISecond {
 public:
     void Construct(Ticker& t) {
-        t.tick.Add([] { g_ticks.push_back("later"); });
+        connections.Add(t.tick, [] { g_ticks.push_back("later"); });
     }
+    Engine::Connections connections;
 };
 }  // namespace
 

@@ -34,11 +34,13 @@ TEST(HapticPatternTest, NamesAndNumbersMatchTheStoredValues) {
 }
 
 TEST(HapticsTest, HeadlessReportsGivenSupportAndRecordsEveryPlayInOrder) {
+    Engine::Connections connections;
     for (const bool supported : {true, false}) {
         Engine::HeadlessHaptics haptics(supported);
         EXPECT_EQ(haptics.IsSupported(), supported);
         std::vector<std::string> played;
-        haptics.OnPlayed().Add([&](HapticPattern p) { played.emplace_back(Engine::HapticPatternName(p)); });
+        connections.Add(haptics.OnPlayed(),
+                        [&](HapticPattern p) { played.emplace_back(Engine::HapticPatternName(p)); });
         haptics.Play(HapticPattern::Success);
         haptics.Play(HapticPattern::LightImpact);
         haptics.Play(HapticPattern::Success);
@@ -50,7 +52,8 @@ TEST(HapticsTest, DesktopIsUnsupportedButStillReportsPlays) {
     Engine::DesktopHaptics haptics;
     EXPECT_FALSE(haptics.IsSupported());
     int plays = 0;
-    haptics.OnPlayed().Add([&](HapticPattern) { ++plays; });
+    Engine::Connections connections;
+    connections.Add(haptics.OnPlayed(), [&](HapticPattern) { ++plays; });
     haptics.Play(HapticPattern::Failure);
     EXPECT_EQ(plays, 1);
 }

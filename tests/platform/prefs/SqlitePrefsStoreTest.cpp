@@ -183,7 +183,8 @@ TEST_F(SqlitePrefsStoreTest, ListAllGivesEveryKeySortedWithTypeAndValue) {
 TEST_F(SqlitePrefsStoreTest, WriteObserverSeesEveryWriteAfterItIsStored) {
     SqlitePrefsStore store(":memory:");
     std::vector<std::string> seen;
-    store.OnWritten().Add([&](const PrefEntry& entry) {
+    Engine::Connections connections;
+    connections.Add(store.OnWritten(), [&](const PrefEntry& entry) {
         // The value is already readable when the observer runs.
         EXPECT_TRUE(store.HasKey(entry.key));
         seen.push_back(entry.key + "=" + entry.text + (entry.type == PrefType::Int ? ":int" : ":string"));
@@ -287,7 +288,8 @@ TEST_F(SqlitePrefsStoreTest, WriteRefusedByALockedFileIsKeptAndSavedLater) {
     Engine::Log::SetEcho(false);
     SqlitePrefsStore store(path);
     int notices = 0;
-    store.OnSaveFailed().Add([&](const std::string&) { ++notices; });
+    Engine::Connections connections;
+    connections.Add(store.OnSaveFailed(), [&](const std::string&) { ++notices; });
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);

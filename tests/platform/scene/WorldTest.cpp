@@ -174,7 +174,7 @@ public:
 
 protected:
     void Awake() override {
-        connection = ScopedConnection(announcer->changed, announcer->changed.Add([] {}));
+        connection = announcer->changed.Add([] {});
     }
 };
 }  // namespace

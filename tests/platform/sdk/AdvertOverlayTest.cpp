@@ -26,11 +26,11 @@ protected:
         LocalSdk::Reset();
         config.interstitialDuration = 1.0f;
         LocalSdk::Configure(&config);
-        world.inputPhase.Add([] { LocalSdk::Advance(kFrame); });
+        connections.Add(world.inputPhase, [] { LocalSdk::Advance(kFrame); });
         GameObject* game = MakeCanvas("Game");
         GameObject* b = MakeElement("Play", game, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
         b->AddComponent<Image>();
-        b->AddComponent<Button>()->onClick.Add([this] { ++clicks; });
+        connections.Add(b->AddComponent<Button>()->onClick, [this] { ++clicks; });
         overlay = AdvertOverlay::Create(world);
         Frame(false, {540, 960});
     }
@@ -46,6 +46,7 @@ protected:
     LocalSdkConfig config;
     AdvertOverlay* overlay = nullptr;
     int clicks = 0;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(AdvertOverlayTest, ScreenTapsReachTheGameWithoutAdverts) {
@@ -77,7 +78,8 @@ TEST_F(AdvertOverlayTest, InterstitialBlocksTapsWhileItStandsAndCountsDown) {
 
 TEST_F(AdvertOverlayTest, InterstitialAskedForDuringTheFrameStandsBeforeTheNextTap) {
     // Asked for mid-frame (as a stage end does from an update), then tapped on the very next frame.
-    world.tweenPhase.Add([this] {
+    Engine::Connections watched;
+    watched.Add(world.tweenPhase, [this] {
         if (world.time().frameCount == 5)
             QuorInterstitials::Show("Inter_StageFinished", [] {});
     });

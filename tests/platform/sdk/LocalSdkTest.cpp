@@ -55,7 +55,8 @@ TEST_F(LocalSdkTest, RemoteFetchCompletesAfterItsDelayWithItsValues) {
     config.remoteFetchDelay = 0.5f;
     config.remoteValues = {{"A", "true"}};
     int raised = 0;
-    QuorAnalytics::OnRemoteFetchCompletedEvent.Add([&](bool) { ++raised; });
+    Engine::Connections connections;
+    connections.Add(QuorAnalytics::OnRemoteFetchCompletedEvent, [&](bool) { ++raised; });
     LocalSdk::Configure(&config);
 
     LocalSdk::Advance(0.4);
@@ -94,13 +95,14 @@ TEST_F(LocalSdkTest, InterstitialContinuesAfterItsDurationWithPauseAroundIt) {
         {0.0f, true, {}},
         {2.0f, false, {true}},
     };
+    Engine::Connections connections;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.duration);
         LocalSdk::Reset();
         config.interstitialDuration = c.duration;
         LocalSdk::Configure(&config);
         std::vector<bool> pauses;
-        QuorCore::PauseGameMusicEvent.Add([&](bool p) { pauses.push_back(p); });
+        connections.Add(QuorCore::PauseGameMusicEvent, [&](bool p) { pauses.push_back(p); });
         int continued = 0;
         EXPECT_TRUE(QuorInterstitials::Show("Inter_StageFinished", [&] { ++continued; }));
         EXPECT_EQ(continued, c.continuedAtOnce ? 1 : 0);
@@ -136,7 +138,8 @@ TEST_F(LocalSdkTest, ThrowingInterstitialNeverContinuesNorPauses) {
     config.interstitialDuration = 1.0f;
     LocalSdk::Configure(&config);
     int pauses = 0;
-    QuorCore::PauseGameMusicEvent.Add([&](bool) { ++pauses; });
+    Engine::Connections connections;
+    connections.Add(QuorCore::PauseGameMusicEvent, [&](bool) { ++pauses; });
     int continued = 0;
     EXPECT_THROW(QuorInterstitials::Show("Inter_StageFinished", [&] { ++continued; }), std::runtime_error);
     LocalSdk::Advance(2.0);
@@ -147,7 +150,8 @@ TEST_F(LocalSdkTest, ThrowingInterstitialNeverContinuesNorPauses) {
 
 TEST_F(LocalSdkTest, RewardedReadinessComesFromConfigAndRaisesOnChangeOnly) {
     std::vector<bool> events;
-    QuorRewardedAds::ReadyEvent.Add([&](bool r) { events.push_back(r); });
+    Engine::Connections connections;
+    connections.Add(QuorRewardedAds::ReadyEvent, [&](bool r) { events.push_back(r); });
     config.rewardedReady = true;
     LocalSdk::Configure(&config);
     EXPECT_TRUE(QuorRewardedAds::IsReady());

@@ -32,10 +32,11 @@ protected:
         GameObject* o = MakeBox(name, parent, centre, {200, 200});
         o->AddComponent<Image>();
         auto* b = o->AddComponent<Button>();
-        b->onClick.Add([this, name] { clicks.push_back(name); });
+        connections.Add(b->onClick, [this, name] { clicks.push_back(name); });
         return b;
     }
     std::vector<std::string> clicks;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(EventSystemTest, TapGoesToTheTopmostButtonByCanvasOrderAndSiblingOrder) {

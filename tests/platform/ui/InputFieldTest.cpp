@@ -28,8 +28,8 @@ protected:
         field->textComponent = textObject->AddComponent<Text>();
         field->placeholder = placeholderObject->AddComponent<Text>();
         field->placeholder->text = "Type here";
-        field->onValueChanged.Add([this](const std::string& s) { changes.push_back(s); });
-        field->onEndEdit.Add([this](const std::string& s) { ends.push_back(s); });
+        connections.Add(field->onValueChanged, [this](const std::string& s) { changes.push_back(s); });
+        connections.Add(field->onEndEdit, [this](const std::string& s) { ends.push_back(s); });
         Frame(false, {0, 0});
     }
     // One frame typing text and pressing keys, pointer up.
@@ -45,6 +45,7 @@ protected:
     InputField* field = nullptr;
     std::vector<std::string> changes;
     std::vector<std::string> ends;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(InputFieldTest, TypingNeedsFocusFromATap) {

@@ -64,7 +64,8 @@ TEST_F(UiDataTest, SceneOfUiComponentsLoadsAndTakesTaps) {
     EXPECT_EQ(field->characterLimit, 8);
 
     int clicks = 0;
-    button->onClick.Add([&clicks] { ++clicks; });
+    Engine::Connections connections;
+    connections.Add(button->onClick, [&clicks] { ++clicks; });
     const auto centre = UiQueries::GetScreenCenter(*start);
     ASSERT_TRUE(centre.has_value());
     EXPECT_NEAR(centre->x, 540.0f, 1e-3f);

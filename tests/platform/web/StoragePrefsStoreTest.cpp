@@ -88,7 +88,8 @@ TEST(StoragePrefsStore, RaisesEveryWriteWithTheStoredValue) {
     MemoryWebStorage items;
     auto store = Open(items);
     std::vector<std::string> seen;
-    store->OnWritten().Add([&](const PrefEntry& e) { seen.push_back(e.key + "=" + e.text); });
+    Engine::Connections connections;
+    connections.Add(store->OnWritten(), [&](const PrefEntry& e) { seen.push_back(e.key + "=" + e.text); });
     store->SetInt("Gold", 30);
     store->SetString("LANG", "fr");
     EXPECT_EQ(seen, (std::vector<std::string>{"Gold=30", "LANG=fr"}));

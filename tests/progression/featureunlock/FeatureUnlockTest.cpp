@@ -54,7 +54,7 @@ protected:
         view->_featureNameLabel = label;
         view->_featureImage = image;
         o->AttachComponent(std::unique_ptr<Engine::Component>(view));
-        window->Opened.Add([this] { opened.push_back(stagesService->CurrentStageId()); });
+        connections.Add(window->Opened, [this] { opened.push_back(stagesService->CurrentStageId()); });
     }
 
     Scripts::FeatureUnlock::FeaturesUnlockConfig config;
@@ -63,6 +63,7 @@ protected:
     Engine::Text* label = nullptr;
     Engine::Image* image = nullptr;
     std::vector<int> opened;  // stage ids at which the window opened
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(FeatureUnlockTest, PreviousAndNextMilestoneOfAStage) {

@@ -20,8 +20,10 @@ class GoldServiceTest : public ProgressionFixture {
 protected:
     // Every balance and earned event, as text, in the order raised.
     void Record() {
-        gold->OnGoldAmountChanged().Add([this](int v) { events.push_back("amount " + std::to_string(v)); });
-        gold->OnGoldEarned().Add([this](int v) { events.push_back("earned " + std::to_string(v)); });
+        connections.Add(gold->OnGoldAmountChanged(),
+                        [this](int v) { events.push_back("amount " + std::to_string(v)); });
+        connections.Add(gold->OnGoldEarned(),
+                        [this](int v) { events.push_back("earned " + std::to_string(v)); });
     }
     std::optional<int> Stored() {
         if (!prefs().HasKey("Gold_Amount"))
@@ -29,6 +31,7 @@ protected:
         return prefs().GetInt("Gold_Amount", 0);
     }
     std::vector<std::string> events;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(GoldServiceTest, StagePayoutsByResultAndStartingBalance) {
@@ -85,7 +88,8 @@ TEST_F(GoldServiceTest, ConstructionRaisesTheBalanceOnce) {
     int raised = 0;
     int seen = -1;
     Scripts::Gold::GoldService second;
-    second.OnGoldAmountChanged().Add([&](int v) {
+    Engine::Connections watched;
+    watched.Add(second.OnGoldAmountChanged(), [&](int v) {
         ++raised;
         seen = v;
     });

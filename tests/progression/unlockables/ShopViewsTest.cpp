@@ -160,7 +160,8 @@ TEST_F(ShopViewsTest, ClickingTheActiveTabRestartsNoFade) {
     page->AddComponent<Scripts::Unlockables::UnlockableTabView>();
     tabs->AddComponent<Scripts::Unlockables::UnlockableTabsView>();
     int opens = 0;
-    pageWindow->Opened.Add([&opens] { ++opens; });
+    Engine::Connections connections;
+    connections.Add(pageWindow->Opened, [&opens] { ++opens; });
     Step();  // first frame: the one tab becomes active
     EXPECT_EQ(opens, 1);
     EXPECT_EQ(active->alpha, 1.0f);

@@ -29,14 +29,16 @@ protected:
             AddItems({"a", "b", "c", "d"});
         Compose(true);
         events.clear();
-        unlockables->OnItemSelected().Add(
-            [this](const UnlockableConfig& i) { events.push_back("selected " + i.id); });
-        unlockables->OnItemUnlocked().Add(
-            [this](const UnlockableConfig& i) { events.push_back("unlocked " + i.id); });
-        gold->OnGoldAmountChanged().Add([this](int v) { events.push_back("gold " + std::to_string(v)); });
+        connections.Add(unlockables->OnItemSelected(),
+                        [this](const UnlockableConfig& i) { events.push_back("selected " + i.id); });
+        connections.Add(unlockables->OnItemUnlocked(),
+                        [this](const UnlockableConfig& i) { events.push_back("unlocked " + i.id); });
+        connections.Add(gold->OnGoldAmountChanged(),
+                        [this](int v) { events.push_back("gold " + std::to_string(v)); });
     }
     std::string Stored() { return prefs().GetString("UnlockedItems", "<absent>"); }
     std::vector<std::string> events;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(UnlockablesServiceTest, StoredValueLoadsPieceByPieceAndTheDefaultIsAlwaysOwned) {

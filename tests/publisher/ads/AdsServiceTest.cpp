@@ -27,10 +27,10 @@ protected:
         service = std::make_unique<AdsService>();
         AdsService& ads = *service;
         ads.Construct(stages);
-        ads.OnInterstitialImpression().Add(
-            [this](const std::string& l) { events.push_back("impression:" + l); });
-        ads.OnInterstitialCompleted().Add(
-            [this](const std::string& l) { events.push_back("completed:" + l); });
+        connections.Add(ads.OnInterstitialImpression(),
+                        [this](const std::string& l) { events.push_back("impression:" + l); });
+        connections.Add(ads.OnInterstitialCompleted(),
+                        [this](const std::string& l) { events.push_back("completed:" + l); });
     }
 
     Engine::Quor::LocalSdkConfig sdkConfig;
@@ -38,6 +38,7 @@ protected:
     std::unique_ptr<AdsService> service;
     std::vector<std::string> events;
     TestSupport::LogCapture log;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 }  // namespace

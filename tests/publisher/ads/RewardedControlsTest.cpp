@@ -28,17 +28,15 @@ protected:
     void SetUp() override {
         LocalSdk::Reset();
         Engine::PlayerPrefs::SetStore(&store);
-        RewardedVideoButton::RewardedLocation().Add([this](RewardedVideoType t, bool a) {
+        connections.Add(RewardedVideoButton::RewardedLocation(), [this](RewardedVideoType t, bool a) {
             buttonOffers.push_back({t, a});
         });
-        RewardedVideoCanvasGroup::RewardedLocation().Add([this](RewardedVideoType t, bool a) {
+        connections.Add(RewardedVideoCanvasGroup::RewardedLocation(), [this](RewardedVideoType t, bool a) {
             groupOffers.push_back({t, a});
         });
     }
     void TearDown() override {
         world.Clear();
-        RewardedVideoButton::RewardedLocation().Clear();
-        RewardedVideoCanvasGroup::RewardedLocation().Clear();
         LocalSdk::Reset();
         Engine::PlayerPrefs::SetStore(nullptr);
     }
@@ -83,6 +81,7 @@ protected:
     RewardedVideoCanvasGroup* rewardedGroup = nullptr;
     std::vector<Offer> buttonOffers;
     std::vector<Offer> groupOffers;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(RewardedControlsTest, ButtonFollowsTheSdkAtEachOpening) {

@@ -36,22 +36,20 @@ protected:
     void SetUp() override {
         LocalSdk::Reset();
         LocalSdk::Configure(nullptr);
-        LocalSdk::EventLogged().Add([this](const std::string& name, const Engine::Quor::AnalyticsParams& p) {
-            sent.push_back(Describe(name, p));
-        });
+        connections.Add(LocalSdk::EventLogged(),
+                        [this](const std::string& name, const Engine::Quor::AnalyticsParams& p) {
+                            sent.push_back(Describe(name, p));
+                        });
         ads.Construct(stages);
         analytics.Construct(stages, ads);
     }
-    void TearDown() override {
-        Ads::RewardedLocationEvents::ButtonRewardedLocation().Clear();
-        Ads::RewardedLocationEvents::CanvasGroupRewardedLocation().Clear();
-        LocalSdk::Reset();
-    }
+    void TearDown() override { LocalSdk::Reset(); }
 
     TestSupport::FakeStagesService stages;
     Ads::AdsService ads;
     Analytics::AnalyticsService analytics;
     std::vector<std::string> sent;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 }  // namespace
@@ -86,10 +84,12 @@ TEST_F(AnalyticsServiceTest, EventsIgnoreTheIdTheyCarryAndStartAtZeroBeforeAnySp
 
 TEST_F(AnalyticsServiceTest, RewardedMomentsSendTheirTypeAndAvailability) {
     stages.SpawnCurrentStage();
-    Ads::RewardedLocationEvents::ButtonRewardedLocation().Raise(Ads::RewardedVideoType::MultiplyGold, false);
-    Ads::RewardedLocationEvents::CanvasGroupRewardedLocation().Raise(Ads::RewardedVideoType::None, true);
-    ads.OnRewardedVideoImpression().Raise(Ads::RewardedVideoType::MultiplyGold);
-    ads.OnRewardedVideoCompleted().Raise(Ads::RewardedVideoType::MultiplyGold);
+    Ads::RewardedLocationEvents::RaiseButtonRewardedLocation(Ads::RewardedVideoType::MultiplyGold, false);
+    Ads::RewardedLocationEvents::RaiseCanvasGroupRewardedLocation(Ads::RewardedVideoType::None, true);
+    // A ready video that the SDK plays to its end: its impression, then its completion.
+    LocalSdk::SetRewardedReady(true);
+    ASSERT_TRUE(ads.ShowRewardedVideo(Ads::RewardedVideoType::MultiplyGold));
+    LocalSdk::Advance(60.0);
     EXPECT_EQ(
         sent,
         (std::vector<std::string>{

@@ -29,8 +29,7 @@ protected:
         Engine::PlayerPrefs::SetStore(&store);
         LocalSdk::Reset();
         KestRemoteConfigEvents::Reset();
-        KestRemoteConfigEvents::RemoteConfigLoaded().Clear();
-        KestRemoteConfigController::RemoteConfigLoaded().Add([this](bool v) {
+        connections.Add(KestRemoteConfigController::RemoteConfigLoaded(), [this](bool v) {
             raised.push_back(v);
             raisedAtFrame.push_back(world.time().frameCount);
         });
@@ -39,7 +38,6 @@ protected:
     }
     void TearDown() override {
         world.Clear();
-        KestRemoteConfigEvents::RemoteConfigLoaded().Clear();
         KestRemoteConfigEvents::Reset();
         LocalSdk::Reset();
         Engine::PlayerPrefs::SetStore(nullptr);
@@ -74,6 +72,7 @@ protected:
     TestSupport::LogCapture log;
     std::vector<bool> raised;
     std::vector<int> raisedAtFrame;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 }  // namespace

@@ -22,8 +22,8 @@ public:
     bool OpenUrl(const std::string&) override { return false; }
     void Quit() override {}
     bool IsQuitRequested() const override { return false; }
-    Engine::Event<const std::string&>& OnOpenUrl() override { return _openUrl; }
-    Engine::Event<>& OnQuit() override { return _quit; }
+    Engine::EventView<const std::string&> OnOpenUrl() override { return _openUrl; }
+    Engine::EventView<> OnQuit() override { return _quit; }
 
 private:
     std::string _version;

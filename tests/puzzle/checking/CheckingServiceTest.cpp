@@ -26,11 +26,13 @@ public:
         stage.rings.push_back({Slots({9}), 0.0f, nullptr, 10});
         w.platformConfig.showDistance = 1000.0f;
         w.checkingConfig.collisionDistance = 1.0f;
+        w.announcedCollecting = true;
         w.RegisterCore();
         w.BindPuzzle(checkingFirst);
         w.Compose();
         checking = &static_cast<Checking::CheckingService&>(w.Get<Checking::ICheckingService>());
-        w.Stages().OnStageFinished().Add([this](int, bool success) { results.push_back(success); });
+        connections.Add(w.Stages().OnStageFinished(),
+                        [this](int, bool success) { results.push_back(success); });
         w.Step();
     }
     void Play() {
@@ -40,6 +42,7 @@ public:
     PuzzleWorld w;
     Checking::CheckingService* checking = nullptr;
     std::vector<bool> results;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 class CheckingFixture : public ::testing::Test, public Stage {};
@@ -111,7 +114,7 @@ TEST_F(CheckingFixture, FullHoldersWithNothingToClearLoseEvenOutsidePlay) {
     w.PutTile(0, "A");
     w.PutTile(1, "B");
     Tile::TileView& last = w.PutTile(2, "C");
-    w.Get<Collecting::ICollectingService>().OnCollected().Raise(last);
+    w.AnnounceCollected(last);
     EXPECT_EQ(w.ball->kills, 1);
     EXPECT_EQ(results, std::vector<bool>{false});
 }
@@ -121,7 +124,7 @@ TEST_F(CheckingFixture, FullHoldersWithAGroupPlayOn) {
     w.PutTile(0, "A");
     w.PutTile(1, "A");
     Tile::TileView& last = w.PutTile(2, "A");
-    w.Get<Collecting::ICollectingService>().OnCollected().Raise(last);
+    w.AnnounceCollected(last);
     EXPECT_EQ(w.ball->kills, 0);
     EXPECT_TRUE(results.empty());
 }
@@ -136,7 +139,7 @@ TEST_F(CheckingFixture, ARowCompletedOnlyByRegroupingLivesWhenSortingRunsFirst) 
         f.w.PutTile(2, "B");
         f.w.PutTile(3, "B");
         Tile::TileView& last = f.w.PutTile(4, "A");
-        f.w.Get<Collecting::ICollectingService>().OnCollected().Raise(last);
+        f.w.AnnounceCollected(last);
         EXPECT_EQ(f.w.HolderIds(), "AAABB");
         EXPECT_EQ(f.results.empty(), !checkingFirst) << (checkingFirst ? "checking first" : "sorting first");
     }

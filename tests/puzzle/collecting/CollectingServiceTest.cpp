@@ -20,7 +20,7 @@ protected:
         w.BindPuzzle();
         w.Compose();
         collecting = &w.Get<Collecting::ICollectingService>();
-        collecting->OnCollected().Add([this](Tile::TileView& t) { log.push_back(t.GetId()); });
+        connections.Add(collecting->OnCollected(), [this](Tile::TileView& t) { log.push_back(t.GetId()); });
         w.Step();
         tiles = &w.Get<Tile::ITileService>().AllTiles();
     }
@@ -28,6 +28,7 @@ protected:
     Collecting::ICollectingService* collecting = nullptr;
     const std::vector<Engine::Handle<Tile::TileView>>* tiles = nullptr;
     std::vector<std::string> log;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(CollectingFixture, ReachIsInclusiveOfTheSquaredDistance) {

@@ -17,6 +17,7 @@ protected:
         w.Kind("A").material = &materialA;
         materialA.color = {0.1f, 0.2f, 0.3f, 1.0f};
         stage.goals = {{5, &w.Kind("A")}, {2, &w.Kind("A")}, {1, &w.Kind("B")}};
+        w.announcedCollecting = true;
         w.RegisterCore();
         w.BindPuzzle();
         w.Compose();
@@ -25,7 +26,7 @@ protected:
     void Collect(const std::string& id) {
         Tile::TileView* tile = w.tilesConfig.prefab.Instantiate({0, 0, 0}, Engine::Quaternion::Identity());
         tile->Initialize(w.tilesConfig, w.Kind(id));
-        w.Get<Collecting::ICollectingService>().OnCollected().Raise(*tile);
+        w.AnnounceCollected(*tile);
     }
     std::string Shown() {
         std::string out;

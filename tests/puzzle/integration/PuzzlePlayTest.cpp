@@ -49,12 +49,14 @@ public:
         w.RegisterCore();
         w.BindShippedPuzzle();
         w.Compose();
-        w.Get<Collecting::ICollectingService>().OnCollected().Add(
-            [this](Tile::TileView& t) { log.push_back("collected " + t.GetId()); });
-        w.Get<Matching::IMatchingService>().OnGroupCleared().Add(
+        connections.Add(w.Get<Collecting::ICollectingService>().OnCollected(),
+                        [this](Tile::TileView& t) { log.push_back("collected " + t.GetId()); });
+        connections.Add(
+            w.Get<Matching::IMatchingService>().OnGroupCleared(),
             [this](const std::string& id, const std::vector<int>&) { log.push_back("cleared " + id); });
-        w.Get<Checking::ICheckingService>().OnBallKilled().Add([this] { log.push_back("ballKilled"); });
-        w.Stages().OnStageFinished().Add([this](int, bool success) {
+        connections.Add(w.Get<Checking::ICheckingService>().OnBallKilled(),
+                        [this] { log.push_back("ballKilled"); });
+        connections.Add(w.Stages().OnStageFinished(), [this](int, bool success) {
             log.push_back(success ? "won" : "lost");
             finished = true;
         });
@@ -131,6 +133,7 @@ public:
     bool finished = false;
     float z = 0.0f;
     float angle = 180.0f;  // the ball starts at the bottom
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST(PuzzlePlayTest, TheFirstStageIsLostRollingStraightAndWonSteering) {

@@ -17,6 +17,7 @@ public:
         w.matchingConfig.collectingCount = groupSize;
         w.holderConfig.snake = snake;
         w.holderConfig.snakeCount = static_cast<int>(pattern.size());
+        w.announcedCollecting = true;
         w.RegisterCore();
         w.BindPuzzle();
         w.Compose();
@@ -77,9 +78,10 @@ TEST_F(MatchingFixture, PassClearsTheFirstGroupOfEveryIdAndAnnouncesOnce) {
     Compose("AAAABBB.");
     int finished = 0, collected = 0;
     std::vector<std::string> cleared;
-    matching->OnFinished().Add([&] { ++finished; });
-    matching->OnCollected().Add([&] { ++collected; });
-    matching->OnGroupCleared().Add([&](const std::string& id, const std::vector<int>& holders) {
+    Engine::Connections connections;
+    connections.Add(matching->OnFinished(), [&] { ++finished; });
+    connections.Add(matching->OnCollected(), [&] { ++collected; });
+    connections.Add(matching->OnGroupCleared(), [&](const std::string& id, const std::vector<int>& holders) {
         std::string s = id + ":";
         for (int h : holders)
             s += std::to_string(h);
@@ -138,13 +140,13 @@ TEST_F(MatchingFixture, GroupEndsSlideOntoItsMiddleWhichGetsTheEffect) {
 TEST_F(MatchingFixture, PassRunsTheTileDurationAfterTheLatestCollection) {
     Compose("AA....");
     auto& service = *static_cast<Matching::MatchingService*>(matching);
-    auto& collecting = w.Get<Collecting::ICollectingService>();
     int collected = 0;
-    matching->OnCollected().Add([&] { ++collected; });
+    Engine::Connections connections;
+    connections.Add(matching->OnCollected(), [&] { ++collected; });
     Tile::TileView& third = w.PutTile(2, "A");
-    collecting.OnCollected().Raise(third);
+    w.AnnounceCollected(third);
     w.Step(20);
-    collecting.OnCollected().Raise(third);  // restarts the 0.5 s wait
+    w.AnnounceCollected(third);  // restarts the 0.5 s wait
     w.Step(25);
     EXPECT_TRUE(service.IsWaitingToCollect());
     EXPECT_EQ(collected, 0);
@@ -157,8 +159,9 @@ TEST_F(MatchingFixture, PassRunsTheTileDurationAfterTheLatestCollection) {
 TEST_F(MatchingFixture, PassWithoutGroupsDoesNothing) {
     Compose("ABAB");
     int events = 0;
-    matching->OnFinished().Add([&] { ++events; });
-    matching->OnCollected().Add([&] { ++events; });
+    Engine::Connections connections;
+    connections.Add(matching->OnFinished(), [&] { ++events; });
+    connections.Add(matching->OnCollected(), [&] { ++events; });
     static_cast<Matching::MatchingService*>(matching)->CollectHolders();
     w.Step(60);
     EXPECT_EQ(events, 0);

@@ -40,7 +40,8 @@ TEST_F(PlatformFixture, RingsStandOneSpacingApartAndSlotsSettleOnTheWallAfterSho
     Compose();
     int setupRings = 0;
     std::size_t ringsAtSetup = 0;
-    rings->OnSetupRings().Add([&] {
+    Engine::Connections connections;
+    connections.Add(rings->OnSetupRings(), [&] {
         ++setupRings;
         ringsAtSetup = rings->RingsToData().size();
     });
@@ -149,7 +150,8 @@ TEST_F(PlatformFixture, AStageWithoutRingsStillAnnouncesItsRings) {
     w.AddStage();
     Compose();
     int setupRings = 0;
-    rings->OnSetupRings().Add([&] { ++setupRings; });
+    Engine::Connections connections;
+    connections.Add(rings->OnSetupRings(), [&] { ++setupRings; });
     w.Step(3);
     EXPECT_EQ(setupRings, 1);
     EXPECT_TRUE(rings->RingsToData().empty());

@@ -27,6 +27,7 @@
 #include "puzzle/platform/PlatformInstaller.h"
 #include "puzzle/tile/TileInstaller.h"
 #include "tests/frame/fixture/ShippedCoreFixture.h"
+#include "tests/puzzle/support/AnnouncedCollectingService.h"
 #include "tools/ToolsTypes.h"
 
 namespace PuzzleTest {
@@ -179,9 +180,17 @@ void PuzzleWorld::BindPuzzle(bool checkingFirst) {
         container.RegisterInstance<Checking::CheckingConfig>(&checkingConfig);
         container.Bind<Checking::ICheckingService, Checking::CheckingService>(Engine::Creation::Eager);
     }
-    for (const std::string& name : ShippedCore::InShippedOrder(kPuzzleInstallers))
-        if (!checkingFirst || name != "CheckingInstaller")
-            installers.at(name)->InstallBindings(container);
+    for (const std::string& name : ShippedCore::InShippedOrder(kPuzzleInstallers)) {
+        if (checkingFirst && name == "CheckingInstaller")
+            continue;
+        if (announcedCollecting && name == "CollectingInstaller") {
+            // In the collecting service's place: one the test announces tiles through.
+            container.RegisterInstance<Collecting::CollectingConfig>(&collectingConfig);
+            container.Bind<Collecting::ICollectingService, AnnouncedCollectingService>(Engine::Creation::Eager);
+            continue;
+        }
+        installers.at(name)->InstallBindings(container);
+    }
 }
 
 void PuzzleWorld::BindShippedPuzzle() {
@@ -204,6 +213,14 @@ Scripts::Tile::TileView& PuzzleWorld::PutTile(int index, const std::string& id) 
     tile->transformCached->SetLocalPosition(Engine::Vector3::Zero());
     holder.tile = tile;
     return *tile;
+}
+
+void PuzzleWorld::AnnounceCollected(Scripts::Tile::TileView& tile) {
+    auto* collecting =
+        dynamic_cast<AnnouncedCollectingService*>(&Get<Scripts::Collecting::ICollectingService>());
+    if (!collecting)
+        throw std::logic_error("AnnounceCollected needs announcedCollecting set before BindPuzzle");
+    collecting->Announce(tile);
 }
 
 std::string PuzzleWorld::HolderIds() {

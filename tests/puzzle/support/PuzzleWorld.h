@@ -98,6 +98,10 @@ public:
     // Registers every puzzle config and binds the services in the core scene's order; with
     // checkingFirst the stage check is installed before holder sorting.
     void BindPuzzle(bool checkingFirst = false);
+    // Set before BindPuzzle: collecting picks nothing up, the test announces collections instead.
+    bool announcedCollecting = false;
+    // Announces a tile the test has put into a holder (needs announcedCollecting).
+    void AnnounceCollected(Scripts::Tile::TileView& tile);
     // The same with the shipped config assets (data/puzzle) in place of the defaults.
     void BindShippedPuzzle();
     void Compose() { container.CreateEagerServices(); }

@@ -59,7 +59,8 @@ TEST_F(TileFixture, StageWithoutTileKindsHasNoTilesButStillAnnouncesThem) {
     stage.rings.push_back({{}, 0.0f, nullptr, 10});
     Compose();
     int setups = 0;
-    tiles->OnSetupTiles().Add([&] { ++setups; });
+    Engine::Connections connections;
+    connections.Add(tiles->OnSetupTiles(), [&] { ++setups; });
     w.Step();
     EXPECT_EQ(setups, 1);
     EXPECT_TRUE(tiles->AllTiles().empty());

@@ -25,8 +25,8 @@ protected:
         object = Make("Panel");
         group = object->AddComponent<CanvasGroup>();
         window = object->AddComponent<Window>();
-        window->Opened.Add([this] { events += window->IsOpened() ? "O" : "o"; });
-        window->Closed.Add([this] { events += window->IsOpened() ? "c" : "C"; });
+        connections.Add(window->Opened, [this] { events += window->IsOpened() ? "O" : "o"; });
+        connections.Add(window->Closed, [this] { events += window->IsOpened() ? "c" : "C"; });
     }
 
     Window* MakeWindow(const char* name) {
@@ -39,6 +39,7 @@ protected:
     CanvasGroup* group = nullptr;
     Window* window = nullptr;
     std::string events;  // O/C: opened/closed seen with the new state; o/c with the old one
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(WindowTest, OpenFadesInOverAThirdOfASecondOfRealTimeEvenWhenTheGameIsFrozen) {
@@ -159,7 +160,8 @@ TEST_F(WindowTest, PopUpsStackInOpenOrderAndLeaveTheStackWhenClosedOrDestroyed) 
 TEST_F(WindowTest, HudHiddenIsReadEveryFrameAndHidesWithoutTakingInputAway) {
     Engine::Button* button = MakeButton("Button", object);
     int clicks = 0;
-    button->onClick.Add([&] { ++clicks; });
+    Engine::Connections watched;
+    watched.Add(button->onClick, [&] { ++clicks; });
     window->Open();
     Frames(30);
     Engine::PlayerPrefs::SetInt("HUD_Hidden", 1);
@@ -182,7 +184,8 @@ TEST_F(WindowTest, OpenOnStartFadesInFromItsFirstFrameWithoutRaising) {
     auto* w = o->AddComponent<Window>();
     w->openOnStart = true;
     int opened = 0;
-    w->Opened.Add([&] { ++opened; });
+    Engine::Connections watched;
+    watched.Add(w->Opened, [&] { ++opened; });
     world.EndBuild(*o);
     EXPECT_TRUE(w->IsOpened());
     Frames(10);

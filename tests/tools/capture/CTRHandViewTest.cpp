@@ -38,7 +38,7 @@ protected:
         behindRect->anchorMax = {1, 1};
         behindRect->sizeDelta = {0, 0};
         behind->AddComponent<Image>();
-        behind->AddComponent<Button>()->onClick.Add([this] { ++clicksBehind; });
+        connections.Add(behind->AddComponent<Button>()->onClick, [this] { ++clicksBehind; });
 
         overlay = world.CreateObject("Capture");
         overlay->AddComponent<Canvas>()->sortingOrder = 200;
@@ -79,6 +79,7 @@ protected:
     CanvasGroup* group = nullptr;
     Image* image = nullptr;
     int clicksBehind = 0;
+    Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 
 TEST_F(CTRHandViewTest, FirstFrameSetsTheLookAndLetsTouchesThrough) {

@@ -69,12 +69,13 @@ TEST_F(GameScreensTest, ScreensFollowTheStageCycle) {
     Window* hud = MakeScreen<UI::GameplayWindow>("Hud");
     Window* result = MakeScreen<UI::StageFinishedWindow>("Result");
     std::string log;
-    menu->Opened.Add([&] { log += "M+"; });
-    menu->Closed.Add([&] { log += "M-"; });
-    hud->Opened.Add([&] { log += "H+"; });
-    hud->Closed.Add([&] { log += "H-"; });
-    result->Opened.Add([&] { log += "R+"; });
-    result->Closed.Add([&] { log += "R-"; });
+    Engine::Connections connections;
+    connections.Add(menu->Opened, [&] { log += "M+"; });
+    connections.Add(menu->Closed, [&] { log += "M-"; });
+    connections.Add(hud->Opened, [&] { log += "H+"; });
+    connections.Add(hud->Closed, [&] { log += "H-"; });
+    connections.Add(result->Opened, [&] { log += "R+"; });
+    connections.Add(result->Closed, [&] { log += "R-"; });
 
     stages.Spawn(0);
     EXPECT_EQ(log, "M+R-");

@@ -21,7 +21,7 @@ using UI::Window;
 // Device keys pressed by the test.
 class FakePlayerControl final : public PlayerControl::IPlayerControlService {
 public:
-    Engine::Event<int>& OnPhysicalButtonPressed() override { return keys; }
+    Engine::EventView<int> OnPhysicalButtonPressed() override { return keys; }
     PlayerControl::PlayerControlDragModule& DragModule() override { throw std::logic_error("unused"); }
     PlayerControl::PlayerControlJoystickModule& JoystickModule() override {
         throw std::logic_error("unused");
@@ -105,7 +105,8 @@ TEST_F(SettingsAndQuitTest, BackKeyOnOpenSettingsClosesThemWithoutOpeningTheQuit
 
 TEST_F(SettingsAndQuitTest, PhysicalButtonIgnoresKeysWhileItsWindowIsClosedOrItIsDisabledOrTheKeyDiffers) {
     int clicks = 0;
-    close->onClick.Add([&] { ++clicks; });
+    Engine::Connections connections;
+    connections.Add(close->onClick, [&] { ++clicks; });
     auto* physical = close->gameObject().GetComponent<UI::PhysicalButton>();
     physical->OnButtonPressed(kEscape);  // window closed
     settings->Open();
@@ -122,7 +123,8 @@ TEST_F(SettingsAndQuitTest, PhysicalButtonIgnoresKeysWhileItsWindowIsClosedOrItI
 
 TEST_F(SettingsAndQuitTest, SettingsButtonsOpenTheWindowAndAskForAnInputBlockEachTime) {
     std::vector<bool> blocks;
-    auto id = UI::SettingsWindow::RequestInputBlock().Add([&](bool block) { blocks.push_back(block); });
+    Engine::ScopedConnection blockRequests =
+        UI::SettingsWindow::RequestInputBlock().Add([&](bool block) { blocks.push_back(block); });
     Engine::Button* open = MakeButton("Open", nullptr);
     open->gameObject().AddComponent<UI::SettingsOpenButton>();
     open->Click();
@@ -130,7 +132,7 @@ TEST_F(SettingsAndQuitTest, SettingsButtonsOpenTheWindowAndAskForAnInputBlockEac
     EXPECT_TRUE(settings->IsOpened());
     settings->Close();
     EXPECT_EQ(blocks, (std::vector<bool>{true, true, false}));
-    UI::SettingsWindow::RequestInputBlock().Remove(id);
+    blockRequests.Disconnect();
     // Destroyed windows stop answering the shared request.
     world.Destroy(settingsObject);
     Frames(1);
@@ -139,7 +141,8 @@ TEST_F(SettingsAndQuitTest, SettingsButtonsOpenTheWindowAndAskForAnInputBlockEac
 
 TEST_F(SettingsAndQuitTest, LinkButtonsOpenTheConfiguredPages) {
     std::vector<std::string> opened;
-    app.OnOpenUrl().Add([&](const std::string& url) { opened.push_back(url); });
+    Engine::Connections connections;
+    connections.Add(app.OnOpenUrl(), [&](const std::string& url) { opened.push_back(url); });
     settings->Open();
     Frames(30);
     privacy->Click();
