@@ -15,6 +15,8 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlHeaders.h"
+#include "platform/render/GlMeshBuffer.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ShaderSources.h"
@@ -27,14 +29,16 @@ namespace {
 constexpr float kLabelPixelSize = 64.0f;
 
 // Sprite fragment modes (see ShaderSources::SpriteFragment).
-constexpr float kModeImage = 0.0f;
 constexpr float kModeGlyph = 1.0f;
 constexpr float kModeDisc = 2.0f;
-
-// Floats per instance: model matrix (16) then colour (4).
-constexpr int kInstanceFloats = 20;
-// Floats per mesh vertex: position (3), normal (3), uv (2).
-constexpr int kMeshVertexFloats = 8;
+constexpr float kModePlain = 3.0f;
+// A picture: kModePicture + the batch's picture slot it samples.
+constexpr float kModePicture = 4.0f;
+// A sprite batch samples up to this many pictures, each on its own texture unit, and the glyph
+// atlas on the unit after them: text, plain quads, particles and a few different pictures
+// share one draw, and only a fifth picture, a change of clip or of space starts a new one.
+constexpr int kPictureSlots = 4;
+constexpr int kGlyphUnit = kPictureSlots;
 
 struct SpriteVertex {
     float x, y, z;
@@ -44,10 +48,7 @@ struct SpriteVertex {
 };
 
 struct GpuMesh {
-    GLuint vao = 0;
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
-    GLsizei indexCount = 0;
+    GlMeshBuffer buffer;
     std::uint32_t revision = 0;
 };
 
@@ -68,7 +69,8 @@ struct MeshBatch {
 struct SpriteBatch {
     std::uint32_t firstVertex;
     std::uint32_t vertexCount;
-    GLuint texture;
+    GLuint pictures[kPictureSlots];
+    int pictureCount;
     bool world;
     bool clipped;
     ScreenRect clip;
@@ -87,67 +89,33 @@ struct MeshProgram {
 
 struct SpriteProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, cameraPosition = -1, fogColor = -1, fogRange = -1;
+    GLint viewProjection = -1, pictures[kPictureSlots] = {-1, -1, -1, -1}, glyphs = -1, cameraPosition = -1,
+          fogColor = -1, fogRange = -1;
 };
 
-// Number of MaterialPattern values; mesh variants are indexed lit + 2 * textured + 4 * pattern.
+// Number of MaterialPattern values. Mesh variants are indexed by feature bits (below) plus
+// kPatternStep * pattern.
 constexpr int kPatternCount = 5;
-constexpr int kMeshVariants = 4 * kPatternCount;
+constexpr int kVariantLit = 1, kVariantTextured = 2, kVariantSpecular = 4, kVariantRim = 8,
+              kVariantEmission = 16;
+constexpr int kPatternStep = 32;
+constexpr int kMeshVariants = kPatternStep * kPatternCount;
 
 // A fog range no distance reaches: the shader's fog term is then 1 without a branch.
 constexpr float kNoFogStart = 1e30f;
 constexpr float kNoFogEnd = 2e30f;
 
+// The shader variant a material needs: terms that add nothing (a matte surface's highlight, a
+// zero rim or emission) are left out of its program rather than computed and multiplied by 0.
 int MeshVariant(const Material& material) {
     const int pattern = std::clamp(static_cast<int>(material.pattern), 0, kPatternCount - 1);
-    return (material.lit ? 1 : 0) + (material.texture.empty() ? 0 : 2) + 4 * pattern;
-}
-
-GLuint CompileShader(GLenum type, const char* body, const std::string& defines = {}) {
-    const std::string source = ShaderSources::WithHeader(body, ShaderSources::NativeDialect(), defines);
-    const GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "Renderer: shader does not compile:\n%s\n", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint LinkProgram(const char* vertexBody, const char* fragmentBody,
-                   const std::string& fragmentDefines = {}) {
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexBody);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentBody, fragmentDefines);
-    if (!vs || !fs) {
-        if (vs)
-            glDeleteShader(vs);
-        if (fs)
-            glDeleteShader(fs);
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        std::fprintf(stderr, "Renderer: program does not link:\n%s\n", log);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
+    const bool lit = material.lit;
+    const bool emits =
+        material.emission.r != 0.0f || material.emission.g != 0.0f || material.emission.b != 0.0f;
+    return (lit ? kVariantLit : 0) + (material.texture.empty() ? 0 : kVariantTextured) +
+           (lit && material.specular > 0.0f ? kVariantSpecular : 0) +
+           (lit && material.rim.a > 0.0f ? kVariantRim : 0) + (emits ? kVariantEmission : 0) +
+           kPatternStep * pattern;
 }
 
 // Grows buffer to hold bytes (in steps of doubling, so steady frames never reallocate) and
@@ -164,6 +132,19 @@ void UploadDynamic(GLenum target, GLuint buffer, std::size_t& capacity, const vo
 
 glm::vec3 ToGlm(const Vector3& v) {
     return {v.x, v.y, v.z};
+}
+
+bool SameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Materials that differ only in colour shade alike: the colour travels with each instance, so
+// their items can share one instanced draw.
+bool SameShading(const Material& a, const Material& b) {
+    return a.lit == b.lit && a.texture == b.texture && SameColor(a.emission, b.emission) &&
+           SameColor(a.rim, b.rim) && a.specular == b.specular && a.pattern == b.pattern &&
+           SameColor(a.patternColor, b.patternColor) && a.patternScale.x == b.patternScale.x &&
+           a.patternScale.y == b.patternScale.y;
 }
 
 bool IsTransparent(const DrawItem& item) {
@@ -198,6 +179,9 @@ struct GlRenderer::Impl {
     std::vector<std::uint32_t> opaqueOrder;
     std::vector<std::uint32_t> transparentOrder;
     std::vector<float> transparentDistance;
+    // Per item: the first material of the frame that shades like its own (see SameShading).
+    std::vector<const Material*> itemShading;
+    std::vector<std::pair<const Material*, const Material*>> shadingOf;
     std::vector<float> instanceData;
     std::vector<MeshBatch> meshBatches;
     std::vector<SpriteVertex> spriteVertices;
@@ -215,8 +199,11 @@ struct GlRenderer::Impl {
             return &p;
         if (p.failed)
             return nullptr;
-        p.id = LinkProgram(ShaderSources::MeshVertex(), ShaderSources::MeshFragment(),
-                           ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0, variant / 4));
+        p.id = GlProgram::Link(
+            ShaderSources::MeshVertex(), ShaderSources::MeshFragment(),
+            ShaderSources::MeshDefines((variant & kVariantLit) != 0, (variant & kVariantTextured) != 0,
+                                       variant / kPatternStep, (variant & kVariantSpecular) != 0,
+                                       (variant & kVariantRim) != 0, (variant & kVariantEmission) != 0));
         if (!p.id) {
             p.failed = true;
             return nullptr;
@@ -241,50 +228,10 @@ struct GlRenderer::Impl {
     const GpuMesh* Upload(const Mesh& mesh) {
         auto [it, inserted] = meshes.try_emplace(mesh.Id());
         GpuMesh& gpu = it->second;
-        if (!inserted && gpu.revision == mesh.Revision())
-            return &gpu;
-        const MeshData& data = mesh.Data();
-        if (inserted) {
-            glGenVertexArrays(1, &gpu.vao);
-            glGenBuffers(1, &gpu.vertexBuffer);
-            glGenBuffers(1, &gpu.indexBuffer);
-            glBindVertexArray(gpu.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-            const GLsizei stride = kMeshVertexFloats * sizeof(float);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(3 * sizeof(float)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(6 * sizeof(float)));
-            // Per-instance model matrix (4 columns) and colour; pointers are set per batch.
-            for (GLuint loc = 3; loc <= 7; ++loc) {
-                glEnableVertexAttribArray(loc);
-                glVertexAttribDivisor(loc, 1);
-            }
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-        } else {
-            glBindVertexArray(gpu.vao);
+        if (inserted || gpu.revision != mesh.Revision()) {
+            gpu.buffer.Upload(mesh.Data());
+            gpu.revision = mesh.Revision();
         }
-        std::vector<float> vertices;
-        vertices.reserve(data.VertexCount() * kMeshVertexFloats);
-        for (std::size_t i = 0; i < data.VertexCount(); ++i) {
-            const Vector3& p = data.positions[i];
-            const Vector3 n = i < data.normals.size() ? data.normals[i] : Vector3::Up();
-            const Vector2 uv = i < data.uvs.size() ? data.uvs[i] : Vector2::Zero();
-            vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
-                     vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        gpu.indexCount = static_cast<GLsizei>(data.indices.size());
-        gpu.revision = mesh.Revision();
-        glBindVertexArray(0);
         return &gpu;
     }
 
@@ -335,21 +282,39 @@ struct GlRenderer::Impl {
         atlasFont = &f;
     }
 
-    // Appends a quad (corners in order around it) to the sprite batches.
+    // Appends a quad (corners in order around it) to the sprite batches. texture is the picture
+    // it samples (its mode is then kModePicture), 0 for a quad that samples none.
     void AddSpriteQuad(const glm::vec3 (&p)[4], const Vector2 (&uv)[4], const Color (&c)[4], float mode,
                        GLuint texture, bool world, bool clipped, const ScreenRect& clip) {
-        if (spriteBatches.empty() || spriteBatches.back().texture != texture ||
-            spriteBatches.back().world != world || spriteBatches.back().clipped != clipped ||
-            (clipped && !(spriteBatches.back().clip == clip))) {
-            spriteBatches.push_back(
-                {static_cast<std::uint32_t>(spriteVertices.size()), 0, texture, world, clipped, clip});
+        SpriteBatch* batch = spriteBatches.empty() ? nullptr : &spriteBatches.back();
+        if (batch &&
+            (batch->world != world || batch->clipped != clipped || (clipped && !(batch->clip == clip))))
+            batch = nullptr;
+        int slot = -1;
+        if (batch && texture != 0) {
+            for (int k = 0; k < batch->pictureCount; ++k)
+                if (batch->pictures[k] == texture)
+                    slot = k;
+            if (slot < 0 && batch->pictureCount == kPictureSlots)
+                batch = nullptr;
         }
+        if (!batch) {
+            spriteBatches.push_back(
+                {static_cast<std::uint32_t>(spriteVertices.size()), 0, {}, 0, world, clipped, clip});
+            batch = &spriteBatches.back();
+        }
+        if (texture != 0 && slot < 0) {
+            slot = batch->pictureCount++;
+            batch->pictures[slot] = texture;
+        }
+        if (texture != 0)
+            mode = kModePicture + static_cast<float>(slot);
         static constexpr int kCorners[6] = {0, 1, 2, 0, 2, 3};
         for (int k : kCorners) {
             spriteVertices.push_back(
                 {p[k].x, p[k].y, p[k].z, uv[k].x, uv[k].y, c[k].r, c[k].g, c[k].b, c[k].a, mode});
         }
-        spriteBatches.back().vertexCount += 6;
+        batch->vertexCount += 6;
         ++stats.spriteQuads;
     }
 
@@ -391,7 +356,7 @@ struct GlRenderer::Impl {
                 const glm::vec3 p[4] = {l0, r0, r1, l1};
                 const Vector2 uv[4] = {{u0, 0.0f}, {u0, 1.0f}, {u1, 1.0f}, {u1, 0.0f}};
                 const Color c[4] = {pts[i - 1].color, pts[i - 1].color, pts[i].color, pts[i].color};
-                AddSpriteQuad(p, uv, c, kModeImage, whiteTexture, true, false, {});
+                AddSpriteQuad(p, uv, c, kModePlain, 0, true, false, {});
                 l0 = l1;
                 r0 = r1;
             }
@@ -404,7 +369,7 @@ struct GlRenderer::Impl {
             const glm::vec3 u = camUp * (particle.size * 0.5f);
             const glm::vec3 p[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
             const Vector2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-            AddSpriteQuad(p, uv, particle.color, kModeDisc, whiteTexture, true);
+            AddSpriteQuad(p, uv, particle.color, kModeDisc, 0, true);
         }
 
         // 3D labels: laid out in pixels, then scaled onto the label's plane.
@@ -424,7 +389,7 @@ struct GlRenderer::Impl {
                 auto at = [&](float x, float y) { return origin + right * (x * s) + up * (y * s); };
                 const glm::vec3 p[4] = {at(g.x0, g.y0), at(g.x1, g.y0), at(g.x1, g.y1), at(g.x0, g.y1)};
                 const Vector2 uv[4] = {{g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}, {g.u0, g.v1}};
-                AddSpriteQuad(p, uv, label.color, kModeGlyph, atlasTexture, true);
+                AddSpriteQuad(p, uv, label.color, kModeGlyph, 0, true);
             }
         }
     }
@@ -461,12 +426,15 @@ struct GlRenderer::Impl {
                 f.Layout(frame.Text(item.textOffset, item.textLength), item.fontSize, r, item.alignH,
                          item.alignV, item.wrap, glyphs);
                 for (const GlyphQuad& g : glyphs)
-                    quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, kModeGlyph, atlasTexture);
+                    quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, kModeGlyph, 0);
                 continue;
             }
-            GLuint texture = whiteTexture;
+            // A plain rectangle samples nothing, so it never splits a batch of pictures.
+            GLuint texture = 0;
+            float mode = kModePlain;
             int tw = 1, th = 1;
             if (!item.texture.empty()) {
+                mode = kModePicture;
                 const Texture& t = TextureFor(item.texture);
                 texture = t.id;
                 tw = t.width;
@@ -474,7 +442,7 @@ struct GlRenderer::Impl {
             }
             if (item.kind == UiItem::Kind::Image) {
                 quad(r.x, r.y, r.x + r.width, r.y + r.height, item.uvMin.x, item.uvMin.y, item.uvMax.x,
-                     item.uvMax.y, kModeImage, texture);
+                     item.uvMax.y, mode, texture);
                 continue;
             }
             // Nine-slice: corners keep their size, edges stretch one way, the middle both ways.
@@ -502,7 +470,7 @@ struct GlRenderer::Impl {
                 for (int i = 0; i < 3; ++i) {
                     if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j])
                         continue;
-                    quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], kModeImage,
+                    quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], mode,
                          texture);
                 }
             }
@@ -513,24 +481,53 @@ struct GlRenderer::Impl {
         opaqueOrder.clear();
         transparentOrder.clear();
         const glm::vec3 camPos = ToGlm(frame.camera.position);
+        const glm::vec3 camForward = ToGlm(frame.camera.rotation * Vector3::Forward());
         transparentDistance.resize(frame.items.size());
+        itemShading.resize(frame.items.size());
+        shadingOf.clear();
+        const Material* lastMaterial = nullptr;
+        const Material* lastShading = nullptr;
         for (std::uint32_t i = 0; i < frame.items.size(); ++i) {
             const DrawItem& item = frame.items[i];
             if (!item.mesh || !item.material || item.mesh->Data().indices.empty())
                 continue;
+            if (item.material != lastMaterial) {
+                // A frame has a few dozen materials at most: a short list beats a map here.
+                lastMaterial = item.material;
+                lastShading = nullptr;
+                for (const auto& [material, shading] : shadingOf) {
+                    if (material == item.material) {
+                        lastShading = shading;
+                        break;
+                    }
+                }
+                if (!lastShading) {
+                    lastShading = item.material;
+                    for (const auto& [material, shading] : shadingOf) {
+                        if (shading == material && SameShading(*material, *item.material)) {
+                            lastShading = material;
+                            break;
+                        }
+                    }
+                    shadingOf.emplace_back(item.material, lastShading);
+                }
+            }
+            itemShading[i] = lastShading;
             if (IsTransparent(item)) {
                 transparentOrder.push_back(i);
-                transparentDistance[i] = glm::length(glm::vec3(item.model[3]) - camPos);
+                // Depth along the view, not distance: items side by side at one depth (a row of
+                // holders) tie, keep their order and so stay one instanced draw.
+                transparentDistance[i] = glm::dot(glm::vec3(item.model[3]) - camPos, camForward);
             } else {
                 opaqueOrder.push_back(i);
             }
         }
-        // Opaque: grouped by material, then mesh, so equal pairs become one instanced draw.
+        // Opaque: grouped by shading, then mesh, so equal pairs become one instanced draw.
         std::sort(opaqueOrder.begin(), opaqueOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
             const DrawItem& x = frame.items[a];
             const DrawItem& y = frame.items[b];
-            if (x.material != y.material)
-                return std::less<const Material*>()(x.material, y.material);
+            if (itemShading[a] != itemShading[b])
+                return std::less<const Material*>()(itemShading[a], itemShading[b]);
             if (x.mesh->Id() != y.mesh->Id())
                 return x.mesh->Id() < y.mesh->Id();
             return a < b;
@@ -550,10 +547,10 @@ struct GlRenderer::Impl {
             const float* m = glm::value_ptr(item.model);
             instanceData.insert(instanceData.end(), m, m + 16);
             instanceData.insert(instanceData.end(), {c.r, c.g, c.b, c.a});
+            const Material* shading = itemShading[index];
             if (meshBatches.empty() || meshBatches.back().mesh != item.mesh ||
-                meshBatches.back().material != item.material ||
-                meshBatches.back().transparent != transparent) {
-                meshBatches.push_back({item.mesh, item.material, instance, 0, transparent});
+                meshBatches.back().material != shading || meshBatches.back().transparent != transparent) {
+                meshBatches.push_back({item.mesh, shading, instance, 0, transparent});
             }
             ++meshBatches.back().instanceCount;
             ++instance;
@@ -624,22 +621,12 @@ struct GlRenderer::Impl {
                 continue;
             }
             const GpuMesh* gpu = Upload(*batch.mesh);
-            glBindVertexArray(gpu->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            const GLsizei stride = kInstanceFloats * sizeof(float);
-            const std::size_t base = static_cast<std::size_t>(batch.firstInstance) * stride;
-            for (GLuint column = 0; column < 4; ++column) {
-                glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
-            }
-            glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + 16 * sizeof(float)));
-            glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(batch.instanceCount));
+            gpu->buffer.DrawInstanced(instanceBuffer, batch.firstInstance, batch.instanceCount);
             ++stats.drawCalls;
+            ++stats.worldDrawCalls;
             ++stats.meshBatches;
             stats.instances += static_cast<int>(batch.instanceCount);
-            stats.triangles += gpu->indexCount / 3 * static_cast<int>(batch.instanceCount);
+            stats.triangles += gpu->buffer.indexCount() / 3 * static_cast<int>(batch.instanceCount);
         }
         glBindVertexArray(0);
         glDisable(GL_BLEND);
@@ -653,7 +640,11 @@ struct GlRenderer::Impl {
                       spriteVertices.size() * sizeof(SpriteVertex));
         const SpriteProgram& p = spriteProgram;
         glUseProgram(p.id);
-        glUniform1i(p.texture, 0);
+        for (int k = 0; k < kPictureSlots; ++k)
+            glUniform1i(p.pictures[k], k);
+        glUniform1i(p.glyphs, kGlyphUnit);
+        glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
+        glBindTexture(GL_TEXTURE_2D, atlasTexture);
         glUniform3f(p.cameraPosition, frame.camera.position.x, frame.camera.position.y,
                     frame.camera.position.z);
         glUniform3f(p.fogColor, frame.light.fogColor.r, frame.light.fogColor.g, frame.light.fogColor.b);
@@ -693,10 +684,15 @@ struct GlRenderer::Impl {
                 glDisable(GL_SCISSOR_TEST);
                 scissor = false;
             }
-            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            for (int k = 0; k < batch.pictureCount; ++k) {
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(k));
+                glBindTexture(GL_TEXTURE_2D, batch.pictures[k]);
+            }
+            glActiveTexture(GL_TEXTURE0);
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
                          static_cast<GLsizei>(batch.vertexCount));
             ++stats.drawCalls;
+            ++(batch.world ? stats.worldDrawCalls : stats.uiDrawCalls);
         }
         if (scissor)
             glDisable(GL_SCISSOR_TEST);
@@ -717,7 +713,7 @@ bool GlRenderer::Initialize() {
     if (im.initialized)
         return true;
     SpriteProgram& sp = im.spriteProgram;
-    sp.id = LinkProgram(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment());
+    sp.id = GlProgram::Link(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment());
     // The plain lit variant must build: it proves the mesh shader works on this driver.
     const MeshProgram* lit = im.ProgramFor(1);
     if (!lit || !sp.id) {
@@ -732,7 +728,9 @@ bool GlRenderer::Initialize() {
         return false;
     }
     sp.viewProjection = glGetUniformLocation(sp.id, "u_viewProjection");
-    sp.texture = glGetUniformLocation(sp.id, "u_texture");
+    for (int k = 0; k < kPictureSlots; ++k)
+        sp.pictures[k] = glGetUniformLocation(sp.id, ("u_picture" + std::to_string(k)).c_str());
+    sp.glyphs = glGetUniformLocation(sp.id, "u_glyphs");
     sp.cameraPosition = glGetUniformLocation(sp.id, "u_cameraPosition");
     sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
     sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
@@ -780,11 +778,8 @@ void GlRenderer::Shutdown() {
     Impl& im = *_impl;
     if (!im.initialized)
         return;
-    for (auto& [id, gpu] : im.meshes) {
-        glDeleteVertexArrays(1, &gpu.vao);
-        glDeleteBuffers(1, &gpu.vertexBuffer);
-        glDeleteBuffers(1, &gpu.indexBuffer);
-    }
+    for (auto& [id, gpu] : im.meshes)
+        gpu.buffer.Release();
     im.meshes.clear();
     for (auto& [path, texture] : im.textures) {
         if (texture.id != im.whiteTexture)

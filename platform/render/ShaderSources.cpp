@@ -36,8 +36,9 @@ void main() {
 }
 
 const char* ShaderSources::MeshFragment() {
-    // Variants come from defines (see MeshDefines): LIT, TEXTURED and PATTERN (the
-    // MaterialPattern value), so each program runs only the work its materials need.
+    // Variants come from defines (see MeshDefines): LIT, TEXTURED, PATTERN (the MaterialPattern
+    // value), and on lit surfaces SPECULAR and RIM; EMISSION on any. Each program runs only the
+    // work its materials need: a matte surface computes no highlight, one without rim no rim.
     return R"(
 in vec3 v_worldPosition;
 in vec3 v_localPosition;
@@ -88,16 +89,24 @@ void main() {
     vec3 rgb = base.rgb;
 #if LIT
     vec3 n = normalize(v_normal);
-    vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
     // Wrapped diffuse: the dark side still shows its shape instead of going flat.
     float wrap = dot(n, -u_lightDirection) * 0.5 + 0.5;
     rgb = base.rgb * (u_ambient + u_lightColor * (wrap * wrap));
+#if SPECULAR || RIM
+    vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
+#endif
+#if SPECULAR
     vec3 halfway = normalize(toEye - u_lightDirection);
     rgb += u_lightColor * (u_specular * pow(max(dot(n, halfway), 0.0), 24.0));
+#endif
+#if RIM
     float edge = 1.0 - max(dot(n, toEye), 0.0);
     rgb += u_rim.rgb * (u_rim.a * edge * edge * edge);
 #endif
+#endif
+#if EMISSION
     rgb += u_emission;
+#endif
     // Fog towards the sky colour shows depth down the tube; "no fog" is a range beyond reach.
     float d = length(v_worldPosition - u_cameraPosition);
     float visible = clamp((u_fogRange.y - d) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
@@ -106,9 +115,13 @@ void main() {
 )";
 }
 
-std::string ShaderSources::MeshDefines(bool lit, bool textured, int pattern) {
-    return "#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define TEXTURED " +
-           std::to_string(textured ? 1 : 0) + "\n#define PATTERN " + std::to_string(pattern) + "\n";
+std::string ShaderSources::MeshDefines(bool lit, bool textured, int pattern, bool specular, bool rim,
+                                       bool emission) {
+    auto flag = [](const char* name, bool on) {
+        return std::string("#define ") + name + (on ? " 1\n" : " 0\n");
+    };
+    return flag("LIT", lit) + flag("TEXTURED", textured) + "#define PATTERN " + std::to_string(pattern) +
+           "\n" + flag("SPECULAR", lit && specular) + flag("RIM", lit && rim) + flag("EMISSION", emission);
 }
 
 const char* ShaderSources::SpriteVertex() {
@@ -142,7 +155,11 @@ in vec2 v_uv;
 in vec4 v_color;
 in float v_mode;
 
-uniform sampler2D u_texture;
+uniform sampler2D u_picture0;
+uniform sampler2D u_picture1;
+uniform sampler2D u_picture2;
+uniform sampler2D u_picture3;
+uniform sampler2D u_glyphs;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_fogColor;
 uniform vec2 u_fogRange;
@@ -151,17 +168,27 @@ out vec4 o_color;
 
 void main() {
     vec4 c = v_color;
-    if (v_mode < 0.5) {
-        // Picture: colour times texture.
-        c *= texture(u_texture, v_uv);
-    } else if (v_mode < 1.5) {
+    // The mode is the same on all corners of a quad: 1 glyph, 2 soft disc, 3 plain colour, 4 to 7
+    // a picture from the batch's picture slot 0 to 3.
+    if (v_mode < 1.5) {
         // Glyph: the atlas holds coverage in its red channel.
-        c.a *= texture(u_texture, v_uv).r;
-    } else {
+        c.a *= texture(u_glyphs, v_uv).r;
+    } else if (v_mode < 2.5) {
         // Soft disc for particles.
         float r = length(v_uv * 2.0 - 1.0);
         c.a *= clamp((1.0 - r) * 3.0, 0.0, 1.0);
+    } else if (v_mode > 3.5) {
+        // Picture: colour times texture.
+        if (v_mode < 4.5)
+            c *= texture(u_picture0, v_uv);
+        else if (v_mode < 5.5)
+            c *= texture(u_picture1, v_uv);
+        else if (v_mode < 6.5)
+            c *= texture(u_picture2, v_uv);
+        else
+            c *= texture(u_picture3, v_uv);
     }
+    // Otherwise a plain colour: nothing sampled.
     if (c.a <= 0.002) discard;
     float d = length(v_worldPosition - u_cameraPosition);
     float visible = clamp((u_fogRange.y - d) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);

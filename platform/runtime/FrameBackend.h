@@ -19,6 +19,8 @@ public:
     virtual bool WriteScreenshot(const char* path) = 0;
     // Whether the device's own pointer drives Input (false: only scripted input does).
     virtual bool HasPointer() const = 0;
+    // The run is ending (called before the trace's last line): report what the frames cost.
+    virtual void Finish() {}
 };
 
 }  // namespace Engine

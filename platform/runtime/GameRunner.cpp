@@ -349,6 +349,7 @@ int GameRunner::Run(const EngineOptions& options) {
         }
     };
     const auto finish = [&] {
+        backend->Finish();
         TraceLine("exit").Raw("prefs", PrefsJson(*prefs)).Raw("labels", LabelsJson(world));
         world.Clear();
         // A trace that was asked for and is incomplete is a failed run, not a normal end.

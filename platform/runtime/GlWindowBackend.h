@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input/InputState.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/GlRenderer.h"
@@ -36,6 +37,7 @@ public:
     void EndFrame() override;
     bool WriteScreenshot(const char* path) override;
     bool HasPointer() const override { return !_settings.offscreen; }
+    void Finish() override;
 
 private:
     // Longest frame the game is told about, seconds: a stall must not throw the ball through a ring.
@@ -51,6 +53,12 @@ private:
     InputState _input;
     std::chrono::steady_clock::time_point _last{};
     bool _first = true;
+    // Windowed: time from one frame's start to the next (what the player sees) and the time the
+    // game and the renderer took of it (the rest is waiting for the target frame rate).
+    FrameTimes _intervals;
+    FrameTimes _work;
+    std::chrono::steady_clock::time_point _frameStart{};
+    bool _firstFrameLogged = false;
     int _drawWidth = 0;
     int _drawHeight = 0;
 };
