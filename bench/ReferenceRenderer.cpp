@@ -97,7 +97,7 @@ void ReferenceRenderer::Render(const Engine::RenderFrame& frame, int width, int 
         const Engine::Color c = item.material->color * item.tint;
         const float* m = glm::value_ptr(item.model);
         _instanceData.insert(_instanceData.end(), m, m + 16);
-        _instanceData.insert(_instanceData.end(), {c.r, c.g, c.b, c.a});
+        _instanceData.insert(_instanceData.end(), {c.r, c.g, c.b, c.a, 0.0f, 0.0f, 0.0f, 1.0f});
     }
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     const std::size_t bytes = _instanceData.size() * sizeof(float);

@@ -27,8 +27,8 @@ void GlMeshBuffer::Upload(const MeshData& data) {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-        // Per-instance model matrix (4 columns) and colour; pointers are set per draw.
-        for (GLuint loc = 3; loc <= 7; ++loc) {
+        // Per-instance model matrix (4 columns), colour and emission; pointers are set per draw.
+        for (GLuint loc = 3; loc <= 8; ++loc) {
             glEnableVertexAttribArray(loc);
             glVertexAttribDivisor(loc, 1);
         }
@@ -65,6 +65,8 @@ void GlMeshBuffer::DrawInstanced(unsigned int instanceBuffer, std::uint32_t firs
                               reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(base + 16 * sizeof(float)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + 20 * sizeof(float)));
     glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 

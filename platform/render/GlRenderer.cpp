@@ -80,9 +80,9 @@ struct SpriteBatch {
 // uniforms (camera, light, fog) were last set, so each program gets them once per frame.
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, lightDirection = -1, lightColor = -1, ambient = -1,
-          emission = -1, rim = -1, specular = -1, patternColor = -1, patternScale = -1, cameraPosition = -1,
-          fogColor = -1, fogRange = -1;
+    GLint viewProjection = -1, texture = -1, lightDirection = -1, lightColor = -1, ambient = -1, rim = -1,
+          specular = -1, patternColor = -1, patternScale = -1, cameraPosition = -1, fogColor = -1,
+          fogRange = -1;
     std::uint64_t frameStamp = 0;
     bool failed = false;
 };
@@ -96,9 +96,8 @@ struct SpriteProgram {
 // Number of MaterialPattern values. Mesh variants are indexed by feature bits (below) plus
 // kPatternStep * pattern.
 constexpr int kPatternCount = 5;
-constexpr int kVariantLit = 1, kVariantTextured = 2, kVariantSpecular = 4, kVariantRim = 8,
-              kVariantEmission = 16;
-constexpr int kPatternStep = 32;
+constexpr int kVariantLit = 1, kVariantTextured = 2, kVariantSpecular = 4, kVariantRim = 8;
+constexpr int kPatternStep = 16;
 constexpr int kMeshVariants = kPatternStep * kPatternCount;
 
 // A fog range no distance reaches: the shader's fog term is then 1 without a branch.
@@ -106,16 +105,13 @@ constexpr float kNoFogStart = 1e30f;
 constexpr float kNoFogEnd = 2e30f;
 
 // The shader variant a material needs: terms that add nothing (a matte surface's highlight, a
-// zero rim or emission) are left out of its program rather than computed and multiplied by 0.
+// zero rim) are left out of its program rather than computed and multiplied by 0.
 int MeshVariant(const Material& material) {
     const int pattern = std::clamp(static_cast<int>(material.pattern), 0, kPatternCount - 1);
     const bool lit = material.lit;
-    const bool emits =
-        material.emission.r != 0.0f || material.emission.g != 0.0f || material.emission.b != 0.0f;
     return (lit ? kVariantLit : 0) + (material.texture.empty() ? 0 : kVariantTextured) +
            (lit && material.specular > 0.0f ? kVariantSpecular : 0) +
-           (lit && material.rim.a > 0.0f ? kVariantRim : 0) + (emits ? kVariantEmission : 0) +
-           kPatternStep * pattern;
+           (lit && material.rim.a > 0.0f ? kVariantRim : 0) + kPatternStep * pattern;
 }
 
 // Grows buffer to hold bytes (in steps of doubling, so steady frames never reallocate) and
@@ -138,13 +134,23 @@ bool SameColor(const Color& a, const Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// Materials that differ only in colour shade alike: the colour travels with each instance, so
-// their items can share one instanced draw.
-bool SameShading(const Material& a, const Material& b) {
-    return a.lit == b.lit && a.texture == b.texture && SameColor(a.emission, b.emission) &&
-           SameColor(a.rim, b.rim) && a.specular == b.specular && a.pattern == b.pattern &&
-           SameColor(a.patternColor, b.patternColor) && a.patternScale.x == b.patternScale.x &&
-           a.patternScale.y == b.patternScale.y;
+// Whether material's items can be drawn with shading's program and uniforms. Colour, emission and
+// whether a surface is lit travel with each instance, so an unlit material can join a lit one's
+// draw (its light weight of 0 leaves its colour as is); what else the program reads must match.
+// Pictures are compared by the texture array holding them (see GlRenderer::Impl::LayerFor).
+bool CanShareDraw(const Material& shading, unsigned int shadingArray, const Material& material,
+                  unsigned int materialArray) {
+    if (shading.texture.empty() != material.texture.empty() || shadingArray != materialArray ||
+        shading.pattern != material.pattern)
+        return false;
+    if (material.pattern != MaterialPattern::None &&
+        (!SameColor(shading.patternColor, material.patternColor) ||
+         shading.patternScale.x != material.patternScale.x ||
+         shading.patternScale.y != material.patternScale.y))
+        return false;
+    if (!material.lit)
+        return true;
+    return shading.lit && SameColor(shading.rim, material.rim) && shading.specular == material.specular;
 }
 
 bool IsTransparent(const DrawItem& item) {
@@ -169,6 +175,22 @@ struct GlRenderer::Impl {
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::map<std::string, Texture, std::less<>> textures;
 
+    // Mesh pictures, one texture array per picture size: materials whose pictures share an array
+    // share a draw, each instance naming its layer.
+    struct TextureArray {
+        GLuint id = 0;
+        int width = 0, height = 0;
+        std::vector<unsigned char> pixels;  // every layer, bottom row first, to rebuild on growth
+        int layers = 0;
+    };
+    struct ArrayLayer {
+        GLuint array = 0;  // 0: the picture does not load; drawn plain
+        int layer = 0;
+    };
+    std::vector<TextureArray> textureArrays;
+    std::map<std::string, ArrayLayer, std::less<>> arrayLayers;
+    GLuint whiteArray = 0;
+
     GLuint instanceBuffer = 0;
     std::size_t instanceCapacity = 0;
     GLuint spriteVao = 0;
@@ -179,9 +201,16 @@ struct GlRenderer::Impl {
     std::vector<std::uint32_t> opaqueOrder;
     std::vector<std::uint32_t> transparentOrder;
     std::vector<float> transparentDistance;
-    // Per item: the first material of the frame that shades like its own (see SameShading).
+    // Per item: the material whose program and uniforms draw it (see CanShareDraw), and per
+    // material of the frame the same.
     std::vector<const Material*> itemShading;
-    std::vector<std::pair<const Material*, const Material*>> shadingOf;
+    struct ShadingEntry {
+        const Material* material;
+        const Mesh* mesh;
+        const Material* shading;
+        GLuint array;  // the texture array of the material's picture, 0 for none
+    };
+    std::vector<ShadingEntry> shadingOf;
     std::vector<float> instanceData;
     std::vector<MeshBatch> meshBatches;
     std::vector<SpriteVertex> spriteVertices;
@@ -203,7 +232,7 @@ struct GlRenderer::Impl {
             ShaderSources::MeshVertex(), ShaderSources::MeshFragment(),
             ShaderSources::MeshDefines((variant & kVariantLit) != 0, (variant & kVariantTextured) != 0,
                                        variant / kPatternStep, (variant & kVariantSpecular) != 0,
-                                       (variant & kVariantRim) != 0, (variant & kVariantEmission) != 0));
+                                       (variant & kVariantRim) != 0));
         if (!p.id) {
             p.failed = true;
             return nullptr;
@@ -213,7 +242,6 @@ struct GlRenderer::Impl {
         p.lightDirection = glGetUniformLocation(p.id, "u_lightDirection");
         p.lightColor = glGetUniformLocation(p.id, "u_lightColor");
         p.ambient = glGetUniformLocation(p.id, "u_ambient");
-        p.emission = glGetUniformLocation(p.id, "u_emission");
         p.rim = glGetUniformLocation(p.id, "u_rim");
         p.specular = glGetUniformLocation(p.id, "u_specular");
         p.patternColor = glGetUniformLocation(p.id, "u_patternColor");
@@ -233,6 +261,53 @@ struct GlRenderer::Impl {
             gpu.revision = mesh.Revision();
         }
         return &gpu;
+    }
+
+    // The array layer holding a mesh material's picture, loaded (and the array re-made with its
+    // mipmaps) the first time it is asked for: Prepare asks for every material's before the first
+    // frame.
+    ArrayLayer LayerFor(std::string_view path) {
+        if (auto it = arrayLayers.find(path); it != arrayLayers.end())
+            return it->second;
+        ArrayLayer found;
+        Bitmap image;
+        const std::string full = dataDirectory + "/" + std::string(path);
+        if (Bitmap::Load(full, image)) {
+            TextureArray* array = nullptr;
+            for (TextureArray& a : textureArrays)
+                if (a.width == image.width && a.height == image.height)
+                    array = &a;
+            if (!array) {
+                textureArrays.push_back({});
+                array = &textureArrays.back();
+                array->width = image.width;
+                array->height = image.height;
+                glGenTextures(1, &array->id);
+            }
+            const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+            for (int y = image.height - 1; y >= 0; --y) {
+                const unsigned char* row = image.pixels.data() + static_cast<std::size_t>(y) * stride;
+                array->pixels.insert(array->pixels.end(), row, row + stride);
+            }
+            found = {array->id, array->layers++};
+            glBindTexture(GL_TEXTURE_2D_ARRAY, array->id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, array->width, array->height, array->layers, 0,
+                         GL_RGBA, GL_UNSIGNED_BYTE, array->pixels.data());
+            glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        } else {
+            std::fprintf(stderr, "Renderer: cannot load texture %s; drawing it plain\n", full.c_str());
+        }
+        arrayLayers.emplace(std::string(path), found);
+        return found;
+    }
+
+    GLuint ArrayOf(const Material& material) {
+        return material.texture.empty() ? 0 : LayerFor(material.texture).array;
     }
 
     const Texture& TextureFor(std::string_view path) {
@@ -477,6 +552,67 @@ struct GlRenderer::Impl {
         }
     }
 
+    // Picks for every material and mesh pair of the frame the material whose program and uniforms
+    // draw it: lit materials that shade alike share one; an unlit material joins a lit one drawn
+    // with the same mesh when it can (so both become one instanced draw), else unlit ones that
+    // shade alike share one.
+    void AssignShadings(const RenderFrame& frame) {
+        shadingOf.clear();
+        const Material* lastMaterial = nullptr;
+        const Mesh* lastMesh = nullptr;
+        for (const DrawItem& item : frame.items) {
+            if (!item.material || !item.mesh || (item.material == lastMaterial && item.mesh == lastMesh))
+                continue;
+            lastMaterial = item.material;
+            lastMesh = item.mesh;
+            bool known = false;
+            for (const ShadingEntry& e : shadingOf)
+                known = known || (e.material == item.material && e.mesh == item.mesh);
+            if (!known)
+                shadingOf.push_back({item.material, item.mesh, nullptr, ArrayOf(*item.material)});
+        }
+        for (ShadingEntry& e : shadingOf) {
+            if (!e.material->lit)
+                continue;
+            for (const ShadingEntry& other : shadingOf) {
+                if (other.shading && other.shading == other.material &&
+                    CanShareDraw(*other.material, other.array, *e.material, e.array)) {
+                    e.shading = other.material;
+                    break;
+                }
+            }
+            if (!e.shading)
+                e.shading = e.material;
+        }
+        for (ShadingEntry& e : shadingOf) {
+            if (e.material->lit)
+                continue;
+            for (const ShadingEntry& other : shadingOf) {
+                if (other.mesh == e.mesh && other.material->lit &&
+                    CanShareDraw(*other.shading, other.array, *e.material, e.array)) {
+                    e.shading = other.shading;
+                    break;
+                }
+            }
+            for (const ShadingEntry& other : shadingOf) {
+                if (e.shading)
+                    break;
+                if (other.shading && !other.shading->lit &&
+                    CanShareDraw(*other.shading, other.array, *e.material, e.array))
+                    e.shading = other.shading;
+            }
+            if (!e.shading)
+                e.shading = e.material;
+        }
+    }
+
+    const Material* ShadingOf(const Material& material, const Mesh& mesh) const {
+        for (const ShadingEntry& e : shadingOf)
+            if (e.material == &material && e.mesh == &mesh)
+                return e.shading;
+        return &material;
+    }
+
     void BuildMeshBatches(const RenderFrame& frame) {
         opaqueOrder.clear();
         transparentOrder.clear();
@@ -484,33 +620,18 @@ struct GlRenderer::Impl {
         const glm::vec3 camForward = ToGlm(frame.camera.rotation * Vector3::Forward());
         transparentDistance.resize(frame.items.size());
         itemShading.resize(frame.items.size());
-        shadingOf.clear();
+        AssignShadings(frame);
         const Material* lastMaterial = nullptr;
+        const Mesh* lastMesh = nullptr;
         const Material* lastShading = nullptr;
         for (std::uint32_t i = 0; i < frame.items.size(); ++i) {
             const DrawItem& item = frame.items[i];
             if (!item.mesh || !item.material || item.mesh->Data().indices.empty())
                 continue;
-            if (item.material != lastMaterial) {
-                // A frame has a few dozen materials at most: a short list beats a map here.
+            if (item.material != lastMaterial || item.mesh != lastMesh) {
                 lastMaterial = item.material;
-                lastShading = nullptr;
-                for (const auto& [material, shading] : shadingOf) {
-                    if (material == item.material) {
-                        lastShading = shading;
-                        break;
-                    }
-                }
-                if (!lastShading) {
-                    lastShading = item.material;
-                    for (const auto& [material, shading] : shadingOf) {
-                        if (shading == material && SameShading(*material, *item.material)) {
-                            lastShading = material;
-                            break;
-                        }
-                    }
-                    shadingOf.emplace_back(item.material, lastShading);
-                }
+                lastMesh = item.mesh;
+                lastShading = ShadingOf(*item.material, *item.mesh);
             }
             itemShading[i] = lastShading;
             if (IsTransparent(item)) {
@@ -546,7 +667,11 @@ struct GlRenderer::Impl {
             const Color c = item.material->color * item.tint;
             const float* m = glm::value_ptr(item.model);
             instanceData.insert(instanceData.end(), m, m + 16);
-            instanceData.insert(instanceData.end(), {c.r, c.g, c.b, c.a});
+            const Color& e = item.material->emission;
+            const int layer = item.material->texture.empty() ? 0 : LayerFor(item.material->texture).layer;
+            // Light weight and layer share the last float: 2 * layer + lit (see the mesh shader).
+            const float lightAndLayer = static_cast<float>(2 * layer) + (item.material->lit ? 1.0f : 0.0f);
+            instanceData.insert(instanceData.end(), {c.r, c.g, c.b, c.a, e.r, e.g, e.b, lightAndLayer});
             const Material* shading = itemShading[index];
             if (meshBatches.empty() || meshBatches.back().mesh != item.mesh ||
                 meshBatches.back().material != shading || meshBatches.back().transparent != transparent) {
@@ -608,14 +733,13 @@ struct GlRenderer::Impl {
                     glUniform2f(p->fogRange, light.fog ? light.fogStart : kNoFogStart,
                                 light.fog ? light.fogEnd : kNoFogEnd);
                 }
-                glUniform3f(p->emission, m.emission.r, m.emission.g, m.emission.b);
                 glUniform4f(p->rim, m.rim.r, m.rim.g, m.rim.b, m.rim.a);
                 glUniform1f(p->specular, m.specular);
                 glUniform4f(p->patternColor, m.patternColor.r, m.patternColor.g, m.patternColor.b,
                             m.patternColor.a);
                 glUniform2f(p->patternScale, m.patternScale.x, m.patternScale.y);
                 if (!m.texture.empty())
-                    glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture).id);
+                    glBindTexture(GL_TEXTURE_2D_ARRAY, ArrayOf(m) ? ArrayOf(m) : whiteArray);
                 boundMaterial = batch.material;
             } else if (!bound) {
                 continue;
@@ -742,6 +866,13 @@ bool GlRenderer::Initialize() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // A one-layer white array: what a mesh picture that does not load is drawn with.
+    glGenTextures(1, &im.whiteArray);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, im.whiteArray);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
     glGenTextures(1, &im.atlasTexture);
     glBindTexture(GL_TEXTURE_2D, im.atlasTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -786,6 +917,11 @@ void GlRenderer::Shutdown() {
             glDeleteTextures(1, &texture.id);
     }
     im.textures.clear();
+    for (auto& array : im.textureArrays)
+        glDeleteTextures(1, &array.id);
+    im.textureArrays.clear();
+    im.arrayLayers.clear();
+    glDeleteTextures(1, &im.whiteArray);
     glDeleteTextures(1, &im.whiteTexture);
     glDeleteTextures(1, &im.atlasTexture);
     glDeleteBuffers(1, &im.instanceBuffer);
@@ -819,7 +955,7 @@ void GlRenderer::Prepare(const Material& material) {
         return;
     im.ProgramFor(MeshVariant(material));
     if (!material.texture.empty())
-        im.TextureFor(material.texture);
+        im.LayerFor(material.texture);
 }
 
 void GlRenderer::PreloadTextures() {

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedFrames, DrawCalls,
                              // The largest shipped stage in play, the bot steering through its rings.
                              DrawCase{"LargestStageInPlay",
                                       {"--autoplay", "--pref-int", "CurrentStage=10"},
-                                      400,
+                                      120,
                                       "\"stageStarted\"",
                                       "\"stageFinished\""}),
                          [](const testing::TestParamInfo<DrawCase>& info) {

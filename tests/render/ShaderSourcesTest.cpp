@@ -50,13 +50,13 @@ TEST_P(ShaderSourcesDialects, CompileOffline) {
         return;
     }
     // Every variant the renderer can ask for: lit or not, textured or not, each pattern, each with
-    // the highlight, rim and emission terms all in or all left out.
+    // the highlight and rim terms both in or both left out.
     for (int variant = 0; variant < 40; ++variant) {
         const bool lit = (variant & 1) != 0;
         const bool textured = (variant & 2) != 0;
         const int pattern = (variant / 4) % 5;
         const bool terms = variant >= 20;
-        const std::string defines = ShaderSources::MeshDefines(lit, textured, pattern, terms, terms, terms);
+        const std::string defines = ShaderSources::MeshDefines(lit, textured, pattern, terms, terms);
         EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect, defines),
                               "mesh_" + tag + "_" + std::to_string(variant), shader.extension))
             << defines;
