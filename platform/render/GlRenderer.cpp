@@ -19,6 +19,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshLibrary.h"
 #include "platform/render/ShaderSources.h"
 
 namespace Engine {
@@ -971,6 +972,32 @@ void GlRenderer::PreloadTextures() {
         // Keyed by the path relative to the data folder, as materials and UI name them.
         im.TextureFor(it->path().lexically_relative(root).generic_string());
     }
+}
+
+void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width, int height) {
+    Impl& im = *_impl;
+    if (!im.initialized || width <= 0 || height <= 0)
+        return;
+    RenderFrame frame;
+    frame.camera.position = {0.0f, 0.0f, -4.0f};
+    const Mesh* cube = MeshLibrary::Shared().Find("Cube");
+    const glm::mat4 model = DrawItem::Trs(Vector3::Zero(), Quaternion::Identity(), Vector3::One());
+    for (const Material* material : materials) {
+        frame.AddDraw(*cube, *material, model);
+        frame.AddDraw(*cube, *material, model, Color{1.0f, 1.0f, 1.0f, 0.5f});
+    }
+    frame.BeginTrail();
+    frame.AddTrailPoint({Vector3::Zero(), 0.2f, Color::White()});
+    frame.AddTrailPoint({Vector3::Up(), 0.2f, Color::White()});
+    frame.particles.push_back({Vector3::Zero(), 0.2f, Color::White()});
+    frame.AddLabel(Vector3::Zero(), "A", 0.5f, Color::White());
+    frame.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White());
+    if (!im.textures.empty())
+        frame.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White(), im.textures.begin()->first);
+    frame.AddText({0.0f, 0.0f, 32.0f, 16.0f}, "A", 12.0f, Color::White());
+    Render(frame, width, height);
+    glFinish();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlRenderer::Render(const RenderFrame& frame, int width, int height) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/GlWindowBackend.h"
 
 #include <memory>
+#include <vector>
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
@@ -101,9 +102,22 @@ void GlWindowBackend::Render(World& world) {
 }
 
 void GlWindowBackend::PrepareAssets(const AssetDatabase& assets) {
-    for (const Material* material : assets.All<Material>())
+    std::vector<const Material*> materials;
+    for (const Material* material : assets.All<Material>()) {
         _renderer.Prepare(*material);
+        materials.push_back(material);
+    }
     _renderer.PreloadTextures();
+    // Each material and sprite drawn once where the game will draw, so the driver's code for
+    // every shader and state is built before the first frame.
+    if (_settings.offscreen) {
+        _target.Bind();
+        _renderer.WarmUp(materials, _target.Width(), _target.Height());
+        RenderTarget::BindDefault();
+    } else {
+        RenderTarget::BindDefault();
+        _renderer.WarmUp(materials, _window.FramebufferWidth(), _window.FramebufferHeight());
+    }
 }
 
 void GlWindowBackend::EndFrame() {
