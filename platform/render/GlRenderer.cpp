@@ -181,8 +181,7 @@ struct GlRenderer::Impl {
     struct TextureArray {
         GLuint id = 0;
         int width = 0, height = 0;
-        std::vector<unsigned char> pixels;  // every layer, bottom row first, to rebuild on growth
-        int layers = 0;
+        std::vector<std::string> paths;  // by layer: the array is re-made from them when it grows
     };
     struct ArrayLayer {
         GLuint array = 0;  // 0: the picture does not load; drawn plain
@@ -285,16 +284,33 @@ struct GlRenderer::Impl {
                 array->height = image.height;
                 glGenTextures(1, &array->id);
             }
-            const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-            for (int y = image.height - 1; y >= 0; --y) {
-                const unsigned char* row = image.pixels.data() + static_cast<std::size_t>(y) * stride;
-                array->pixels.insert(array->pixels.end(), row, row + stride);
-            }
-            found = {array->id, array->layers++};
+            found = {array->id, static_cast<int>(array->paths.size())};
+            array->paths.emplace_back(path);
+            // Re-made with every layer (pictures are read again rather than kept in memory): this
+            // happens only while materials are prepared.
             glBindTexture(GL_TEXTURE_2D_ARRAY, array->id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, array->width, array->height, array->layers, 0,
-                         GL_RGBA, GL_UNSIGNED_BYTE, array->pixels.data());
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, array->width, array->height,
+                         static_cast<GLsizei>(array->paths.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            std::vector<unsigned char> rows(static_cast<std::size_t>(image.width) * image.height * 4);
+            for (std::size_t layer = 0; layer < array->paths.size(); ++layer) {
+                Bitmap picture;
+                if (layer + 1 < array->paths.size() &&
+                    !Bitmap::Load(dataDirectory + "/" + array->paths[layer], picture))
+                    continue;
+                const Bitmap& source = layer + 1 < array->paths.size() ? picture : image;
+                if (source.width != array->width || source.height != array->height)
+                    continue;
+                // GL's first row is v = 0, the picture's bottom: upload rows bottom first.
+                const std::size_t stride = static_cast<std::size_t>(source.width) * 4;
+                for (int y = 0; y < source.height; ++y)
+                    std::memcpy(
+                        rows.data() + static_cast<std::size_t>(y) * stride,
+                        source.pixels.data() + static_cast<std::size_t>(source.height - 1 - y) * stride,
+                        stride);
+                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer), array->width,
+                                array->height, 1, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            }
             glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
