@@ -20,6 +20,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshLibrary.h"
+#include "platform/render/MipLevel.h"
 #include "platform/render/ShaderSources.h"
 
 namespace Engine {
@@ -348,7 +349,17 @@ struct GlRenderer::Impl {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          flipped.data());
-            glGenerateMipmap(GL_TEXTURE_2D);
+            // The mipmap chain made here: the software driver's own generation is far slower.
+            std::vector<unsigned char> level = std::move(flipped);
+            std::vector<unsigned char> next;
+            int w = image.width, h = image.height;
+            for (int mip = 1; w > 1 || h > 1; ++mip) {
+                MipLevel::Halve(level.data(), w, h, next);
+                w = std::max(1, w / 2);
+                h = std::max(1, h / 2);
+                glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+                level.swap(next);
+            }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
