@@ -1005,6 +1005,10 @@ void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width
     Impl& im = *_impl;
     if (!im.initialized || width <= 0 || height <= 0)
         return;
+    // Every built-in mesh on the GPU before the first frame.
+    for (const std::string& name : MeshLibrary::BuiltInNames())
+        if (const Mesh* mesh = MeshLibrary::Shared().Find(name))
+            im.Upload(*mesh);
     RenderFrame frame;
     frame.camera.position = {0.0f, 0.0f, -4.0f};
     const Mesh* cube = MeshLibrary::Shared().Find("Cube");
