@@ -6,9 +6,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/GlHeaders.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/ShaderSources.h"
 
 namespace Bench {
 namespace {
@@ -39,78 +39,32 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* body) {
-    const std::string source =
-        Engine::ShaderSources::WithHeader(body, Engine::ShaderSources::NativeDialect());
-    const GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    return ok ? shader : 0;
-}
-
-constexpr int kInstanceFloats = 20;
-
 }  // namespace
 
-ReferenceRenderer::~ReferenceRenderer() = default;
+ReferenceRenderer::~ReferenceRenderer() {
+    for (auto& [mesh, gpu] : _meshes)
+        gpu.Release();
+    if (_instances)
+        glDeleteBuffers(1, &_instances);
+    if (_program)
+        glDeleteProgram(_program);
+}
 
 bool ReferenceRenderer::Initialize() {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    if (!vs || !fs)
+    _program = Engine::GlProgram::Link(kVertex, kFragment);
+    if (!_program)
         return false;
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glLinkProgram(_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
     _viewProjection = glGetUniformLocation(_program, "u_viewProjection");
     _lightDirection = glGetUniformLocation(_program, "u_lightDirection");
     glGenBuffers(1, &_instances);
-    return ok != 0;
+    return true;
 }
 
-const ReferenceRenderer::GpuMesh& ReferenceRenderer::Upload(const Engine::Mesh& mesh) {
+const Engine::GlMeshBuffer& ReferenceRenderer::Upload(const Engine::Mesh& mesh) {
     auto [it, inserted] = _meshes.try_emplace(&mesh);
-    GpuMesh& gpu = it->second;
-    if (!inserted)
-        return gpu;
-    const Engine::MeshData& data = mesh.Data();
-    std::vector<float> vertices;
-    for (std::size_t i = 0; i < data.VertexCount(); ++i) {
-        const Engine::Vector3& p = data.positions[i];
-        const Engine::Vector3 n = i < data.normals.size() ? data.normals[i] : Engine::Vector3::Up();
-        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
-    }
-    glGenVertexArrays(1, &gpu.vao);
-    glGenBuffers(1, &gpu.vertices);
-    glGenBuffers(1, &gpu.indices);
-    glBindVertexArray(gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
-    for (GLuint loc = 3; loc <= 7; ++loc) {
-        glEnableVertexAttribArray(loc);
-        glVertexAttribDivisor(loc, 1);
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
-                 GL_STATIC_DRAW);
-    gpu.indexCount = static_cast<int>(data.indices.size());
-    glBindVertexArray(0);
-    return gpu;
+    if (inserted)
+        it->second.Upload(mesh.Data());
+    return it->second;
 }
 
 void ReferenceRenderer::Render(const Engine::RenderFrame& frame, int width, int height) {
@@ -143,7 +97,7 @@ void ReferenceRenderer::Render(const Engine::RenderFrame& frame, int width, int 
         const Engine::Color c = item.material->color * item.tint;
         const float* m = glm::value_ptr(item.model);
         _instanceData.insert(_instanceData.end(), m, m + 16);
-        _instanceData.insert(_instanceData.end(), {c.r, c.g, c.b, c.a});
+        _instanceData.insert(_instanceData.end(), {c.r, c.g, c.b, c.a, 0.0f, 0.0f, 0.0f, 1.0f});
     }
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     const std::size_t bytes = _instanceData.size() * sizeof(float);
@@ -167,18 +121,9 @@ void ReferenceRenderer::Render(const Engine::RenderFrame& frame, int width, int 
         while (last < _order.size() && frame.items[_order[last]].mesh == head.mesh &&
                frame.items[_order[last]].material == head.material)
             ++last;
-        const GpuMesh& gpu = Upload(*head.mesh);
-        glBindVertexArray(gpu.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, _instances);
-        const GLsizei stride = kInstanceFloats * sizeof(float);
-        const std::size_t base = first * stride;
-        for (GLuint column = 0; column < 4; ++column)
-            glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
-        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(base + 16 * sizeof(float)));
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(last - first));
+        Upload(*head.mesh)
+            .DrawInstanced(_instances, static_cast<std::uint32_t>(first),
+                           static_cast<std::uint32_t>(last - first));
         ++_drawCalls;
         first = last;
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/render/GlMeshBuffer.h"
 #include "platform/render/RenderFrame.h"
 
 namespace Bench {
@@ -24,17 +25,13 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
-    struct GpuMesh {
-        unsigned int vao = 0, vertices = 0, indices = 0;
-        int indexCount = 0;
-    };
-    const GpuMesh& Upload(const Engine::Mesh& mesh);
+    const Engine::GlMeshBuffer& Upload(const Engine::Mesh& mesh);
 
     unsigned int _program = 0;
     int _viewProjection = -1, _lightDirection = -1;
     unsigned int _instances = 0;
     std::size_t _instanceCapacity = 0;
-    std::map<const Engine::Mesh*, GpuMesh> _meshes;
+    std::map<const Engine::Mesh*, Engine::GlMeshBuffer> _meshes;
     std::vector<std::uint32_t> _order;
     std::vector<float> _instanceData;
     int _drawCalls = 0;

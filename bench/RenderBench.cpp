@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "bench/ReferenceRenderer.h"
+#include "bench/session/GameSession.h"
+#include "platform/graphics/SceneRenderer.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/runtime/UiBridge.h"
 #include "platform/window/GameWindow.h"
 
 namespace {
@@ -189,6 +192,39 @@ void BM_ReferenceStage(benchmark::State& state) {
         state, [&](const RenderFrame& frame, int w, int h) { reference->Render(frame, w, h); },
         [&](benchmark::State& s) { s.counters["drawCalls"] = reference->DrawCalls(); });
 }
+
+// Building one frame's draw list (3D items, trails, particles, labels and the UI layer) from the
+// shipped game in play on the largest shipped stage, with its rings repeated range(1) times. No GL:
+// this is the CPU work every drawn frame does before the renderer sees it.
+void BM_DrawListLargest(benchmark::State& state) {
+    InstallUiBridge();  // the UI layer, as the shipped game draws it
+    Bench::GameSession session(
+        {.stageId = static_cast<int>(state.range(0)), .ringCopies = static_cast<int>(state.range(1))});
+    if (!session.error().empty()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+    }
+    RenderFrame frame;
+    for (int i = 0; i < 60; ++i)  // into play: the rings ahead are shown and the ball rolls
+        session.Frame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Frame();
+        session.RestartIfFinished();
+        state.ResumeTiming();
+        SceneRenderer::Build(session.world(), frame);
+        benchmark::DoNotOptimize(frame.items.data());
+    }
+    state.counters["items"] = static_cast<double>(frame.items.size());
+    state.counters["ui"] = static_cast<double>(frame.ui.size());
+}
+BENCHMARK(BM_DrawListLargest)
+    ->ArgNames({"stageId", "ringCopies"})
+    ->Args({10, 1})
+    ->Args({10, 20})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(5);
 
 #define STAGE_SIZES             \
     Args({540, 960, 1})         \

@@ -10,11 +10,11 @@ OUT=$(mktemp -d)
 echo "== Google Benchmark: frames, stage spawn, snake search, tweens, world frames"
 # Each benchmark that composes the game runs in its own process: the engine keeps some state in
 # statics that a second composed game in one process trips over.
-for bench in BM_GameFrameRow BM_GameFrameSnake BM_GameFrameBot BM_StageSpawnLargest; do
+for bench in BM_GameFrameRow BM_GameFrameSnake BM_GameFrameBot BM_StageSpawnLargest BM_DrawListLargest; do
     "$BUILD/bench/tiletube_bench" "--benchmark_filter=^$bench/" --benchmark_report_aggregates_only=true \
         2>/dev/null | grep -E "^BM_"
 done
-"$BUILD/bench/tiletube_bench" "--benchmark_filter=-(GameFrame|StageSpawn)" \
+"$BUILD/bench/tiletube_bench" "--benchmark_filter=-(GameFrame|StageSpawn|DrawList)" \
     --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "^BM_"
 
 echo "== Steady-play allocations (C allocator, 600 frames per mode)"

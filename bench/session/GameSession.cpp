@@ -5,6 +5,7 @@
 
 #include "app/GameTypes.h"
 #include "frame/stages/IStagesService.h"
+#include "frame/stages/StageConfig.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioDevice.h"
@@ -118,6 +119,11 @@ GameSession::GameSession(const GameSessionOptions& options) : _options(options) 
     if (!errors.empty()) {
         _error = errors.Joined();
         return;
+    }
+    for (auto* stage : _db->All<Scripts::Stages::StageConfig>()) {
+        const auto rings = stage->rings;
+        for (int copy = 1; copy < options.ringCopies; ++copy)
+            stage->rings.insert(stage->rings.end(), rings.begin(), rings.end());
     }
     if (options.snake)
         for (auto* config : _db->All<Scripts::Holder::HolderConfig>())

@@ -26,6 +26,7 @@ struct GameSessionOptions {
     bool bot = false;          // the QA bot plays (it taps the buttons and steers); else a finger is held
     bool sqlitePrefs = false;  // the SQLite store of the shipped game; else a small in-memory map
     int stageId = 0;           // the saved stage the game starts at
+    int ringCopies = 1;        // every stage's rings repeated this many times (scaling measurements)
 };
 
 // The shipped game headless, as `tiletube --headless` runs it: data loaded, the boot scene loaded,

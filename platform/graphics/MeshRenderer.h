@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/graphics/Renderer.h"
+#include "platform/render/MeshLibrary.h"
 
 namespace Engine {
 
@@ -12,11 +13,29 @@ class MeshRenderer final : public Renderer {
 public:
     std::string mesh = "Cube";
 
+    MeshRenderer() : Renderer(Kind::Mesh) {}
+
+    // The library's mesh of that name, or null for an unknown name. Looked up again only when the
+    // name changes, so drawing does not compare names every frame.
+    const Mesh* ResolvedMesh() {
+        if (!_resolvedValid || _resolvedName != mesh) {
+            _resolved = MeshLibrary::Shared().Find(mesh);
+            _resolvedName = mesh;
+            _resolvedValid = true;
+        }
+        return _resolved;
+    }
+
     template <class V>
     void Describe(V& v) {
         Renderer::Describe(v);
         v.Field("mesh", mesh);
     }
+
+private:
+    const Mesh* _resolved = nullptr;
+    std::string _resolvedName;
+    bool _resolvedValid = false;
 };
 
 }  // namespace Engine

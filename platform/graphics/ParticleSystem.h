@@ -13,6 +13,8 @@ namespace Engine {
 // Bursts and streams of soft round particles. Stopping stops emission; live particles fade out.
 class ParticleSystem final : public Renderer {
 public:
+    ParticleSystem() : Renderer(Kind::Particles) {}
+
     bool playOnAwake = false;
     bool looping = true;
     float duration = 1.0f;              // seconds of one emission cycle

@@ -12,6 +12,8 @@ namespace Engine {
 // 0 drops every point at once.
 class TrailRenderer final : public Renderer {
 public:
+    TrailRenderer() : Renderer(Kind::Trail) {}
+
     float time = 0.5f;        // seconds a point stays
     float startWidth = 0.5f;  // width at the newest point, world units
     float endWidth = 0.0f;    // width at the oldest point

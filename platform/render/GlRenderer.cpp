@@ -16,8 +16,12 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlHeaders.h"
+#include "platform/render/GlMeshBuffer.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MipLevel.h"
 #include "platform/render/ShaderSources.h"
 
 namespace Engine {
@@ -28,14 +32,16 @@ namespace {
 constexpr float kLabelPixelSize = 64.0f;
 
 // Sprite fragment modes (see ShaderSources::SpriteFragment).
-constexpr float kModeImage = 0.0f;
 constexpr float kModeGlyph = 1.0f;
 constexpr float kModeDisc = 2.0f;
-
-// Floats per instance: model matrix (16) then colour (4).
-constexpr int kInstanceFloats = 20;
-// Floats per mesh vertex: position (3), normal (3), uv (2).
-constexpr int kMeshVertexFloats = 8;
+constexpr float kModePlain = 3.0f;
+// A picture: kModePicture + the batch's picture slot it samples.
+constexpr float kModePicture = 4.0f;
+// A sprite batch samples up to this many pictures, each on its own texture unit, and the glyph
+// atlas on the unit after them: text, plain quads, particles and a few different pictures
+// share one draw, and only a fifth picture, a change of clip or of space starts a new one.
+constexpr int kPictureSlots = 4;
+constexpr int kGlyphUnit = kPictureSlots;
 
 struct SpriteVertex {
     float x, y, z;
@@ -45,10 +51,7 @@ struct SpriteVertex {
 };
 
 struct GpuMesh {
-    GLuint vao = 0;
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
-    GLsizei indexCount = 0;
+    GlMeshBuffer buffer;
     std::uint32_t revision = 0;
 };
 
@@ -69,7 +72,8 @@ struct MeshBatch {
 struct SpriteBatch {
     std::uint32_t firstVertex;
     std::uint32_t vertexCount;
-    GLuint texture;
+    GLuint pictures[kPictureSlots];
+    int pictureCount;
     bool world;
     bool clipped;
     ScreenRect clip;
@@ -79,76 +83,38 @@ struct SpriteBatch {
 // uniforms (camera, light, fog) were last set, so each program gets them once per frame.
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, lightDirection = -1, lightColor = -1, ambient = -1,
-          emission = -1, rim = -1, specular = -1, patternColor = -1, patternScale = -1, cameraPosition = -1,
-          fogColor = -1, fogRange = -1;
+    GLint viewProjection = -1, texture = -1, lightDirection = -1, lightColor = -1, ambient = -1, rim = -1,
+          specular = -1, patternColor = -1, patternScale = -1, cameraPosition = -1, fogColor = -1,
+          fogRange = -1;
     std::uint64_t frameStamp = 0;
     bool failed = false;
 };
 
 struct SpriteProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, texture = -1, cameraPosition = -1, fogColor = -1, fogRange = -1;
+    GLint viewProjection = -1, pictures[kPictureSlots] = {-1, -1, -1, -1}, glyphs = -1, cameraPosition = -1,
+          fogColor = -1, fogRange = -1;
 };
 
-// Number of MaterialPattern values; mesh variants are indexed lit + 2 * textured + 4 * pattern.
+// Number of MaterialPattern values. Mesh variants are indexed by feature bits (below) plus
+// kPatternStep * pattern.
 constexpr int kPatternCount = 5;
-constexpr int kMeshVariants = 4 * kPatternCount;
+constexpr int kVariantLit = 1, kVariantTextured = 2, kVariantSpecular = 4, kVariantRim = 8;
+constexpr int kPatternStep = 16;
+constexpr int kMeshVariants = kPatternStep * kPatternCount;
 
 // A fog range no distance reaches: the shader's fog term is then 1 without a branch.
 constexpr float kNoFogStart = 1e30f;
 constexpr float kNoFogEnd = 2e30f;
 
+// The shader variant a material needs: terms that add nothing (a matte surface's highlight, a
+// zero rim) are left out of its program rather than computed and multiplied by 0.
 int MeshVariant(const Material& material) {
     const int pattern = std::clamp(static_cast<int>(material.pattern), 0, kPatternCount - 1);
-    return (material.lit ? 1 : 0) + (material.texture.empty() ? 0 : 2) + 4 * pattern;
-}
-
-GLuint CompileShader(GLenum type, const char* body, const std::string& defines = {}) {
-    const std::string source = ShaderSources::WithHeader(body, ShaderSources::NativeDialect(), defines);
-    const GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("Renderer: shader does not compile:\n") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint LinkProgram(const char* vertexBody, const char* fragmentBody,
-                   const std::string& fragmentDefines = {}) {
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexBody);
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentBody, fragmentDefines);
-    if (!vs || !fs) {
-        if (vs)
-            glDeleteShader(vs);
-        if (fs)
-            glDeleteShader(fs);
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error(std::string("Renderer: program does not link:\n") + log);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
+    const bool lit = material.lit;
+    return (lit ? kVariantLit : 0) + (material.texture.empty() ? 0 : kVariantTextured) +
+           (lit && material.specular > 0.0f ? kVariantSpecular : 0) +
+           (lit && material.rim.a > 0.0f ? kVariantRim : 0) + kPatternStep * pattern;
 }
 
 // Grows buffer to hold bytes (in steps of doubling, so steady frames never reallocate) and
@@ -165,6 +131,29 @@ void UploadDynamic(GLenum target, GLuint buffer, std::size_t& capacity, const vo
 
 glm::vec3 ToGlm(const Vector3& v) {
     return {v.x, v.y, v.z};
+}
+
+bool SameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Whether material's items can be drawn with shading's program and uniforms. Colour, emission and
+// whether a surface is lit travel with each instance, so an unlit material can join a lit one's
+// draw (its light weight of 0 leaves its colour as is); what else the program reads must match.
+// Pictures are compared by the texture array holding them (see GlRenderer::Impl::LayerFor).
+bool CanShareDraw(const Material& shading, unsigned int shadingArray, const Material& material,
+                  unsigned int materialArray) {
+    if (shading.texture.empty() != material.texture.empty() || shadingArray != materialArray ||
+        shading.pattern != material.pattern)
+        return false;
+    if (material.pattern != MaterialPattern::None &&
+        (!SameColor(shading.patternColor, material.patternColor) ||
+         shading.patternScale.x != material.patternScale.x ||
+         shading.patternScale.y != material.patternScale.y))
+        return false;
+    if (!material.lit)
+        return true;
+    return shading.lit && SameColor(shading.rim, material.rim) && shading.specular == material.specular;
 }
 
 bool IsTransparent(const DrawItem& item) {
@@ -189,6 +178,21 @@ struct GlRenderer::Impl {
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::map<std::string, Texture, std::less<>> textures;
 
+    // Mesh pictures, one texture array per picture size: materials whose pictures share an array
+    // share a draw, each instance naming its layer.
+    struct TextureArray {
+        GLuint id = 0;
+        int width = 0, height = 0;
+        std::vector<std::string> paths;  // by layer: the array is re-made from them when it grows
+    };
+    struct ArrayLayer {
+        GLuint array = 0;  // 0: the picture does not load; drawn plain
+        int layer = 0;
+    };
+    std::vector<TextureArray> textureArrays;
+    std::map<std::string, ArrayLayer, std::less<>> arrayLayers;
+    GLuint whiteArray = 0;
+
     GLuint instanceBuffer = 0;
     std::size_t instanceCapacity = 0;
     GLuint spriteVao = 0;
@@ -199,6 +203,16 @@ struct GlRenderer::Impl {
     std::vector<std::uint32_t> opaqueOrder;
     std::vector<std::uint32_t> transparentOrder;
     std::vector<float> transparentDistance;
+    // Per item: the material whose program and uniforms draw it (see CanShareDraw), and per
+    // material of the frame the same.
+    std::vector<const Material*> itemShading;
+    struct ShadingEntry {
+        const Material* material;
+        const Mesh* mesh;
+        const Material* shading;
+        GLuint array;  // the texture array of the material's picture, 0 for none
+    };
+    std::vector<ShadingEntry> shadingOf;
     std::vector<float> instanceData;
     std::vector<MeshBatch> meshBatches;
     std::vector<SpriteVertex> spriteVertices;
@@ -216,8 +230,11 @@ struct GlRenderer::Impl {
             return &p;
         if (p.failed)
             return nullptr;
-        p.id = LinkProgram(ShaderSources::MeshVertex(), ShaderSources::MeshFragment(),
-                           ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0, variant / 4));
+        p.id = GlProgram::Link(
+            ShaderSources::MeshVertex(), ShaderSources::MeshFragment(),
+            ShaderSources::MeshDefines((variant & kVariantLit) != 0, (variant & kVariantTextured) != 0,
+                                       variant / kPatternStep, (variant & kVariantSpecular) != 0,
+                                       (variant & kVariantRim) != 0));
         if (!p.id) {
             p.failed = true;
             return nullptr;
@@ -227,7 +244,6 @@ struct GlRenderer::Impl {
         p.lightDirection = glGetUniformLocation(p.id, "u_lightDirection");
         p.lightColor = glGetUniformLocation(p.id, "u_lightColor");
         p.ambient = glGetUniformLocation(p.id, "u_ambient");
-        p.emission = glGetUniformLocation(p.id, "u_emission");
         p.rim = glGetUniformLocation(p.id, "u_rim");
         p.specular = glGetUniformLocation(p.id, "u_specular");
         p.patternColor = glGetUniformLocation(p.id, "u_patternColor");
@@ -242,51 +258,75 @@ struct GlRenderer::Impl {
     const GpuMesh* Upload(const Mesh& mesh) {
         auto [it, inserted] = meshes.try_emplace(mesh.Id());
         GpuMesh& gpu = it->second;
-        if (!inserted && gpu.revision == mesh.Revision())
-            return &gpu;
-        const MeshData& data = mesh.Data();
-        if (inserted) {
-            glGenVertexArrays(1, &gpu.vao);
-            glGenBuffers(1, &gpu.vertexBuffer);
-            glGenBuffers(1, &gpu.indexBuffer);
-            glBindVertexArray(gpu.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-            const GLsizei stride = kMeshVertexFloats * sizeof(float);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(3 * sizeof(float)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(6 * sizeof(float)));
-            // Per-instance model matrix (4 columns) and colour; pointers are set per batch.
-            for (GLuint loc = 3; loc <= 7; ++loc) {
-                glEnableVertexAttribArray(loc);
-                glVertexAttribDivisor(loc, 1);
-            }
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-        } else {
-            glBindVertexArray(gpu.vao);
+        if (inserted || gpu.revision != mesh.Revision()) {
+            gpu.buffer.Upload(mesh.Data());
+            gpu.revision = mesh.Revision();
         }
-        std::vector<float> vertices;
-        vertices.reserve(data.VertexCount() * kMeshVertexFloats);
-        for (std::size_t i = 0; i < data.VertexCount(); ++i) {
-            const Vector3& p = data.positions[i];
-            const Vector3 n = i < data.normals.size() ? data.normals[i] : Vector3::Up();
-            const Vector2 uv = i < data.uvs.size() ? data.uvs[i] : Vector2::Zero();
-            vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
-                     vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        gpu.indexCount = static_cast<GLsizei>(data.indices.size());
-        gpu.revision = mesh.Revision();
-        glBindVertexArray(0);
         return &gpu;
+    }
+
+    // The array layer holding a mesh material's picture, loaded (and the array re-made with its
+    // mipmaps) the first time it is asked for: Prepare asks for every material's before the first
+    // frame.
+    ArrayLayer LayerFor(std::string_view path) {
+        if (auto it = arrayLayers.find(path); it != arrayLayers.end())
+            return it->second;
+        ArrayLayer found;
+        Bitmap image;
+        const std::string full = dataDirectory + "/" + std::string(path);
+        if (Bitmap::Load(full, image)) {
+            TextureArray* array = nullptr;
+            for (TextureArray& a : textureArrays)
+                if (a.width == image.width && a.height == image.height)
+                    array = &a;
+            if (!array) {
+                textureArrays.push_back({});
+                array = &textureArrays.back();
+                array->width = image.width;
+                array->height = image.height;
+                glGenTextures(1, &array->id);
+            }
+            found = {array->id, static_cast<int>(array->paths.size())};
+            array->paths.emplace_back(path);
+            // Re-made with every layer (pictures are read again rather than kept in memory): this
+            // happens only while materials are prepared.
+            glBindTexture(GL_TEXTURE_2D_ARRAY, array->id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, array->width, array->height,
+                         static_cast<GLsizei>(array->paths.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            std::vector<unsigned char> rows(static_cast<std::size_t>(image.width) * image.height * 4);
+            for (std::size_t layer = 0; layer < array->paths.size(); ++layer) {
+                Bitmap picture;
+                if (layer + 1 < array->paths.size() &&
+                    !Bitmap::Load(dataDirectory + "/" + array->paths[layer], picture))
+                    continue;
+                const Bitmap& source = layer + 1 < array->paths.size() ? picture : image;
+                if (source.width != array->width || source.height != array->height)
+                    continue;
+                // GL's first row is v = 0, the picture's bottom: upload rows bottom first.
+                const std::size_t stride = static_cast<std::size_t>(source.width) * 4;
+                for (int y = 0; y < source.height; ++y)
+                    std::memcpy(
+                        rows.data() + static_cast<std::size_t>(y) * stride,
+                        source.pixels.data() + static_cast<std::size_t>(source.height - 1 - y) * stride,
+                        stride);
+                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer), array->width,
+                                array->height, 1, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            }
+            glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        } else {
+            Log::Error("Renderer: cannot load texture " + std::string(path) + "; drawing it plain");
+        }
+        arrayLayers.emplace(std::string(path), found);
+        return found;
+    }
+
+    GLuint ArrayOf(const Material& material) {
+        return material.texture.empty() ? 0 : LayerFor(material.texture).array;
     }
 
     const Texture& TextureFor(std::string_view path) {
@@ -310,7 +350,17 @@ struct GlRenderer::Impl {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          flipped.data());
-            glGenerateMipmap(GL_TEXTURE_2D);
+            // The mipmap chain made here: the software driver's own generation is far slower.
+            std::vector<unsigned char> level = std::move(flipped);
+            std::vector<unsigned char> next;
+            int w = image.width, h = image.height;
+            for (int mip = 1; w > 1 || h > 1; ++mip) {
+                MipLevel::Halve(level.data(), w, h, next);
+                w = std::max(1, w / 2);
+                h = std::max(1, h / 2);
+                glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+                level.swap(next);
+            }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -337,21 +387,39 @@ struct GlRenderer::Impl {
         atlasFont = &f;
     }
 
-    // Appends a quad (corners in order around it) to the sprite batches.
+    // Appends a quad (corners in order around it) to the sprite batches. texture is the picture
+    // it samples (its mode is then kModePicture), 0 for a quad that samples none.
     void AddSpriteQuad(const glm::vec3 (&p)[4], const Vector2 (&uv)[4], const Color (&c)[4], float mode,
                        GLuint texture, bool world, bool clipped, const ScreenRect& clip) {
-        if (spriteBatches.empty() || spriteBatches.back().texture != texture ||
-            spriteBatches.back().world != world || spriteBatches.back().clipped != clipped ||
-            (clipped && !(spriteBatches.back().clip == clip))) {
-            spriteBatches.push_back(
-                {static_cast<std::uint32_t>(spriteVertices.size()), 0, texture, world, clipped, clip});
+        SpriteBatch* batch = spriteBatches.empty() ? nullptr : &spriteBatches.back();
+        if (batch &&
+            (batch->world != world || batch->clipped != clipped || (clipped && !(batch->clip == clip))))
+            batch = nullptr;
+        int slot = -1;
+        if (batch && texture != 0) {
+            for (int k = 0; k < batch->pictureCount; ++k)
+                if (batch->pictures[k] == texture)
+                    slot = k;
+            if (slot < 0 && batch->pictureCount == kPictureSlots)
+                batch = nullptr;
         }
+        if (!batch) {
+            spriteBatches.push_back(
+                {static_cast<std::uint32_t>(spriteVertices.size()), 0, {}, 0, world, clipped, clip});
+            batch = &spriteBatches.back();
+        }
+        if (texture != 0 && slot < 0) {
+            slot = batch->pictureCount++;
+            batch->pictures[slot] = texture;
+        }
+        if (texture != 0)
+            mode = kModePicture + static_cast<float>(slot);
         static constexpr int kCorners[6] = {0, 1, 2, 0, 2, 3};
         for (int k : kCorners) {
             spriteVertices.push_back(
                 {p[k].x, p[k].y, p[k].z, uv[k].x, uv[k].y, c[k].r, c[k].g, c[k].b, c[k].a, mode});
         }
-        spriteBatches.back().vertexCount += 6;
+        batch->vertexCount += 6;
         ++stats.spriteQuads;
     }
 
@@ -393,7 +461,7 @@ struct GlRenderer::Impl {
                 const glm::vec3 p[4] = {l0, r0, r1, l1};
                 const Vector2 uv[4] = {{u0, 0.0f}, {u0, 1.0f}, {u1, 1.0f}, {u1, 0.0f}};
                 const Color c[4] = {pts[i - 1].color, pts[i - 1].color, pts[i].color, pts[i].color};
-                AddSpriteQuad(p, uv, c, kModeImage, whiteTexture, true, false, {});
+                AddSpriteQuad(p, uv, c, kModePlain, 0, true, false, {});
                 l0 = l1;
                 r0 = r1;
             }
@@ -406,7 +474,7 @@ struct GlRenderer::Impl {
             const glm::vec3 u = camUp * (particle.size * 0.5f);
             const glm::vec3 p[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
             const Vector2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-            AddSpriteQuad(p, uv, particle.color, kModeDisc, whiteTexture, true);
+            AddSpriteQuad(p, uv, particle.color, kModeDisc, 0, true);
         }
 
         // 3D labels: laid out in pixels, then scaled onto the label's plane.
@@ -426,7 +494,7 @@ struct GlRenderer::Impl {
                 auto at = [&](float x, float y) { return origin + right * (x * s) + up * (y * s); };
                 const glm::vec3 p[4] = {at(g.x0, g.y0), at(g.x1, g.y0), at(g.x1, g.y1), at(g.x0, g.y1)};
                 const Vector2 uv[4] = {{g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}, {g.u0, g.v1}};
-                AddSpriteQuad(p, uv, label.color, kModeGlyph, atlasTexture, true);
+                AddSpriteQuad(p, uv, label.color, kModeGlyph, 0, true);
             }
         }
     }
@@ -463,12 +531,15 @@ struct GlRenderer::Impl {
                 f.Layout(frame.Text(item.textOffset, item.textLength), item.fontSize, r, item.alignH,
                          item.alignV, item.wrap, glyphs);
                 for (const GlyphQuad& g : glyphs)
-                    quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, kModeGlyph, atlasTexture);
+                    quad(g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1, kModeGlyph, 0);
                 continue;
             }
-            GLuint texture = whiteTexture;
+            // A plain rectangle samples nothing, so it never splits a batch of pictures.
+            GLuint texture = 0;
+            float mode = kModePlain;
             int tw = 1, th = 1;
             if (!item.texture.empty()) {
+                mode = kModePicture;
                 const Texture& t = TextureFor(item.texture);
                 texture = t.id;
                 tw = t.width;
@@ -476,7 +547,7 @@ struct GlRenderer::Impl {
             }
             if (item.kind == UiItem::Kind::Image) {
                 quad(r.x, r.y, r.x + r.width, r.y + r.height, item.uvMin.x, item.uvMin.y, item.uvMax.x,
-                     item.uvMax.y, kModeImage, texture);
+                     item.uvMax.y, mode, texture);
                 continue;
             }
             // Nine-slice: corners keep their size, edges stretch one way, the middle both ways.
@@ -504,35 +575,110 @@ struct GlRenderer::Impl {
                 for (int i = 0; i < 3; ++i) {
                     if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j])
                         continue;
-                    quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], kModeImage,
+                    quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], mode,
                          texture);
                 }
             }
         }
     }
 
+    // Picks for every material and mesh pair of the frame the material whose program and uniforms
+    // draw it: lit materials that shade alike share one; an unlit material joins a lit one drawn
+    // with the same mesh when it can (so both become one instanced draw), else unlit ones that
+    // shade alike share one.
+    void AssignShadings(const RenderFrame& frame) {
+        shadingOf.clear();
+        const Material* lastMaterial = nullptr;
+        const Mesh* lastMesh = nullptr;
+        for (const DrawItem& item : frame.items) {
+            if (!item.material || !item.mesh || (item.material == lastMaterial && item.mesh == lastMesh))
+                continue;
+            lastMaterial = item.material;
+            lastMesh = item.mesh;
+            bool known = false;
+            for (const ShadingEntry& e : shadingOf)
+                known = known || (e.material == item.material && e.mesh == item.mesh);
+            if (!known)
+                shadingOf.push_back({item.material, item.mesh, nullptr, ArrayOf(*item.material)});
+        }
+        for (ShadingEntry& e : shadingOf) {
+            if (!e.material->lit)
+                continue;
+            for (const ShadingEntry& other : shadingOf) {
+                if (other.shading && other.shading == other.material &&
+                    CanShareDraw(*other.material, other.array, *e.material, e.array)) {
+                    e.shading = other.material;
+                    break;
+                }
+            }
+            if (!e.shading)
+                e.shading = e.material;
+        }
+        for (ShadingEntry& e : shadingOf) {
+            if (e.material->lit)
+                continue;
+            for (const ShadingEntry& other : shadingOf) {
+                if (other.mesh == e.mesh && other.material->lit &&
+                    CanShareDraw(*other.shading, other.array, *e.material, e.array)) {
+                    e.shading = other.shading;
+                    break;
+                }
+            }
+            for (const ShadingEntry& other : shadingOf) {
+                if (e.shading)
+                    break;
+                if (other.shading && !other.shading->lit &&
+                    CanShareDraw(*other.shading, other.array, *e.material, e.array))
+                    e.shading = other.shading;
+            }
+            if (!e.shading)
+                e.shading = e.material;
+        }
+    }
+
+    const Material* ShadingOf(const Material& material, const Mesh& mesh) const {
+        for (const ShadingEntry& e : shadingOf)
+            if (e.material == &material && e.mesh == &mesh)
+                return e.shading;
+        return &material;
+    }
+
     void BuildMeshBatches(const RenderFrame& frame) {
         opaqueOrder.clear();
         transparentOrder.clear();
         const glm::vec3 camPos = ToGlm(frame.camera.position);
+        const glm::vec3 camForward = ToGlm(frame.camera.rotation * Vector3::Forward());
         transparentDistance.resize(frame.items.size());
+        itemShading.resize(frame.items.size());
+        AssignShadings(frame);
+        const Material* lastMaterial = nullptr;
+        const Mesh* lastMesh = nullptr;
+        const Material* lastShading = nullptr;
         for (std::uint32_t i = 0; i < frame.items.size(); ++i) {
             const DrawItem& item = frame.items[i];
             if (!item.mesh || !item.material || item.mesh->Data().indices.empty())
                 continue;
+            if (item.material != lastMaterial || item.mesh != lastMesh) {
+                lastMaterial = item.material;
+                lastMesh = item.mesh;
+                lastShading = ShadingOf(*item.material, *item.mesh);
+            }
+            itemShading[i] = lastShading;
             if (IsTransparent(item)) {
                 transparentOrder.push_back(i);
-                transparentDistance[i] = glm::length(glm::vec3(item.model[3]) - camPos);
+                // Depth along the view, not distance: items side by side at one depth (a row of
+                // holders) tie, keep their order and so stay one instanced draw.
+                transparentDistance[i] = glm::dot(glm::vec3(item.model[3]) - camPos, camForward);
             } else {
                 opaqueOrder.push_back(i);
             }
         }
-        // Opaque: grouped by material, then mesh, so equal pairs become one instanced draw.
+        // Opaque: grouped by shading, then mesh, so equal pairs become one instanced draw.
         std::sort(opaqueOrder.begin(), opaqueOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
             const DrawItem& x = frame.items[a];
             const DrawItem& y = frame.items[b];
-            if (x.material != y.material)
-                return std::less<const Material*>()(x.material, y.material);
+            if (itemShading[a] != itemShading[b])
+                return std::less<const Material*>()(itemShading[a], itemShading[b]);
             if (x.mesh->Id() != y.mesh->Id())
                 return x.mesh->Id() < y.mesh->Id();
             return a < b;
@@ -551,11 +697,15 @@ struct GlRenderer::Impl {
             const Color c = item.material->color * item.tint;
             const float* m = glm::value_ptr(item.model);
             instanceData.insert(instanceData.end(), m, m + 16);
-            instanceData.insert(instanceData.end(), {c.r, c.g, c.b, c.a});
+            const Color& e = item.material->emission;
+            const int layer = item.material->texture.empty() ? 0 : LayerFor(item.material->texture).layer;
+            // Light weight and layer share the last float: 2 * layer + lit (see the mesh shader).
+            const float lightAndLayer = static_cast<float>(2 * layer) + (item.material->lit ? 1.0f : 0.0f);
+            instanceData.insert(instanceData.end(), {c.r, c.g, c.b, c.a, e.r, e.g, e.b, lightAndLayer});
+            const Material* shading = itemShading[index];
             if (meshBatches.empty() || meshBatches.back().mesh != item.mesh ||
-                meshBatches.back().material != item.material ||
-                meshBatches.back().transparent != transparent) {
-                meshBatches.push_back({item.mesh, item.material, instance, 0, transparent});
+                meshBatches.back().material != shading || meshBatches.back().transparent != transparent) {
+                meshBatches.push_back({item.mesh, shading, instance, 0, transparent});
             }
             ++meshBatches.back().instanceCount;
             ++instance;
@@ -613,35 +763,24 @@ struct GlRenderer::Impl {
                     glUniform2f(p->fogRange, light.fog ? light.fogStart : kNoFogStart,
                                 light.fog ? light.fogEnd : kNoFogEnd);
                 }
-                glUniform3f(p->emission, m.emission.r, m.emission.g, m.emission.b);
                 glUniform4f(p->rim, m.rim.r, m.rim.g, m.rim.b, m.rim.a);
                 glUniform1f(p->specular, m.specular);
                 glUniform4f(p->patternColor, m.patternColor.r, m.patternColor.g, m.patternColor.b,
                             m.patternColor.a);
                 glUniform2f(p->patternScale, m.patternScale.x, m.patternScale.y);
                 if (!m.texture.empty())
-                    glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture).id);
+                    glBindTexture(GL_TEXTURE_2D_ARRAY, ArrayOf(m) ? ArrayOf(m) : whiteArray);
                 boundMaterial = batch.material;
             } else if (!bound) {
                 continue;
             }
             const GpuMesh* gpu = Upload(*batch.mesh);
-            glBindVertexArray(gpu->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-            const GLsizei stride = kInstanceFloats * sizeof(float);
-            const std::size_t base = static_cast<std::size_t>(batch.firstInstance) * stride;
-            for (GLuint column = 0; column < 4; ++column) {
-                glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
-            }
-            glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + 16 * sizeof(float)));
-            glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(batch.instanceCount));
+            gpu->buffer.DrawInstanced(instanceBuffer, batch.firstInstance, batch.instanceCount);
             ++stats.drawCalls;
+            ++stats.worldDrawCalls;
             ++stats.meshBatches;
             stats.instances += static_cast<int>(batch.instanceCount);
-            stats.triangles += gpu->indexCount / 3 * static_cast<int>(batch.instanceCount);
+            stats.triangles += gpu->buffer.indexCount() / 3 * static_cast<int>(batch.instanceCount);
         }
         glBindVertexArray(0);
         glDisable(GL_BLEND);
@@ -655,7 +794,11 @@ struct GlRenderer::Impl {
                       spriteVertices.size() * sizeof(SpriteVertex));
         const SpriteProgram& p = spriteProgram;
         glUseProgram(p.id);
-        glUniform1i(p.texture, 0);
+        for (int k = 0; k < kPictureSlots; ++k)
+            glUniform1i(p.pictures[k], k);
+        glUniform1i(p.glyphs, kGlyphUnit);
+        glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
+        glBindTexture(GL_TEXTURE_2D, atlasTexture);
         glUniform3f(p.cameraPosition, frame.camera.position.x, frame.camera.position.y,
                     frame.camera.position.z);
         glUniform3f(p.fogColor, frame.light.fogColor.r, frame.light.fogColor.g, frame.light.fogColor.b);
@@ -695,10 +838,15 @@ struct GlRenderer::Impl {
                 glDisable(GL_SCISSOR_TEST);
                 scissor = false;
             }
-            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            for (int k = 0; k < batch.pictureCount; ++k) {
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(k));
+                glBindTexture(GL_TEXTURE_2D, batch.pictures[k]);
+            }
+            glActiveTexture(GL_TEXTURE0);
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
                          static_cast<GLsizei>(batch.vertexCount));
             ++stats.drawCalls;
+            ++(batch.world ? stats.worldDrawCalls : stats.uiDrawCalls);
         }
         if (scissor)
             glDisable(GL_SCISSOR_TEST);
@@ -719,7 +867,7 @@ bool GlRenderer::Initialize() {
     if (im.initialized)
         return true;
     SpriteProgram& sp = im.spriteProgram;
-    sp.id = LinkProgram(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment());
+    sp.id = GlProgram::Link(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment());
     // The plain lit variant must build: it proves the mesh shader works on this driver.
     const MeshProgram* lit = im.ProgramFor(1);
     if (!lit || !sp.id) {
@@ -734,7 +882,9 @@ bool GlRenderer::Initialize() {
         return false;
     }
     sp.viewProjection = glGetUniformLocation(sp.id, "u_viewProjection");
-    sp.texture = glGetUniformLocation(sp.id, "u_texture");
+    for (int k = 0; k < kPictureSlots; ++k)
+        sp.pictures[k] = glGetUniformLocation(sp.id, ("u_picture" + std::to_string(k)).c_str());
+    sp.glyphs = glGetUniformLocation(sp.id, "u_glyphs");
     sp.cameraPosition = glGetUniformLocation(sp.id, "u_cameraPosition");
     sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
     sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
@@ -745,6 +895,13 @@ bool GlRenderer::Initialize() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    // A one-layer white array: what a mesh picture that does not load is drawn with.
+    glGenTextures(1, &im.whiteArray);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, im.whiteArray);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     glGenTextures(1, &im.atlasTexture);
     glBindTexture(GL_TEXTURE_2D, im.atlasTexture);
@@ -782,17 +939,19 @@ void GlRenderer::Shutdown() {
     Impl& im = *_impl;
     if (!im.initialized)
         return;
-    for (auto& [id, gpu] : im.meshes) {
-        glDeleteVertexArrays(1, &gpu.vao);
-        glDeleteBuffers(1, &gpu.vertexBuffer);
-        glDeleteBuffers(1, &gpu.indexBuffer);
-    }
+    for (auto& [id, gpu] : im.meshes)
+        gpu.buffer.Release();
     im.meshes.clear();
     for (auto& [path, texture] : im.textures) {
         if (texture.id != im.whiteTexture)
             glDeleteTextures(1, &texture.id);
     }
     im.textures.clear();
+    for (auto& array : im.textureArrays)
+        glDeleteTextures(1, &array.id);
+    im.textureArrays.clear();
+    im.arrayLayers.clear();
+    glDeleteTextures(1, &im.whiteArray);
     glDeleteTextures(1, &im.whiteTexture);
     glDeleteTextures(1, &im.atlasTexture);
     glDeleteBuffers(1, &im.instanceBuffer);
@@ -826,7 +985,7 @@ void GlRenderer::Prepare(const Material& material) {
         return;
     im.ProgramFor(MeshVariant(material));
     if (!material.texture.empty())
-        im.TextureFor(material.texture);
+        im.LayerFor(material.texture);
 }
 
 void GlRenderer::PreloadTextures() {
@@ -842,6 +1001,36 @@ void GlRenderer::PreloadTextures() {
         // Keyed by the path relative to the data folder, as materials and UI name them.
         im.TextureFor(it->path().lexically_relative(root).generic_string());
     }
+}
+
+void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width, int height) {
+    Impl& im = *_impl;
+    if (!im.initialized || width <= 0 || height <= 0)
+        return;
+    // Every built-in mesh on the GPU before the first frame.
+    for (const std::string& name : MeshLibrary::BuiltInNames())
+        if (const Mesh* mesh = MeshLibrary::Shared().Find(name))
+            im.Upload(*mesh);
+    RenderFrame frame;
+    frame.camera.position = {0.0f, 0.0f, -4.0f};
+    const Mesh* cube = MeshLibrary::Shared().Find("Cube");
+    const glm::mat4 model = DrawItem::Trs(Vector3::Zero(), Quaternion::Identity(), Vector3::One());
+    for (const Material* material : materials) {
+        frame.AddDraw(*cube, *material, model);
+        frame.AddDraw(*cube, *material, model, Color{1.0f, 1.0f, 1.0f, 0.5f});
+    }
+    frame.BeginTrail();
+    frame.AddTrailPoint({Vector3::Zero(), 0.2f, Color::White()});
+    frame.AddTrailPoint({Vector3::Up(), 0.2f, Color::White()});
+    frame.particles.push_back({Vector3::Zero(), 0.2f, Color::White()});
+    frame.AddLabel(Vector3::Zero(), "A", 0.5f, Color::White());
+    frame.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White());
+    if (!im.textures.empty())
+        frame.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White(), im.textures.begin()->first);
+    frame.AddText({0.0f, 0.0f, 32.0f, 16.0f}, "A", 12.0f, Color::White());
+    Render(frame, width, height);
+    glFinish();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlRenderer::Render(const RenderFrame& frame, int width, int height) {

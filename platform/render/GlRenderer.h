@@ -39,6 +39,11 @@ public:
     void Prepare(const Material& material);
     // Loads (and mipmaps) every PNG below the data folder: UI pictures are named only when drawn.
     void PreloadTextures();
+    // Uploads every built-in mesh, then draws each material once opaque and once blended, and each
+    // kind of sprite, into the bound framebuffer of that size, waits for it and clears it. A
+    // software driver builds the code of a shader for each drawing state on its first draw; this
+    // moves that off the first frames.
+    void WarmUp(const std::vector<const Material*>& materials, int width, int height);
 
     // Draws frame into the bound framebuffer (the window's, or a RenderTarget's) of that size.
     void Render(const RenderFrame& frame, int width, int height);

@@ -17,9 +17,11 @@ public:
     static const char* SpriteVertex();
     static const char* SpriteFragment();
 
-    // "#define" lines choosing a mesh fragment variant: lighting, a texture sample and the
-    // procedural pattern (a MaterialPattern value).
-    static std::string MeshDefines(bool lit, bool textured, int pattern);
+    // "#define" lines choosing a mesh fragment variant: lighting, a texture sample, the
+    // procedural pattern (a MaterialPattern value), and the highlight and rim terms (only on lit
+    // surfaces).
+    static std::string MeshDefines(bool lit, bool textured, int pattern, bool specular = true,
+                                   bool rim = true);
 
     // The body behind its dialect's version line (and precision for ES), then the defines.
     static std::string WithHeader(const char* body, Dialect dialect, const std::string& defines = {});

@@ -22,6 +22,8 @@ public:
     // True after a BeginFrame that found nothing to show (a minimised window): that frame is not
     // played, so no game time passes while the window is away.
     virtual bool Suspended() const { return false; }
+    // The run is ending (called before the trace's last line): report what the frames cost.
+    virtual void Finish() {}
 };
 
 }  // namespace Engine

@@ -358,6 +358,7 @@ int GameRunner::Run(const EngineOptions& options) {
         }
     };
     const auto finish = [&] {
+        backend->Finish();
         EngineTraceRecorder::WriteExit(PrefsJson(*prefs), LabelsJson(world));
         world.Clear();
         // A trace that was asked for and is incomplete is a failed run, not a normal end.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
@@ -14,6 +15,16 @@
 #include "platform/runtime/WindowBackend.h"
 
 namespace Engine {
+namespace {
+
+// Close to the process start: set while the program's statics are initialised, before main.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
+std::chrono::steady_clock::time_point ProcessStart() {
+    return kProcessStart;
+}
+
+}  // namespace
 
 bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
     _settings = settings;
@@ -66,6 +77,9 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
         return true;
     }
     const auto now = std::chrono::steady_clock::now();
+    if (!_first)
+        _intervals.Add(std::chrono::duration<double, std::milli>(now - _last).count());
+    _frameStart = now;
     unscaledDeltaTime = _first ? 0.0f : std::chrono::duration<float>(now - _last).count();
     if (unscaledDeltaTime > kStallLogSeconds) {
         char text[96];
@@ -104,9 +118,22 @@ void GlWindowBackend::Render(World& world) {
 }
 
 void GlWindowBackend::PrepareAssets(const AssetDatabase& assets) {
-    for (const Material* material : assets.All<Material>())
+    std::vector<const Material*> materials;
+    for (const Material* material : assets.All<Material>()) {
         _renderer.Prepare(*material);
+        materials.push_back(material);
+    }
     _renderer.PreloadTextures();
+    // Each material and sprite drawn once where the game will draw, so the driver's code for
+    // every shader and state is built before the first frame.
+    if (_settings.offscreen) {
+        _target.Bind();
+        _renderer.WarmUp(materials, _target.Width(), _target.Height());
+        RenderTarget::BindDefault();
+    } else {
+        RenderTarget::BindDefault();
+        _renderer.WarmUp(materials, _window.FramebufferWidth(), _window.FramebufferHeight());
+    }
 }
 
 void GlWindowBackend::EndFrame() {
@@ -116,13 +143,35 @@ void GlWindowBackend::EndFrame() {
         glFlush();
         return;
     }
+    const auto drawn = std::chrono::steady_clock::now();
+    _work.Add(std::chrono::duration<double, std::milli>(drawn - _frameStart).count());
     _window.EndFrame();
+    if (!_firstFrameLogged) {
+        _firstFrameLogged = true;
+        const auto sinceStart = std::chrono::steady_clock::now() - ProcessStart();
+        Log::Info("First frame shown " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count()) +
+                  " ms after start");
+    }
+}
+
+void GlWindowBackend::Finish() {
+    if (_settings.offscreen || _work.Count() == 0)
+        return;
+    Log::Info("Frame times, start to start: " + _intervals.Summary());
+    Log::Info("Frame times, game and drawing: " + _work.Summary());
 }
 
 bool GlWindowBackend::WriteScreenshot(const char* path) {
     if (_drawWidth <= 0 || _drawHeight <= 0) return false;
     if (_settings.offscreen) _target.Resolve();
     const bool ok = _renderer.SaveScreenshot(path, _drawWidth, _drawHeight);
+    if (ok) {
+        // What the pictured frame cost, so a screenshot run also tells how it was drawn.
+        const RenderStats& stats = _renderer.Stats();
+        Log::Info("Screenshot " + std::string(path) + ": " + std::to_string(stats.worldDrawCalls) +
+                  " world draw calls, " + std::to_string(stats.uiDrawCalls) + " UI draw calls");
+    }
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input/InputState.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/GlRenderer.h"
@@ -39,6 +40,7 @@ public:
     bool Suspended() const override { return _suspended; }
     // The window (tests play device events on it).
     GameWindow& window() { return _window; }
+    void Finish() override;
 
 private:
     // Longest frame the game is told about, seconds: a stall must not throw the ball through a ring.
@@ -59,6 +61,12 @@ private:
     std::chrono::steady_clock::time_point _last{};
     bool _first = true;
     bool _suspended = false;
+    // Windowed: time from one frame's start to the next (what the player sees) and the time the
+    // game and the renderer took of it (the rest is waiting for the target frame rate).
+    FrameTimes _intervals;
+    FrameTimes _work;
+    std::chrono::steady_clock::time_point _frameStart{};
+    bool _firstFrameLogged = false;
     int _drawWidth = 0;
     int _drawHeight = 0;
 };

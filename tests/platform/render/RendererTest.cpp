@@ -210,21 +210,33 @@ TEST_F(RendererDemoScene, InsideTheTubeTheWallSurroundsTheView) {
     EXPECT_GT(ballPixel.r, ballPixel.g * 2) << ballPixel;
 }
 
+// How the case's materials differ from one another.
+enum class MaterialsDiffer { InColour, InHighlight, InLighting };
+
 struct BatchCase {
     const char* name;
     int materials;
     int meshes;
     bool transparent;
+    MaterialsDiffer differ;
     int expectedBatches;
 };
 
 class RendererBatching : public RendererTest, public testing::WithParamInterface<BatchCase> {};
 
-TEST_P(RendererBatching, ItemsSharingMeshAndMaterialCostOneDraw) {
+TEST_P(RendererBatching, ItemsSharingMeshAndShadingCostOneDraw) {
     const BatchCase& c = GetParam();
     Material materials[3];
-    for (Material& m : materials)
-        m.color.a = c.transparent ? 0.5f : 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        Material& m = materials[k];
+        m.color = {0.3f * static_cast<float>(k + 1), 0.5f, 0.2f, c.transparent ? 0.5f : 1.0f};
+        if (c.differ == MaterialsDiffer::InHighlight)
+            m.specular = 0.2f * static_cast<float>(k);
+        if (c.differ == MaterialsDiffer::InLighting) {
+            m.lit = k == 0;
+            m.emission = {0.1f * static_cast<float>(k), 0.0f, 0.0f, 1.0f};
+        }
+    }
     const Mesh* meshes[2] = {MeshLibrary::Shared().Find("Tile"), MeshLibrary::Shared().Find("Cube")};
     frame.camera.position = {0.0f, 0.0f, -40.0f};
     for (int i = 0; i < 300; ++i) {
@@ -239,14 +251,44 @@ TEST_P(RendererBatching, ItemsSharingMeshAndMaterialCostOneDraw) {
     EXPECT_EQ(stats.instances, 300);
     EXPECT_EQ(stats.meshBatches, c.expectedBatches);
     EXPECT_EQ(stats.drawCalls, c.expectedBatches + 1) << "the mesh batches and one draw for the text";
+    EXPECT_EQ(stats.worldDrawCalls, c.expectedBatches);
+    EXPECT_EQ(stats.uiDrawCalls, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, RendererBatching,
-                         testing::Values(BatchCase{"OneMeshOneMaterial", 1, 1, false, 1},
-                                         BatchCase{"ThreeMaterials", 3, 1, false, 3},
-                                         BatchCase{"TwoMeshes", 1, 2, false, 2},
-                                         BatchCase{"BlendedSameDepth", 1, 1, true, 1}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+// Colour, emission and lighting travel per instance; what the program itself reads (the highlight
+// here) splits the draw.
+INSTANTIATE_TEST_SUITE_P(
+    Items, RendererBatching,
+    testing::Values(BatchCase{"OneMeshOneMaterial", 1, 1, false, MaterialsDiffer::InColour, 1},
+                    BatchCase{"ThreeColours", 3, 1, false, MaterialsDiffer::InColour, 1},
+                    BatchCase{"ThreeHighlights", 3, 1, false, MaterialsDiffer::InHighlight, 3},
+                    BatchCase{"LitAndUnlitAndEmissive", 3, 1, false, MaterialsDiffer::InLighting, 1},
+                    BatchCase{"TwoMeshes", 1, 2, false, MaterialsDiffer::InColour, 2},
+                    BatchCase{"BlendedSameDepth", 1, 1, true, MaterialsDiffer::InColour, 1}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// An unlit surface drawn in a lit surface's draw still shows its own colour plus its emission,
+// untouched by the light, while the lit one next to it is shaded.
+TEST_F(RendererTest, UnlitItemsInALitDrawKeepTheirColour) {
+    Material lit;
+    lit.color = {0.2f, 0.2f, 0.8f, 1.0f};
+    Material unlit;
+    unlit.lit = false;
+    unlit.color = {0.6f, 0.1f, 0.0f, 1.0f};
+    unlit.emission = {0.2f, 0.3f, 0.0f, 1.0f};
+    const Mesh& cube = *MeshLibrary::Shared().Find("Cube");
+    frame.camera.position = {0.0f, 0.0f, -10.0f};
+    // The light comes from behind the cubes: a lit face towards the camera gets only ambient light.
+    frame.light.rotation = Quaternion::Euler(0.0f, 180.0f, 0.0f);
+    frame.AddDraw(cube, lit, DrawItem::Trs({-1.5f, 0.0f, 0.0f}, Quaternion::Identity(), Vector3::One()));
+    frame.AddDraw(cube, unlit, DrawItem::Trs({1.5f, 0.0f, 0.0f}, Quaternion::Identity(), Vector3::One()));
+    RenderOffscreen();
+    EXPECT_EQ(renderer().Stats().meshBatches, 1);
+    const Rgb shaded = AtWorld({-1.5f, 0.0f, -0.5f});
+    EXPECT_LT(shaded.b, 150) << "the lit cube is not shaded: " << shaded;
+    const Rgb plain = AtWorld({1.5f, 0.0f, -0.5f});
+    EXPECT_TRUE(Near(plain, {0.8f, 0.4f, 0.0f}, 2)) << plain;
+}
 
 TEST_F(RendererTest, ChangingASharedMaterialRecoloursEveryUser) {
     Material shared;

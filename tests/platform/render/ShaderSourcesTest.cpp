@@ -58,13 +58,16 @@ TEST_P(ShaderSourcesDialects, CompileOffline) {
                               std::string(shader.name) + "_" + tag, shader.extension));
         return;
     }
-    // Every variant the renderer can ask for: lit or not, textured or not, each pattern.
-    const int variants = 4 * static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
+    // Every variant the renderer can ask for: lit or not, textured or not, each pattern, each with
+    // the highlight and rim terms both in or both left out.
+    const int patterns = static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
+    const int variants = 8 * patterns;
     for (int variant = 0; variant < variants; ++variant) {
         const bool lit = (variant & 1) != 0;
         const bool textured = (variant & 2) != 0;
-        const int pattern = variant / 4;
-        const std::string defines = ShaderSources::MeshDefines(lit, textured, pattern);
+        const int pattern = (variant / 4) % patterns;
+        const bool terms = variant >= 4 * patterns;
+        const std::string defines = ShaderSources::MeshDefines(lit, textured, pattern, terms, terms);
         EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect, defines),
                               "mesh_" + tag + "_" + std::to_string(variant), shader.extension))
             << defines;
@@ -149,10 +152,12 @@ TEST_P(ShaderProgramsLink, EveryProgramLinksInItsDialect) {
     EXPECT_TRUE(Links(spriteVertex, spriteFragment, "sprite_link_" + tag));
 
     const std::string meshVertex = ShaderSources::WithHeader(ShaderSources::MeshVertex(), dialect);
-    const int variants = 4 * static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
+    const int patterns = static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
+    const int variants = 8 * patterns;
     for (int variant = 0; variant < variants; ++variant) {
-        const std::string defines =
-            ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0, variant / 4);
+        const bool terms = variant >= 4 * patterns;
+        const std::string defines = ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0,
+                                                               (variant / 4) % patterns, terms, terms);
         const std::string meshFragment =
             ShaderSources::WithHeader(ShaderSources::MeshFragment(), dialect, defines);
         EXPECT_TRUE(InputsFed(meshVertex, meshFragment)) << defines;
