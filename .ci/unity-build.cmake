@@ -35,15 +35,23 @@ set(TILETUBE_UNITY_SKIP_TESTS
   puzzle/platform/PlatformServiceTest.cpp
   platform/tween/TweenTest.cpp)
 
-# Source properties belong to the directory that makes the target, so the lists are applied once
-# every directory has been added.
+# Source properties belong to the directory that makes the target, so the lists are applied, once
+# every directory has been added, in all of them (wherever a folder's library is made).
+function(tiletube_unity_dirs dir out)
+  set(dirs ${dir})
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    tiletube_unity_dirs(${sub} found)
+    list(APPEND dirs ${found})
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
 function(tiletube_unity_skips)
   list(TRANSFORM TILETUBE_UNITY_SKIP PREPEND ${CMAKE_SOURCE_DIR}/)
-  set_source_files_properties(${TILETUBE_UNITY_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  if(TILETUBE_UNITY_SKIP_TESTS)
-    list(TRANSFORM TILETUBE_UNITY_SKIP_TESTS PREPEND ${CMAKE_SOURCE_DIR}/tests/)
-    set_source_files_properties(${TILETUBE_UNITY_SKIP_TESTS} DIRECTORY ${CMAKE_SOURCE_DIR}/tests
-      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endif()
+  list(TRANSFORM TILETUBE_UNITY_SKIP_TESTS PREPEND ${CMAKE_SOURCE_DIR}/tests/)
+  tiletube_unity_dirs(${CMAKE_SOURCE_DIR} dirs)
+  set_source_files_properties(${TILETUBE_UNITY_SKIP} ${TILETUBE_UNITY_SKIP_TESTS} DIRECTORY ${dirs}
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tiletube_unity_skips)
