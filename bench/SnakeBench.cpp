@@ -17,12 +17,12 @@ using Engine::Vector3;
 using Scripts::Holder::WallPoints;
 
 // The shipped snake: holders, and the tube radius in world units.
-constexpr int kHolders = 100;
+constexpr int kSnakeHolders = 100;
 constexpr float kRadius = 7.5f;
 // Frames of recorded snake motion the benchmark cycles through.
 constexpr int kFrames = 600;
 // Headless frame length, seconds, and the snake's follow rates per second (shipped HolderConfig).
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kSnakeFrame = 1.0f / 60.0f;
 constexpr float kMinSpeed = 10.0f;
 constexpr float kMaxSpeed = 30.0f;
 constexpr float kSmoothing = 40.0f;
@@ -41,21 +41,21 @@ WallPoints MakeWall() {
 // The xy points the holders look up, frame by frame, while the ball steers around the wall: each
 // holder heads for the ball's point with a lag that grows with its index and settles on the wall.
 std::vector<Vector3> RecordQueries(const WallPoints& wall) {
-    std::vector<Vector3> holders(kHolders, Vector3{0.0f, -0.9f * kRadius, 0.0f});
+    std::vector<Vector3> holders(kSnakeHolders, Vector3{0.0f, -0.9f * kRadius, 0.0f});
     std::vector<Vector3> queries;
-    queries.reserve(static_cast<std::size_t>(kHolders * kFrames));
+    queries.reserve(static_cast<std::size_t>(kSnakeHolders * kFrames));
     for (int f = 0; f < kFrames; ++f) {
         const float steer =
-            2.5f * std::sin(static_cast<float>(f) * kFrame * 0.8f);  // radians from the bottom
+            2.5f * std::sin(static_cast<float>(f) * kSnakeFrame * 0.8f);  // radians from the bottom
         const Vector3 anchor{std::sin(steer) * kRadius, -std::cos(steer) * kRadius, 0.0f};
-        for (int i = 0; i < kHolders; ++i) {
+        for (int i = 0; i < kSnakeHolders; ++i) {
             Vector3& h = holders[static_cast<std::size_t>(i)];
             const float t =
-                std::min(1.0f, std::max(kFrame * kMaxSpeed / static_cast<float>(i + 1), kFrame * kMinSpeed));
+                std::min(1.0f, std::max(kSnakeFrame * kMaxSpeed / static_cast<float>(i + 1), kSnakeFrame * kMinSpeed));
             const Vector3 l = h + (anchor - h) * t;
             queries.push_back(l);
             const Vector3 w = wall.Points()[wall.Nearest(l.x, l.y)];
-            h = h + (w * 0.9f - h) * std::min(1.0f, kFrame * kSmoothing);
+            h = h + (w * 0.9f - h) * std::min(1.0f, kSnakeFrame * kSmoothing);
         }
     }
     return queries;
@@ -67,14 +67,14 @@ void SnakeFrame(benchmark::State& state) {
     const std::vector<Vector3> queries = RecordQueries(wall);
     std::size_t frame = 0;
     for (auto _ : state) {
-        const Vector3* q = queries.data() + frame * kHolders;
+        const Vector3* q = queries.data() + frame * kSnakeHolders;
         std::size_t sum = 0;
-        for (int i = 0; i < kHolders; ++i)
+        for (int i = 0; i < kSnakeHolders; ++i)
             sum += kFast ? wall.Nearest(q[i].x, q[i].y) : wall.NearestByScan(q[i].x, q[i].y);
         benchmark::DoNotOptimize(sum);
         frame = (frame + 1) % kFrames;
     }
-    state.SetItemsProcessed(state.iterations() * kHolders);
+    state.SetItemsProcessed(state.iterations() * kSnakeHolders);
 }
 
 // One frame of 100 holders, each scanning all 360 wall points.

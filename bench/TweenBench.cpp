@@ -16,11 +16,11 @@ namespace {
 using namespace Engine;
 
 // Headless frame length, seconds.
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTweenFrame = 1.0f / 60.0f;
 // Tweens running at once: well above what a stage shows (rings, tiles, holders, UI).
 constexpr int kTweenCount = 1000;
 // Frames run before counting, so pools and lists have reached their working size.
-constexpr int kWarmUpFrames = 10;
+constexpr int kTweenWarmUpFrames = 10;
 
 std::vector<Transform*> StartMovers(World& world) {
     std::vector<Transform*> movers;
@@ -41,11 +41,11 @@ void BM_Step1000MoveTweens(benchmark::State& state) {
     StartMovers(world);
     // Starting does allocate (objects, pooled records): a non-zero count here shows the counter works.
     state.counters["allocsToStart"] = static_cast<double>(AllocationCount() - beforeStart);
-    for (int i = 0; i < kWarmUpFrames; ++i)
-        world.Step(kFrame);
+    for (int i = 0; i < kTweenWarmUpFrames; ++i)
+        world.Step(kTweenFrame);
     const std::int64_t before = AllocationCount();
     for (auto _ : state)
-        world.Step(kFrame);
+        world.Step(kTweenFrame);
     const std::int64_t allocations = AllocationCount() - before;
     state.counters["allocsPerFrame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -70,14 +70,14 @@ void BM_Step1000MoveTweensRestarting20PerFrame(benchmark::State& state) {
             Tweens::DOLocalMove(t, Vector3(0.0f, 3.0f, 0.0f), 0.5f).SetLoops(-1, LoopType::Yoyo);
         }
     };
-    for (int i = 0; i < kWarmUpFrames; ++i) {
+    for (int i = 0; i < kTweenWarmUpFrames; ++i) {
         restart();
-        world.Step(kFrame);
+        world.Step(kTweenFrame);
     }
     const std::int64_t before = AllocationCount();
     for (auto _ : state) {
         restart();
-        world.Step(kFrame);
+        world.Step(kTweenFrame);
     }
     const std::int64_t allocations = AllocationCount() - before;
     state.counters["allocsPerFrame"] =

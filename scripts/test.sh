@@ -1,34 +1,48 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: unit, headless end-to-end and rendering
-# (under xvfb-run), first in the default build, then under AddressSanitizer and UBSan.
+# (under xvfb-run), first in the default build, then under AddressSanitizer and UBSan. Both builds
+# compile in batches of sources (the ci presets): the same code and flags, fewer compiler runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/packages.sh
 jobs=$(nproc)
+# Each step's header says how far into the run it starts, so the slow steps are plain in CI logs.
+step() { echo "== $1 (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
 
-echo "== format check"
+step "format check"
 ./scripts/format-check.sh
 
-echo "== data check"
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs"
+step "data check"
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
 build/default/tiletube --check-data
 
-echo "== tests (default build)"
+step "tests (default build)"
 ctest --test-dir build/default --output-on-failure -j 2
 
-echo "== fuzzing (a few seconds per target; long runs: scripts/fuzz.sh SECONDS)"
+step "fuzzing (a few seconds per target; long runs: scripts/fuzz.sh SECONDS)"
 ./scripts/fuzz.sh 5
 
-echo "== tests (asan build)"
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
+step "tests (asan build)"
+cmake --preset ci-asan >/dev/null
+cmake --build --preset ci-asan -j "$jobs"
+# The bot's 40 stages run beside the suites: one process, on the core the suites leave idle once
+# the short ones are done and the end-to-end suite runs alone.
+soak_log=$(mktemp)
+ASAN_OPTIONS=detect_leaks=1 ./scripts/soak.sh 40 build/asan >"$soak_log" 2>&1 &
+soak_pid=$!
+trap 'kill "$soak_pid" 2>/dev/null || true' EXIT
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan --output-on-failure -j 2
 
-echo "== 40 stages by the QA bot under ASan and UBSan"
-ASAN_OPTIONS=detect_leaks=1 ./scripts/soak.sh 40 build/asan
+step "40 stages by the QA bot under ASan and UBSan"
+soak_status=0
+wait "$soak_pid" || soak_status=$?
+trap - EXIT
+cat "$soak_log"
+rm -f "$soak_log"
+[ "$soak_status" -eq 0 ]
 
-echo "== web build and browser test"
+step "web build and browser test"
 ./scripts/web-build.sh
 (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null && npm test)
-echo "All tests passed."
+echo "All tests passed in $((SECONDS / 60)) min $((SECONDS % 60)) s."

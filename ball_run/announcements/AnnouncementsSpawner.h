@@ -1,14 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ball_run/announcements/AnnouncementsConfig.h"
 #include "ball_run/announcements/IAnnouncementsService.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 
 namespace Scripts::Announcements {
 
-// Creates the floating labels, as its own children, on the UI canvas it sits on.
+// Shows the floating labels, as its own children, on the UI canvas it sits on. Labels whose life has
+// ended are shown again; a new one is made only when all are showing.
 class AnnouncementsSpawner final : public Engine::Component {
 public:
     template <class V>
@@ -20,7 +23,10 @@ public:
                                          const Engine::Vector2& position);
 
 private:
+    AnnouncementLabel* FreeLabel();
+
     AnnouncementsConfig* _config = nullptr;
+    std::vector<Engine::Handle<AnnouncementLabel>> _labels;
     Engine::Transform* _transformCached = nullptr;
 };
 

@@ -115,7 +115,12 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip) {
     const ALuint voice = _oneShotVoices[index];
     _oneShotStarts[index] = ++_oneShotSerial;
     alSourceStop(voice);
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+    // A stopped voice plays its buffer from the start. Setting the buffer it already holds is skipped:
+    // the device makes a new buffer queue for every set, so a repeated sound would allocate each time.
+    ALint held = 0;
+    alGetSourcei(voice, AL_BUFFER, &held);
+    if (held != static_cast<ALint>(buffer))
+        alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice, AL_LOOPING, AL_FALSE);
     alSourcef(voice, AL_GAIN, _muted ? 0.0f : _volume);
     alSourcePlay(voice);

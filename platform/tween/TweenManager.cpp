@@ -34,6 +34,12 @@ const std::vector<TweenManager*>& TweenManager::All() {
 
 void TweenManager::Awake() {
     Registry().push_back(this);
+    // Room for the tweens of a busy frame up front, so play does not grow the lists.
+    constexpr std::size_t kExpectedTweens = 64;
+    _records.reserve(kExpectedTweens);
+    _free.reserve(kExpectedTweens);
+    _running.reserve(kExpectedTweens);
+    _ending.reserve(kExpectedTweens);
     _connections.Add(gameObject().world().tweenPhase, [this] { Advance(); });
 }
 
@@ -53,7 +59,10 @@ Tween TweenManager::Create(TweenKind kind, float duration, TweenRecord*& record)
     }
     TweenRecord& r = *_records[slot];
     const std::uint32_t generation = r.generation;
+    // The curve's key storage outlives the reset, so a curve ease copied in later reuses it.
+    AnimationCurve curve = std::move(r.curve);
     r = TweenRecord{};
+    r.curve = std::move(curve);
     r.generation = generation;
     r.state = TweenState::Running;
     r.kind = kind;

@@ -10,12 +10,12 @@
 namespace Engine {
 namespace {
 
-float& Component(Vector3& v, int axis) {
+float& AxisValue(Vector3& v, int axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
 
-Vector3 WithComponent(Vector3 v, int axis, float value) {
-    Component(v, axis) = value;
+Vector3 WithAxisValue(Vector3 v, int axis, float value) {
+    AxisValue(v, axis) = value;
     return v;
 }
 
@@ -49,8 +49,8 @@ void TweenRecord::CaptureStart() {
         case TweenKind::MoveAxis:
         case TweenKind::LocalMoveAxis: {
             fromVector = kind == TweenKind::MoveAxis ? transform->position() : transform->localPosition();
-            const float end = Component(endVector, axis);
-            toVector = WithComponent(fromVector, axis, relative ? Component(fromVector, axis) + end : end);
+            const float end = AxisValue(endVector, axis);
+            toVector = WithAxisValue(fromVector, axis, relative ? AxisValue(fromVector, axis) + end : end);
             break;
         }
         case TweenKind::Scale:
@@ -59,8 +59,8 @@ void TweenRecord::CaptureStart() {
             break;
         case TweenKind::ScaleAxis: {
             fromVector = transform->localScale();
-            const float end = Component(endVector, axis);
-            toVector = WithComponent(fromVector, axis, relative ? Component(fromVector, axis) + end : end);
+            const float end = AxisValue(endVector, axis);
+            toVector = WithAxisValue(fromVector, axis, relative ? AxisValue(fromVector, axis) + end : end);
             break;
         }
         case TweenKind::PunchScale:
@@ -103,14 +103,14 @@ void TweenRecord::Apply(float e, float u) {
             break;
         case TweenKind::MoveAxis: {
             const float v =
-                Component(fromVector, axis) + (Component(toVector, axis) - Component(fromVector, axis)) * e;
-            transform->SetPosition(WithComponent(transform->position(), axis, v));
+                AxisValue(fromVector, axis) + (AxisValue(toVector, axis) - AxisValue(fromVector, axis)) * e;
+            transform->SetPosition(WithAxisValue(transform->position(), axis, v));
             break;
         }
         case TweenKind::LocalMoveAxis: {
             const float v =
-                Component(fromVector, axis) + (Component(toVector, axis) - Component(fromVector, axis)) * e;
-            transform->SetLocalPosition(WithComponent(transform->localPosition(), axis, v));
+                AxisValue(fromVector, axis) + (AxisValue(toVector, axis) - AxisValue(fromVector, axis)) * e;
+            transform->SetLocalPosition(WithAxisValue(transform->localPosition(), axis, v));
             break;
         }
         case TweenKind::Jump:
@@ -128,8 +128,8 @@ void TweenRecord::Apply(float e, float u) {
             break;
         case TweenKind::ScaleAxis: {
             const float v =
-                Component(fromVector, axis) + (Component(toVector, axis) - Component(fromVector, axis)) * e;
-            transform->SetLocalScale(WithComponent(transform->localScale(), axis, v));
+                AxisValue(fromVector, axis) + (AxisValue(toVector, axis) - AxisValue(fromVector, axis)) * e;
+            transform->SetLocalScale(WithAxisValue(transform->localScale(), axis, v));
             break;
         }
         case TweenKind::PunchScale:
@@ -174,15 +174,15 @@ void TweenRecord::ApplyEdge(bool atEnd) {
         // Single-axis tweens leave the other axes as they are now.
         case TweenKind::MoveAxis:
             transform->SetPosition(
-                WithComponent(transform->position(), axis, Component(atEnd ? toVector : fromVector, axis)));
+                WithAxisValue(transform->position(), axis, AxisValue(atEnd ? toVector : fromVector, axis)));
             break;
         case TweenKind::LocalMoveAxis:
-            transform->SetLocalPosition(WithComponent(transform->localPosition(), axis,
-                                                      Component(atEnd ? toVector : fromVector, axis)));
+            transform->SetLocalPosition(WithAxisValue(transform->localPosition(), axis,
+                                                      AxisValue(atEnd ? toVector : fromVector, axis)));
             break;
         case TweenKind::ScaleAxis:
             transform->SetLocalScale(
-                WithComponent(transform->localScale(), axis, Component(atEnd ? toVector : fromVector, axis)));
+                WithAxisValue(transform->localScale(), axis, AxisValue(atEnd ? toVector : fromVector, axis)));
             break;
         case TweenKind::Scale:
             transform->SetLocalScale(atEnd ? toVector : fromVector);

@@ -126,4 +126,46 @@ TEST(AnnouncementsTest, LabelsNeedARegisteredSpawnerAndLandAtTheirScreenPoint) {
     EXPECT_TRUE(canvas->GetComponentsInChildren<Announcements::AnnouncementLabel>().empty());
 }
 
+TEST(AnnouncementsTest, AnEndedLabelIsShownAgainWholeInsteadOfANewOne) {
+    PuzzleWorld w;
+    w.AddStage().rings.push_back({});
+    w.RegisterCore();
+    w.BindPuzzle();
+    w.Compose();
+    auto& service = w.Get<Announcements::IAnnouncementsService>();
+    Engine::GameObject* canvas = w.world.CreateObject("Announcements");
+    canvas->AddComponent<Announcements::AnnouncementsSpawner>();
+    service.Show("+1");
+    auto first = canvas->GetComponentsInChildren<Announcements::AnnouncementLabel>();
+    ASSERT_EQ(first.size(), 1u);
+    Announcements::AnnouncementLabel* label = first[0];
+    const Engine::Vector3 start = label->transform().localPosition();
+    const float startAlpha = label->Label()->GetAlpha();
+    w.Step(60);  // risen, faded and hidden
+    ASSERT_TRUE(label->IsFree());
+    ASSERT_LT(label->Label()->GetAlpha(), startAlpha);
+
+    service.Show("+2", Engine::Color{0, 1, 0, 1}, Engine::Vector2{0.25f, 0.75f});
+    auto shown = canvas->GetComponentsInChildren<Announcements::AnnouncementLabel>(true);
+    ASSERT_EQ(shown.size(), 1u) << "a new label was made while one was free";
+    EXPECT_EQ(shown[0], label);
+    EXPECT_FALSE(label->IsFree());
+    EXPECT_EQ(label->Label()->GetText(), "+2");
+    EXPECT_FLOAT_EQ(label->Label()->GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(label->transform().localPosition().y, start.y);
+    EXPECT_FLOAT_EQ(label->GetComponent<Engine::RectTransform>()->anchorMin.x, 0.25f);
+    // Its new life rises and fades again from the start, then hides it.
+    w.Step(20);
+    EXPECT_GT(label->transform().localPosition().y, start.y);
+    EXPECT_LT(label->Label()->GetAlpha(), 1.0f);
+    EXPECT_GT(label->Label()->GetAlpha(), 0.0f);
+    w.Step(60);
+    EXPECT_TRUE(label->IsFree());
+
+    // Two at once: the second is a new label, since the first is still showing.
+    service.Show("a");
+    service.Show("b");
+    EXPECT_EQ(canvas->GetComponentsInChildren<Announcements::AnnouncementLabel>().size(), 2u);
+}
+
 }  // namespace

@@ -198,6 +198,28 @@ TEST_F(AudioSourceTest, OneShotsOverlapShareMuteAndLeaveTheClipAlone) {
     EXPECT_FALSE(sfx.IsPlaying());
 }
 
+// A voice whose one-shot ended is used again: the same clip plays again from its start, and another
+// clip replaces the one it held.
+TEST_F(AudioSourceTest, AFreedOneShotVoicePlaysTheNextClipWholeFromItsStart) {
+    AudioSource sfx(_device);
+    sfx.PlayOneShot(_short);
+    _device.Advance(0.3);
+    ASSERT_FALSE(sfx.IsPlaying());
+
+    sfx.PlayOneShot(_short);
+    _device.Advance(0.15);
+    EXPECT_TRUE(sfx.IsPlaying()) << "the replay did not start at the clip's start";
+    _device.Advance(0.1);
+    EXPECT_FALSE(sfx.IsPlaying());
+
+    sfx.PlayOneShot(_long);
+    _device.Advance(0.5);
+    EXPECT_TRUE(sfx.IsPlaying()) << "the voice kept the short clip";
+    EXPECT_GT(PeakAfterRamp(_device), kSilence);
+    _device.Advance(2.0);
+    EXPECT_FALSE(sfx.IsPlaying());
+}
+
 TEST_F(AudioSourceTest, ManyOneShotsAtOnceCutTheOldestAndStopEndsAll) {
     AudioSource sfx(_device);
     for (int i = 0; i < 20; ++i)
