@@ -6,6 +6,7 @@
 # build only, and is fixed by renaming the local name or by adding the source here.
 set(TILETUBE_UNITY_SKIP
   platform/container/CompositionRoot.cpp
+  platform/audio/OggReader.cpp
   platform/container/Container.cpp
   platform/render/Font.cpp
   platform/render/GlRenderer.cpp

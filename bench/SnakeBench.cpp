@@ -50,8 +50,8 @@ std::vector<Vector3> RecordQueries(const WallPoints& wall) {
         const Vector3 anchor{std::sin(steer) * kRadius, -std::cos(steer) * kRadius, 0.0f};
         for (int i = 0; i < kSnakeHolders; ++i) {
             Vector3& h = holders[static_cast<std::size_t>(i)];
-            const float t =
-                std::min(1.0f, std::max(kSnakeFrame * kMaxSpeed / static_cast<float>(i + 1), kSnakeFrame * kMinSpeed));
+            const float t = std::min(
+                1.0f, std::max(kSnakeFrame * kMaxSpeed / static_cast<float>(i + 1), kSnakeFrame * kMinSpeed));
             const Vector3 l = h + (anchor - h) * t;
             queries.push_back(l);
             const Vector3 w = wall.Points()[wall.Nearest(l.x, l.y)];

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "frame/kest/KestRemoteConfigEvents.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -14,7 +15,6 @@
 #include "platform/sdk/LocalSdkConfig.h"
 #include "publisher/kest/KestPrefsStrings.h"
 #include "publisher/kest/KestRemoteConfigController.h"
-#include "frame/kest/KestRemoteConfigEvents.h"
 
 using namespace Scripts::KEST;
 using Engine::Quor::LocalSdk;

@@ -589,8 +589,9 @@ void AssetDatabase::CheckBuildList(DataErrors& errors) const {
         std::string chain;
         for (const std::string& file : loop.files)
             chain += (chain.empty() ? "" : " -> ") + file;
-        errors.Add(loop.file, loop.field,
-                   "the scene it loads leads back here (" + chain + "), so the scenes would load without end");
+        errors.Add(
+            loop.file, loop.field,
+            "the scene it loads leads back here (" + chain + "), so the scenes would load without end");
     }
     _linksChecked = true;
 }
@@ -664,8 +665,8 @@ void AssetDatabase::CheckTreeText(const std::string& fileLabel, const std::strin
         std::vector<GameObject*> roots;
         std::vector<PendingObjectRef> refs;
         for (std::size_t i = 0; i < doc["objects"].size(); ++i)
-            builder.BuildNode(doc["objects"][i], nullptr, fileLabel, "objects[" + std::to_string(i) + "]", refs,
-                              &roots);
+            builder.BuildNode(doc["objects"][i], nullptr, fileLabel, "objects[" + std::to_string(i) + "]",
+                              refs, &roots);
         builder.ResolveRefs(refs, nullptr, &roots, fileLabel);
     }
     _impl->dryRun = false;

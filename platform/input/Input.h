@@ -7,7 +7,6 @@
 
 namespace Engine {
 
-
 // The primary pointer and the keyboard as the game reads them this frame. Positions are screen
 // pixels, origin bottom-left. Backends and scripted input feed it once per frame.
 class Input final {

@@ -66,7 +66,8 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
     const int fps = Time::targetFrameRate();
     _window.SetTargetFrameRate(fps > 0 ? fps : 60);
     _window.PollInput(_input);
-    if (_window.QuitRequested()) return false;
+    if (_window.QuitRequested())
+        return false;
     // A minimised window, or one with no pixels, has nothing to show: the game holds still, and the
     // first frame after it comes back counts from then, so no game time passes meanwhile.
     _suspended = _window.Iconified() || _window.FramebufferWidth() <= 0 || _window.FramebufferHeight() <= 0;
@@ -87,7 +88,8 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
                       static_cast<double>(unscaledDeltaTime), static_cast<double>(kMaxFrameSeconds));
         Log::Info(text);
     }
-    if (unscaledDeltaTime > kMaxFrameSeconds) unscaledDeltaTime = kMaxFrameSeconds;
+    if (unscaledDeltaTime > kMaxFrameSeconds)
+        unscaledDeltaTime = kMaxFrameSeconds;
     _first = false;
     _last = now;
 
@@ -95,9 +97,12 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
     if (_window.FramebufferWidth() > 0 && _window.FramebufferHeight() > 0)
         Screen::SetSize(_window.FramebufferWidth(), _window.FramebufferHeight());
     Input::BeginFrame();
-    Input::SetPointer(_input.pointerHeld || _input.pointerDown, _input.pointerPosition.x, _input.pointerPosition.y);
-    for (int key : _input.keysDown) Input::PressKey(key);
-    if (!_input.typedText.empty()) Input::AddText(_input.typedText);
+    Input::SetPointer(_input.pointerHeld || _input.pointerDown, _input.pointerPosition.x,
+                      _input.pointerPosition.y);
+    for (int key : _input.keysDown)
+        Input::PressKey(key);
+    if (!_input.typedText.empty())
+        Input::AddText(_input.typedText);
     return true;
 }
 
@@ -163,8 +168,10 @@ void GlWindowBackend::Finish() {
 }
 
 bool GlWindowBackend::WriteScreenshot(const char* path) {
-    if (_drawWidth <= 0 || _drawHeight <= 0) return false;
-    if (_settings.offscreen) _target.Resolve();
+    if (_drawWidth <= 0 || _drawHeight <= 0)
+        return false;
+    if (_settings.offscreen)
+        _target.Resolve();
     const bool ok = _renderer.SaveScreenshot(path, _drawWidth, _drawHeight);
     if (ok) {
         // What the pictured frame cost, so a screenshot run also tells how it was drawn.
@@ -188,7 +195,8 @@ std::unique_ptr<IFrameBackend> CreateWindowBackend(const EngineOptions& options,
         settings.height = options.screenHeight;
     }
     settings.dataDir = assets.dataDir();
-    if (!backend->Open(settings, error)) return nullptr;
+    if (!backend->Open(settings, error))
+        return nullptr;
     backend->PrepareAssets(assets);
     return backend;
 }

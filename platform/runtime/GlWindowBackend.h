@@ -5,9 +5,9 @@
 
 #include "platform/input/InputState.h"
 #include "platform/render/FrameTimes.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/runtime/FrameBackend.h"
 #include "platform/window/GameWindow.h"
 
@@ -21,7 +21,7 @@ class GlWindowBackend final : public IFrameBackend {
 public:
     struct Settings {
         bool offscreen = false;
-        int width = 540;   // window size (windowed) or image size (offscreen), pixels
+        int width = 540;  // window size (windowed) or image size (offscreen), pixels
         int height = 960;
         std::string dataDir;
     };

@@ -48,13 +48,15 @@ void EngineTraceRecorder::WatchDevices(Connections& into, IPrefsStore& prefs, IH
         else
             line.Str("value", e.text);
     });
-    into.Add(haptics.OnPlayed(), [](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
+    into.Add(haptics.OnPlayed(),
+             [](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
     into.Add(application.OnOpenUrl(), [](const std::string& url) { TraceLine("openUrl").Str("url", url); });
     into.Add(application.OnQuit(), [] { TraceLine("quit"); });
 }
 
 void EngineTraceRecorder::WatchWorld(Connections& into, World& world) {
-    into.Add(world.sceneLoaded, [](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
+    into.Add(world.sceneLoaded,
+             [](Scene& s, LoadSceneMode) { TraceLine("sceneLoaded").Str("name", s.name()); });
     into.Add(world.sceneUnloaded, [](Scene& s) { TraceLine("sceneUnloaded").Str("name", s.name()); });
     into.Add(world.timeScaleChanged, [](float v) { TraceLine("timeScale").Num("value", v); });
 }

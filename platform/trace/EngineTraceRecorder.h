@@ -24,7 +24,8 @@ public:
     EngineTraceRecorder& operator=(const EngineTraceRecorder&) = delete;
 
     // The device services of a run, listened to until the connections end.
-    static void WatchDevices(Connections& into, IPrefsStore& prefs, IHaptics& haptics, IApplication& application);
+    static void WatchDevices(Connections& into, IPrefsStore& prefs, IHaptics& haptics,
+                             IApplication& application);
     // The world of a run, listened to until the connections end.
     static void WatchWorld(Connections& into, World& world);
 

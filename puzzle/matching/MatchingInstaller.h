@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shared/audio/ISfxService.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "platform/container/ServiceInstaller.h"
 #include "puzzle/matching/MatchingConfig.h"
 #include "puzzle/matching/MatchingService.h"
+#include "shared/audio/ISfxService.h"
 
 namespace Scripts::Matching {
 

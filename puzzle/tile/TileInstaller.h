@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shared/audio/ISfxService.h"
-#include "shared/hapticfeedback/IHapticFeedbackService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "platform/container/ServiceInstaller.h"
-#include "shared/platform/IPlatformService.h"
 #include "puzzle/tile/TileService.h"
 #include "puzzle/tile/TilesConfig.h"
+#include "shared/audio/ISfxService.h"
+#include "shared/hapticfeedback/IHapticFeedbackService.h"
+#include "shared/platform/IPlatformService.h"
 
 namespace Scripts::Tile {
 

@@ -10,18 +10,12 @@
 
 #include "TraceRun.h"
 
+using E2E::ReadText;
 using E2E::RunGame;
 using E2E::RunRaw;
 using E2E::TempDir;
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Replaces the first `from` in a data file; fails the test when the file does not contain it.
 void Edit(const std::string& path, const std::string& from, const std::string& to) {

@@ -9,17 +9,12 @@
 
 #include "TraceRun.h"
 
+using E2E::ReadText;
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Changes one value of a shipped JSON file (the path is a JSON pointer).
 std::function<void(const std::string&)> Set(const std::string& file, const std::string& pointer, json value) {

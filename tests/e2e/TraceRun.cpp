@@ -155,4 +155,11 @@ const std::string& CheckStagesDataDir() {
     return path;
 }
 
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace E2E

@@ -58,4 +58,7 @@ enum CheckStageId { kRollThrough = 0, kFloorPlatform = 1, kMixedTiles = 2, kThre
 // window, and a stage-end advert that continues at once.
 const std::string& CheckStagesDataDir();
 
+// The whole text of a file (empty when it cannot be read).
+std::string ReadText(const std::string& path);
+
 }  // namespace E2E

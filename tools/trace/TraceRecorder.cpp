@@ -4,8 +4,8 @@
 
 #include "feedback/audio/MusicService.h"
 #include "feedback/audio/SfxService.h"
-#include "platform/trace/Trace.h"
 #include "frame/kest/KestRemoteConfigEvents.h"
+#include "platform/trace/Trace.h"
 #include "shared/ui/Window.h"
 
 namespace Scripts::Tools {

@@ -63,7 +63,7 @@ protected:
     Engine::AssetDatabase db{TILETUBE_TEST_DIR "/frame/kest/fixture"};
     Engine::World world;
     std::vector<std::string> events;
-    int base = 0;  // frame on which the boot scene loads
+    int base = 0;                     // frame on which the boot scene loads
     Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 

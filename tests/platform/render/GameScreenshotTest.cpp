@@ -99,8 +99,8 @@ std::string CheckMainMenu(const Bitmap& image) {
         problems << "the far end shows no fog (" << fogged << " pixels, centre " << At(image, 0.5f, 0.06f)
                  << "); ";
     // Most of the view is the lit wall.
-    const int wall =
-        Count(image, 0.0f, 0.0f, 1.0f, 1.0f, [](const Rgb& p) { return ShadeOf(p, kTube, kWallTolerance, 60); });
+    const int wall = Count(image, 0.0f, 0.0f, 1.0f, 1.0f,
+                           [](const Rgb& p) { return ShadeOf(p, kTube, kWallTolerance, 60); });
     if (wall < Area(image, 0.0f, 0.0f, 1.0f, 1.0f) * 3 / 10)
         problems << "only " << wall << " pixels of tube wall; ";
     // The ball rests at the bottom of the tube, in the middle of the screen, clear of the menu.

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "platform/render/GlRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/GlRenderer.h"
 #include "tests/platform/render/AllocationCounter.h"
 #include "tests/platform/render/GlContext.h"
 

@@ -17,8 +17,8 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/GlWindowBackend.h"
 #include "platform/scene/World.h"
-#include "tests/platform/window/GameProcess.h"
 #include "tests/platform/render/GlContext.h"
+#include "tests/platform/window/GameProcess.h"
 #include "tests/platform/window/XDisplay.h"
 
 namespace Engine::Testing {

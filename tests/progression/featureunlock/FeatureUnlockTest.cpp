@@ -62,7 +62,7 @@ protected:
     Scripts::UI::Window* window = nullptr;
     Engine::Text* label = nullptr;
     Engine::Image* image = nullptr;
-    std::vector<int> opened;  // stage ids at which the window opened
+    std::vector<int> opened;          // stage ids at which the window opened
     Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 

@@ -132,7 +132,7 @@ public:
     std::vector<std::string> log;
     bool finished = false;
     float z = 0.0f;
-    float angle = 180.0f;  // the ball starts at the bottom
+    float angle = 180.0f;             // the ball starts at the bottom
     Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 

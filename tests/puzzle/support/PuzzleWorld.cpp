@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ball_run/announcements/AnnouncementsInstaller.h"
 #include "app/GameTypes.h"
+#include "ball_run/announcements/AnnouncementsInstaller.h"
 #include "ball_run/announcements/AnnouncementsService.h"
 #include "ball_run/score/ScoreInstaller.h"
 #include "ball_run/score/ScoreService.h"
@@ -186,7 +186,8 @@ void PuzzleWorld::BindPuzzle(bool checkingFirst) {
         if (announcedCollecting && name == "CollectingInstaller") {
             // In the collecting service's place: one the test announces tiles through.
             container.RegisterInstance<Collecting::CollectingConfig>(&collectingConfig);
-            container.Bind<Collecting::ICollectingService, AnnouncedCollectingService>(Engine::Creation::Eager);
+            container.Bind<Collecting::ICollectingService, AnnouncedCollectingService>(
+                Engine::Creation::Eager);
             continue;
         }
         installers.at(name)->InstallBindings(container);

@@ -38,7 +38,7 @@ protected:
     Engine::GameObject* object = nullptr;
     CanvasGroup* group = nullptr;
     Window* window = nullptr;
-    std::string events;  // O/C: opened/closed seen with the new state; o/c with the old one
+    std::string events;               // O/C: opened/closed seen with the new state; o/c with the old one
     Engine::Connections connections;  // the fixture's subscriptions, ended before its members
 };
 

@@ -22,7 +22,7 @@ namespace {
 class CTRHandViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterUiTypes();
+        Engine::RegisterUiTypes();
         Input::Reset();
         Screen::SetSize(1080, 1920);
         PlayerPrefs::SetStore(&store);

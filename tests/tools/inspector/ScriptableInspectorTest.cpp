@@ -62,7 +62,7 @@ public:
 class InspectorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterUiTypes();
+        Engine::RegisterUiTypes();
         Scripts::RegisterSharedTypes();
         Scripts::RegisterFrameTypes();
         Scripts::RegisterLocalisationTypes();

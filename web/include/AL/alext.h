@@ -12,7 +12,7 @@
 #define ALC_STEREO_SOFT 0x1501
 #define ALC_SHORT_SOFT 0x1402
 
-typedef ALCdevice*(*LPALCLOOPBACKOPENDEVICESOFT)(const ALCchar* deviceName);
-typedef void(*LPALCRENDERSAMPLESSOFT)(ALCdevice* device, ALCvoid* buffer, ALCsizei samples);
-typedef void(*LPALCDEVICEPAUSESOFT)(ALCdevice* device);
-typedef void(*LPALCDEVICERESUMESOFT)(ALCdevice* device);
+typedef ALCdevice* (*LPALCLOOPBACKOPENDEVICESOFT)(const ALCchar* deviceName);
+typedef void (*LPALCRENDERSAMPLESSOFT)(ALCdevice* device, ALCvoid* buffer, ALCsizei samples);
+typedef void (*LPALCDEVICEPAUSESOFT)(ALCdevice* device);
+typedef void (*LPALCDEVICERESUMESOFT)(ALCdevice* device);
