@@ -73,6 +73,23 @@ bool PacingAllows() {
     return true;
 }
 
+// Puts a full-screen advert up for duration seconds (an advert of no length ends at once), holds
+// the game's music meanwhile, and calls done when it ends. Interstitials and rewarded videos share it.
+void StandAdvert(const std::string& location, float duration, std::function<void()> done) {
+    State& s = S();
+    if (duration <= 0.0f) {
+        if (done)
+            done();
+        return;
+    }
+    s.display.interstitialShowing = true;
+    s.display.interstitialLocation = location;
+    s.display.interstitialDuration = duration;
+    s.display.interstitialSecondsLeft = duration;
+    s.pendingContinues.push_back(std::move(done));
+    QuorCore::PauseGameMusicEvent.Raise(true);
+}
+
 void EndInterstitial() {
     State& s = S();
     s.display.interstitialShowing = false;
@@ -256,17 +273,7 @@ bool LocalSdk::ShowInterstitial(const std::string& location, std::function<void(
         return false;
     }
     s.lastShown = s.clock;
-    if (s.interstitialDuration <= 0.0f) {
-        if (onContinue)
-            onContinue();
-        return true;
-    }
-    s.display.interstitialShowing = true;
-    s.display.interstitialLocation = location;
-    s.display.interstitialDuration = s.interstitialDuration;
-    s.display.interstitialSecondsLeft = s.interstitialDuration;
-    s.pendingContinues.push_back(std::move(onContinue));
-    QuorCore::PauseGameMusicEvent.Raise(true);
+    StandAdvert(location, s.interstitialDuration, std::move(onContinue));
     return true;
 }
 
@@ -280,16 +287,7 @@ bool LocalSdk::ShowRewarded(const std::string& location, std::function<void(bool
         if (onFinished)
             onFinished(true);
     };
-    if (s.rewardedDuration <= 0.0f) {
-        finished();
-        return true;
-    }
-    s.display.interstitialShowing = true;
-    s.display.interstitialLocation = location;
-    s.display.interstitialDuration = s.rewardedDuration;
-    s.display.interstitialSecondsLeft = s.rewardedDuration;
-    s.pendingContinues.push_back(std::move(finished));
-    QuorCore::PauseGameMusicEvent.Raise(true);
+    StandAdvert(location, s.rewardedDuration, std::move(finished));
     return true;
 }
 
