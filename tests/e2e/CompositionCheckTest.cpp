@@ -11,9 +11,6 @@
 #include "TraceRun.h"
 
 using E2E::ReadText;
-using E2E::RunGame;
-using E2E::RunRaw;
-using E2E::TempDir;
 
 namespace {
 
@@ -79,19 +76,8 @@ const BrokenComposition kCases[] = {
 };
 
 TEST(CompositionCheck, ACoreThatWouldNotComposeIsRefusedByTheCheckAndAtStart) {
-    for (const BrokenComposition& c : kCases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        const std::string data = dir.File("data");
-        std::filesystem::copy(TILETUBE_DATA_DIR, data, std::filesystem::copy_options::recursive);
-        c.breakData(data);
-        const auto check = RunRaw({"--check-data", "--data", data});
-        EXPECT_EQ(check.exitCode, 2) << check.output;
-        EXPECT_NE(check.output.find(c.expected), std::string::npos) << check.output;
-        const auto run = RunGame(dir, {"--data", data, "--frames", "5"});
-        EXPECT_EQ(run.exitCode, 2) << run.output;
-        EXPECT_EQ(run.IndexOf("sceneLoaded"), -1) << "the game started on data it refuses";
-    }
+    for (const BrokenComposition& c : kCases)
+        E2E::ExpectBrokenDataRefused(c.name, c.breakData, c.expected);
 }
 
 }  // namespace

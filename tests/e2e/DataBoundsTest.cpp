@@ -94,19 +94,6 @@ TEST(DataBounds, HarmfulValuesInShippedFilesAreRefusedByTheCheckAndTheGame) {
          Set("materials/MatTileBerry.json", "/texture", "tiles/faces/" + longName + ".png"),
          "materials/MatTileBerry.json: texture: no file"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        E2E::TempDir dir;
-        const std::string data = dir.File("data");
-        fs::copy(TILETUBE_DATA_DIR, data, fs::copy_options::recursive);
-        c.edit(data);
-
-        const auto check = E2E::RunRaw({"--check-data", "--data", data});
-        EXPECT_EQ(check.exitCode, 2) << check.output;
-        EXPECT_NE(check.output.find(c.error), std::string::npos) << check.output.substr(0, 2000);
-
-        const auto run = E2E::RunGame(dir, {"--data", data, "--frames", "5"});
-        EXPECT_EQ(run.exitCode, 2) << run.output.substr(0, 2000);
-        EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output.substr(0, 2000);
-    }
+    for (const Case& c : cases)
+        E2E::ExpectBrokenDataRefused(c.name, c.edit, c.error);
 }

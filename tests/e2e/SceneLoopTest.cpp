@@ -92,22 +92,8 @@ TEST(SceneLoops, ASceneThatLoadsItselfIsADataErrorInTheCheckAndAtStart) {
          "scenes/Ping.json: objects[0].components[0].coreSceneName: the scene it loads leads back here "
          "(scenes/Pong.json -> scenes/Ping.json)"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        E2E::TempDir dir;
-        const std::string data = dir.File("data");
-        fs::copy(TILETUBE_DATA_DIR, data, fs::copy_options::recursive);
-        c.edit(data);
-
-        const auto check = E2E::RunRaw({"--check-data", "--data", data});
-        EXPECT_EQ(check.exitCode, 2) << check.output;
-        EXPECT_NE(check.output.find(c.error), std::string::npos) << check.output;
-
-        const auto run = E2E::RunGame(dir, {"--data", data, "--frames", "120"});
-        EXPECT_EQ(run.exitCode, 2) << run.output;
-        EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
-        EXPECT_EQ(run.IndexOf("sceneLoaded"), -1);
-    }
+    for (const Case& c : cases)
+        E2E::ExpectBrokenDataRefused(c.name, c.edit, c.error, 120);
 }
 
 // A stage scene that loads nothing closes no loop, although the stage is reached from the core

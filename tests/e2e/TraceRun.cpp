@@ -1,5 +1,6 @@
 #include "TraceRun.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +154,22 @@ const std::string& CheckStagesDataDir() {
     }();
     static const std::string path = dir->File("data");
     return path;
+}
+
+void ExpectBrokenDataRefused(const char* name, const std::function<void(const std::string& data)>& edit,
+                             const std::string& error, int frames) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const std::string data = dir.File("data");
+    std::filesystem::copy(TILETUBE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    edit(data);
+    const auto check = RunRaw({"--check-data", "--data", data});
+    EXPECT_EQ(check.exitCode, 2) << check.output.substr(0, 2000);
+    EXPECT_NE(check.output.find(error), std::string::npos) << check.output.substr(0, 2000);
+    const auto run = RunGame(dir, {"--data", data, "--frames", std::to_string(frames)});
+    EXPECT_EQ(run.exitCode, 2) << run.output.substr(0, 2000);
+    EXPECT_NE(run.output.find(error), std::string::npos) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.IndexOf("sceneLoaded"), -1) << "the game started on data it refuses";
 }
 
 std::string ReadText(const std::string& path) {

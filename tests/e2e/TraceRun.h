@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,12 @@ enum CheckStageId { kRollThrough = 0, kFloorPlatform = 1, kMixedTiles = 2, kThre
 // which holds nothing that would stand between a test and its puzzle: no tutorial step, no feature
 // window, and a stage-end advert that continues at once.
 const std::string& CheckStagesDataDir();
+
+// A copy of the shipped data broken by edit (given the copy's folder) is refused the same way by
+// the data check and by the game started on it: exit 2, the message naming the file and field
+// (error), and no scene loaded. Reports through gtest, under SCOPED_TRACE(name).
+void ExpectBrokenDataRefused(const char* name, const std::function<void(const std::string& data)>& edit,
+                             const std::string& error, int frames = 5);
 
 // The whole text of a file (empty when it cannot be read).
 std::string ReadText(const std::string& path);
