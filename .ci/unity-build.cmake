@@ -4,7 +4,17 @@
 # (the ci-* presets). Sources whose file-local names, macros or anonymous-namespace types clash with
 # a neighbour's in a batch compile on their own; a new clash shows as a compile error in the unity
 # build only, and is fixed by renaming the local name or by adding the source here.
+# The fuzzers that run game code compile their own instrumented copies of the sources they fuzz and
+# take the rest from the libraries, so those sources must be library members of their own.
+set(TILETUBE_UNITY_SKIP_FUZZED
+  localisation/translation/TranslationConfig.cpp
+  localisation/translation/TranslationService.cpp
+  platform/assets/AssetDatabase.cpp
+  platform/scene/SceneLoadGraph.cpp
+  publisher/kest/KestRemoteConfig.cpp
+  publisher/kest/KestRemoteConfigController.cpp)
 set(TILETUBE_UNITY_SKIP
+  ${TILETUBE_UNITY_SKIP_FUZZED}
   platform/container/CompositionRoot.cpp
   platform/audio/OggReader.cpp
   platform/container/Container.cpp
