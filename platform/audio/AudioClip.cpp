@@ -1,12 +1,11 @@
 #include "platform/audio/AudioClip.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/audio/OggReader.h"
 #include "platform/audio/WavReader.h"
+#include "platform/core/FileBytes.h"
 
 namespace Engine {
 
@@ -24,12 +23,10 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::vector<std::uint8_t> bytes;
+    if (!std::filesystem::is_regular_file(path))
         throw std::runtime_error(path.string() + ": cannot open the sound file");
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    if (file.bad())
+    if (!ReadFileBytes(path, bytes))
         throw std::runtime_error(path.string() + ": cannot read the sound file");
 
     std::string name = path.stem().string();

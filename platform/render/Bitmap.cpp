@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/FileBytes.h"
+
 namespace Engine {
 
 namespace {
@@ -35,11 +37,9 @@ bool HasWholeChunks(const unsigned char* bytes, std::size_t size) {
 }  // namespace
 
 bool Bitmap::Load(const std::string& path, Bitmap& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(path, bytes))
         return false;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
     return Decode(bytes.data(), bytes.size(), out);
 }
 
