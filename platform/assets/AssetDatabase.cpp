@@ -151,7 +151,12 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
     std::sort(files.begin(), files.end());
 
     for (const auto& p : files) {
-        const std::string rel = fs::relative(p, _dataDir).generic_string();
+        // The walk's paths start with the data folder as given, so the relative name is textual;
+        // fs::relative would resolve both paths on disk, for each file (a tenth of start-up).
+        fs::path relative = p.lexically_relative(_dataDir);
+        if (relative.empty() || *relative.begin() == "..")
+            relative = fs::relative(p, _dataDir);
+        const std::string rel = relative.generic_string();
         const std::string name = p.stem().string();
         std::string text;
         if (!ReadFile(p.string(), text)) {
@@ -536,7 +541,7 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
     return root;
 }
 
-void AssetDatabase::CheckFiles(DataErrors& errors) const {
+void AssetDatabase::CheckFiles(DataErrors& errors, bool decodePictures) const {
     std::set<std::string> done;
     const auto check = [&](const std::string& file, const std::string& field, const std::string& path) {
         if (!done.insert(path).second)
@@ -546,12 +551,12 @@ void AssetDatabase::CheckFiles(DataErrors& errors) const {
         std::string problem;
         if (extension == ".png") {
             Bitmap bitmap;
-            if (!Bitmap::Load(full, bitmap))
+            if (decodePictures ? !Bitmap::Load(full, bitmap) : !Bitmap::CheckHeader(full))
                 problem = "\"" + path + "\" is not a PNG picture the game can decode (at most " +
                           std::to_string(Bitmap::kMaxSide) + " pixels a side)";
         } else if (extension == ".wav" || extension == ".ogg") {
             try {
-                AudioClip::Load(full);
+                _checkedSounds.push_back(AudioClip::Load(full));
             } catch (const std::exception& e) {
                 problem = "\"" + path + "\" does not decode: " + e.what();
             }
