@@ -88,6 +88,9 @@ const std::vector<std::string> kObjectKeys = {"name",       "active",   "positio
 struct AssetDatabase::Impl {
     std::unordered_map<std::string, std::unique_ptr<TemplateAsset>> templates;
     std::unordered_map<std::string, std::string> sceneFiles;  // name -> file
+    // Each scene as read at load: the checks and every load of the scene build from it, instead of
+    // reading and parsing the file again each time.
+    std::unordered_map<std::string, json> sceneDocs;  // file -> document
     bool dryRun = false;
     bool quiet = false;                // a check's second build: its errors were logged by the first
     DataErrors* treeErrors = nullptr;  // where tree problems go while building
@@ -199,6 +202,7 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
                 continue;
             }
             _impl->sceneFiles[name] = rel;
+            _impl->sceneDocs[rel] = std::move(doc);
             continue;
         }
         if (!doc.is_object() || !doc.contains("$type") || !doc["$type"].is_string()) {
@@ -487,10 +491,17 @@ void AssetDatabase::Build(World& world, Scene& scene) {
         return;
     }
     const std::string file = it->second;
-    std::string text;
-    json doc;
-    if (!ReadFile(PathOf(file), text) || !ParseJson(file, text, doc, errors))
-        return;
+    json read;
+    const json* parsed = nullptr;
+    if (auto kept = _impl->sceneDocs.find(file); kept != _impl->sceneDocs.end()) {
+        parsed = &kept->second;
+    } else {
+        std::string text;
+        if (!ReadFile(PathOf(file), text) || !ParseJson(file, text, read, errors))
+            return;
+        parsed = &read;
+    }
+    const json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         errors.Add(file, "objects", "expected a list of scene objects");
         return;
