@@ -88,6 +88,9 @@ const std::vector<std::string> kObjectKeys = {"name",       "active",   "positio
 struct AssetDatabase::Impl {
     std::unordered_map<std::string, std::unique_ptr<TemplateAsset>> templates;
     std::unordered_map<std::string, std::string> sceneFiles;  // name -> file
+    // Each scene as read at load: the checks and every load of the scene build from it, instead of
+    // reading and parsing the file again each time.
+    std::unordered_map<std::string, json> sceneDocs;  // file -> document
     bool dryRun = false;
     bool quiet = false;                // a check's second build: its errors were logged by the first
     DataErrors* treeErrors = nullptr;  // where tree problems go while building
@@ -151,7 +154,12 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
     std::sort(files.begin(), files.end());
 
     for (const auto& p : files) {
-        const std::string rel = fs::relative(p, _dataDir).generic_string();
+        // The walk's paths start with the data folder as given, so the relative name is textual;
+        // fs::relative would resolve both paths on disk, for each file (a tenth of start-up).
+        fs::path relative = p.lexically_relative(_dataDir);
+        if (relative.empty() || *relative.begin() == "..")
+            relative = fs::relative(p, _dataDir);
+        const std::string rel = relative.generic_string();
         const std::string name = p.stem().string();
         std::string text;
         if (!ReadFile(p.string(), text)) {
@@ -194,6 +202,7 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
                 continue;
             }
             _impl->sceneFiles[name] = rel;
+            _impl->sceneDocs[rel] = std::move(doc);
             continue;
         }
         if (!doc.is_object() || !doc.contains("$type") || !doc["$type"].is_string()) {
@@ -482,10 +491,17 @@ void AssetDatabase::Build(World& world, Scene& scene) {
         return;
     }
     const std::string file = it->second;
-    std::string text;
-    json doc;
-    if (!ReadFile(PathOf(file), text) || !ParseJson(file, text, doc, errors))
-        return;
+    json read;
+    const json* parsed = nullptr;
+    if (auto kept = _impl->sceneDocs.find(file); kept != _impl->sceneDocs.end()) {
+        parsed = &kept->second;
+    } else {
+        std::string text;
+        if (!ReadFile(PathOf(file), text) || !ParseJson(file, text, read, errors))
+            return;
+        parsed = &read;
+    }
+    const json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         errors.Add(file, "objects", "expected a list of scene objects");
         return;
@@ -536,7 +552,7 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
     return root;
 }
 
-void AssetDatabase::CheckFiles(DataErrors& errors) const {
+void AssetDatabase::CheckFiles(DataErrors& errors, bool decodePictures) const {
     std::set<std::string> done;
     const auto check = [&](const std::string& file, const std::string& field, const std::string& path) {
         if (!done.insert(path).second)
@@ -546,12 +562,12 @@ void AssetDatabase::CheckFiles(DataErrors& errors) const {
         std::string problem;
         if (extension == ".png") {
             Bitmap bitmap;
-            if (!Bitmap::Load(full, bitmap))
+            if (decodePictures ? !Bitmap::Load(full, bitmap) : !Bitmap::CheckHeader(full))
                 problem = "\"" + path + "\" is not a PNG picture the game can decode (at most " +
                           std::to_string(Bitmap::kMaxSide) + " pixels a side)";
         } else if (extension == ".wav" || extension == ".ogg") {
             try {
-                AudioClip::Load(full);
+                _checkedSounds.push_back(AudioClip::Load(full));
             } catch (const std::exception& e) {
                 problem = "\"" + path + "\" does not decode: " + e.what();
             }

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class AudioClip;
 class TemplateAsset;
 
 // Where a template instance is placed.
@@ -33,8 +34,10 @@ public:
     // Reads and links everything; problems go to errors (nothing throws for bad data).
     void LoadAll(DataErrors& errors);
     // Decodes every picture, sound and font the data names (and the game's font) with the game's own
-    // loaders; one that does not decode is reported with the file and field that name it.
-    void CheckFiles(DataErrors& errors) const;
+    // loaders; one that does not decode is reported with the file and field that name it. With
+    // decodePictures false, pictures are checked up to their header (signature, chunks, size) and
+    // left to the renderer to decode: the quicker check the game makes at every start.
+    void CheckFiles(DataErrors& errors, bool decodePictures = true) const;
     // Remembers a file a field names, for CheckFiles.
     void NoteFileUse(const std::string& file, const std::string& field, const std::string& path) const {
         _fileUses.push_back({file, field, path});
@@ -118,6 +121,8 @@ private:
     mutable std::vector<FileUse> _sceneUses;
     mutable std::vector<FileUse> _fileLinks;  // file uses path
     mutable bool _linksChecked = false;
+    // The sounds CheckFiles decoded, held so that the game's sound loaders reuse them.
+    mutable std::vector<std::shared_ptr<const AudioClip>> _checkedSounds;
     AssetDatabase* _previous = nullptr;
 };
 

@@ -1,12 +1,13 @@
 #include "platform/audio/AudioClip.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/audio/OggReader.h"
 #include "platform/audio/WavReader.h"
+#include "platform/core/FileBytes.h"
 
 namespace Engine {
 
@@ -23,13 +24,47 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
     }
 }
 
+namespace {
+struct DecodedEntry {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    std::weak_ptr<const AudioClip> clip;
+};
+std::mutex& DecodedMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::map<std::string, DecodedEntry>& Decoded() {
+    static std::map<std::string, DecodedEntry> decoded;
+    return decoded;
+}
+}  // namespace
+
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
         throw std::runtime_error(path.string() + ": cannot open the sound file");
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    if (file.bad())
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    const std::string key = path.string();
+    if (!error) {
+        const std::lock_guard lock(DecodedMutex());
+        if (auto it = Decoded().find(key);
+            it != Decoded().end() && it->second.size == size && it->second.written == written)
+            if (std::shared_ptr<const AudioClip> clip = it->second.clip.lock())
+                return clip;
+    }
+    std::shared_ptr<const AudioClip> clip = Decode(path);
+    if (!error) {
+        const std::lock_guard lock(DecodedMutex());
+        Decoded()[key] = {size, written, clip};
+    }
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Decode(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes))
         throw std::runtime_error(path.string() + ": cannot read the sound file");
 
     std::string name = path.stem().string();

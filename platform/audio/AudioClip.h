@@ -18,6 +18,8 @@ public:
 
     // Loads a WAV (PCM, 8 or 16 bit) or Ogg Vorbis file, recognised by its content, and names the
     // clip after the file's stem. Throws std::runtime_error naming the file on any failure.
+    // A file already decoded and still held somewhere (same path, size and modification time) is
+    // not decoded again: the data check at start-up and the sound loaders share one decode.
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& path);
 
     const std::string& Name() const { return _name; }
@@ -28,6 +30,8 @@ public:
     double DurationSeconds() const { return static_cast<double>(FrameCount()) / _sampleRate; }
 
 private:
+    static std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& path);
+
     std::string _name;
     int _channels;
     int _sampleRate;

@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/core/FileBytes.h"
+
 namespace Engine {
 
 namespace {
@@ -35,15 +37,13 @@ bool HasWholeChunks(const unsigned char* bytes, std::size_t size) {
 }  // namespace
 
 bool Bitmap::Load(const std::string& path, Bitmap& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(path, bytes))
         return false;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
     return Decode(bytes.data(), bytes.size(), out);
 }
 
-bool Bitmap::Decode(const unsigned char* bytes, std::size_t size, Bitmap& out) {
+bool Bitmap::HasUsableHeader(const unsigned char* bytes, std::size_t size) {
     if (size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
     // Pictures in data are PNG: other formats stb_image knows are never decoded.
@@ -51,13 +51,23 @@ bool Bitmap::Decode(const unsigned char* bytes, std::size_t size, Bitmap& out) {
     if (size < sizeof kPngSignature || std::memcmp(bytes, kPngSignature, sizeof kPngSignature) != 0 ||
         !HasWholeChunks(bytes, size))
         return false;
+    int w = 0, h = 0, channels = 0;
+    // A picture that declares more than the game ever draws is refused before its pixels are
+    // allocated.
+    return stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &channels) && w >= 1 && h >= 1 &&
+           w <= kMaxSide && h <= kMaxSide;
+}
+
+bool Bitmap::CheckHeader(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    return ReadFileBytes(path, bytes) && HasUsableHeader(bytes.data(), bytes.size());
+}
+
+bool Bitmap::Decode(const unsigned char* bytes, std::size_t size, Bitmap& out) {
+    if (!HasUsableHeader(bytes, size))
+        return false;
     const int length = static_cast<int>(size);
     int w = 0, h = 0, channels = 0;
-    // The header is read first: a picture that declares more than the game ever draws is refused
-    // before its pixels are allocated.
-    if (!stbi_info_from_memory(bytes, length, &w, &h, &channels) || w < 1 || h < 1 || w > kMaxSide ||
-        h > kMaxSide)
-        return false;
     unsigned char* data = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
     if (!data)
         return false;

@@ -20,6 +20,11 @@ struct Bitmap {
     // Decodes a PNG (or another format stb_image reads) held in memory; false when it does not decode
     // or is larger than kMaxSide.
     static bool Decode(const unsigned char* bytes, std::size_t size, Bitmap& out);
+    // What Decode checks before decoding the pixels (a PNG signature, whole chunks, a size of at most
+    // kMaxSide), read from the file at path: a cheap check for start-up, where the pictures are
+    // decoded later by the renderer that draws them, or never (headless).
+    static bool CheckHeader(const std::string& path);
+    static bool HasUsableHeader(const unsigned char* bytes, std::size_t size);
     // Writes rgba (width * height * 4 bytes) as PNG. bottomRowFirst: rows come as GL reads them
     // back, so they are flipped on the way out.
     static bool WritePng(const std::string& path, int width, int height, const unsigned char* rgba,

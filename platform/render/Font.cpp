@@ -10,6 +10,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Utf8.h"
 
@@ -100,8 +101,9 @@ struct Font::Impl {
     mutable std::unordered_map<int, int> advance;               // glyph -> advance in font units
     mutable std::vector<Line> lines;                            // scratch of the last line break
 
-    std::vector<unsigned char> atlas =
-        std::vector<unsigned char>(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    // Made on the first glyph baked or the first look at the pixels: a font that only measures
+    // (headless play, the data check) never holds the 4 MB.
+    mutable std::vector<unsigned char> atlas;
     std::unordered_map<std::uint64_t, BakedGlyph> baked;  // (code point, bake size) -> glyph
     int shelfX = kGlyphPadding, shelfY = kGlyphPadding, shelfHeight = 0;
     std::uint32_t revision = 1;
@@ -213,6 +215,12 @@ struct Font::Impl {
         lines.push_back({lineBegin, text.size(), x});
     }
 
+    unsigned char* AtlasData() const {
+        if (atlas.empty())
+            atlas.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+        return atlas.data();
+    }
+
     void ResetAtlas() {
         std::fill(atlas.begin(), atlas.end(), 0);
         baked.clear();
@@ -244,9 +252,8 @@ struct Font::Impl {
                 ResetAtlas();
                 return Bake(cp, glyph, bakeSize);
             }
-            stbtt_MakeGlyphBitmap(&info,
-                                  atlas.data() + static_cast<std::size_t>(shelfY) * kAtlasSize + shelfX, w, h,
-                                  kAtlasSize, scale, scale, glyph);
+            stbtt_MakeGlyphBitmap(&info, AtlasData() + static_cast<std::size_t>(shelfY) * kAtlasSize + shelfX,
+                                  w, h, kAtlasSize, scale, scale, glyph);
             const float inv = 1.0f / static_cast<float>(kAtlasSize);
             b.u0 = static_cast<float>(shelfX) * inv;
             b.v0 = static_cast<float>(shelfY) * inv;
@@ -286,12 +293,11 @@ Font& Font::Default() {
 }
 
 bool Font::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(path, bytes)) {
         Engine::Log::Warning("Font: cannot open " + path);
         return false;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return LoadBytes(std::move(bytes), path);
 }
 
@@ -411,7 +417,7 @@ int Font::AtlasSize() const {
     return kAtlasSize;
 }
 const unsigned char* Font::AtlasPixels() const {
-    return _impl->atlas.data();
+    return _impl->AtlasData();
 }
 std::uint32_t Font::AtlasRevision() const {
     return _impl->revision;

@@ -181,7 +181,9 @@ int GameRunner::Run(const EngineOptions& options) {
     // The game checks what the data check checks: a broken scene or template never runs half built.
     db.CheckTrees(errors);
     db.CheckBuildList(errors);
-    db.CheckFiles(errors);
+    // The full data check decodes every picture; a start checks their headers, since the renderer
+    // decodes them anyway and a headless run never does.
+    db.CheckFiles(errors, options.checkData);
     // The game's composition: a core scene that would not compose is refused here, not mid-start.
     if (GameDataCheck())
         GameDataCheck()(db, errors);

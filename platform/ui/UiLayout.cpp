@@ -39,6 +39,11 @@ struct LayoutRecord {
     Vector2 screen;
     std::vector<Canvas*> roots;
     std::vector<const GameObject*> objects;
+    // Per object, in walk order, its UI components that carry layout inputs; inputEnds[i] ends
+    // object i's run. The hierarchy version covers components added and removed, so a check
+    // reads these instead of sorting through every component of every object again.
+    std::vector<const UiBehaviour*> inputs;
+    std::vector<std::uint32_t> inputEnds;
     std::vector<float> values;
 };
 LayoutRecord& Record() {
@@ -71,50 +76,67 @@ bool Take(Sink& sink, Vector2 v) {
     return sink(v.x) && sink(v.y);
 }
 
-// The layout inputs of one object: its transform and the settings of its UI components.
+constexpr unsigned kInputKinds =
+    UiBehaviour::kRectTransform | UiBehaviour::kCanvasGroup | UiBehaviour::kLayoutGroup;
+
 template <class Sink>
-bool CaptureObject(const GameObject& object, Sink& sink) {
+bool CaptureTransform(const GameObject& object, Sink& sink) {
     const Transform& t = object.transform();
     const Vector3 p = t.localPosition();
     const Quaternion q = t.localRotation();
     const Vector3 s = t.localScale();
-    if (!(sink(p.x) && sink(p.y) && sink(p.z) && sink(q.x) && sink(q.y) && sink(q.z) && sink(q.w) &&
-          sink(s.x) && sink(s.y) && sink(s.z)))
-        return false;
-    for (const auto& c : object.components()) {
-        UiBehaviour* ui = c->AsUiBehaviour();
-        if (!ui)
-            continue;
-        const unsigned kinds = ui->Kinds();
-        if (kinds & UiBehaviour::kRectTransform) {
-            const auto* rt = static_cast<const RectTransform*>(ui);
-            if (!(Take(sink, rt->anchorMin) && Take(sink, rt->anchorMax) && Take(sink, rt->pivot) &&
-                  Take(sink, rt->sizeDelta) && Take(sink, rt->anchoredPosition)))
+    return sink(p.x) && sink(p.y) && sink(p.z) && sink(q.x) && sink(q.y) && sink(q.z) && sink(q.w) &&
+           sink(s.x) && sink(s.y) && sink(s.z);
+}
+
+// The settings of one UI component that the layout reads.
+template <class Sink>
+bool CaptureComponent(const UiBehaviour* ui, Sink& sink) {
+    const unsigned kinds = ui->Kinds();
+    if (kinds & UiBehaviour::kRectTransform) {
+        const auto* rt = static_cast<const RectTransform*>(ui);
+        if (!(Take(sink, rt->anchorMin) && Take(sink, rt->anchorMax) && Take(sink, rt->pivot) &&
+              Take(sink, rt->sizeDelta) && Take(sink, rt->anchoredPosition)))
+            return false;
+    }
+    if (kinds & UiBehaviour::kCanvasGroup) {
+        const auto* cg = static_cast<const CanvasGroup*>(ui);
+        if (!(sink(cg->alpha) && sink(cg->interactable ? 1.0f : 0.0f) &&
+              sink(cg->blocksRaycasts ? 1.0f : 0.0f) && sink(cg->ignoreParentGroups ? 1.0f : 0.0f)))
+            return false;
+    }
+    if (kinds & UiBehaviour::kLayoutGroup) {
+        const auto* g = static_cast<const LayoutGroup*>(ui);
+        if (!(sink(g->padding.left) && sink(g->padding.right) && sink(g->padding.top) &&
+              sink(g->padding.bottom) && sink(static_cast<float>(g->childAlignment))))
+            return false;
+        if (const auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(g))
+            if (!(sink(line->spacing) && sink(line->childControlWidth ? 1.0f : 0.0f) &&
+                  sink(line->childControlHeight ? 1.0f : 0.0f)))
                 return false;
-        }
-        if (kinds & UiBehaviour::kCanvasGroup) {
-            const auto* cg = static_cast<const CanvasGroup*>(ui);
-            if (!(sink(cg->alpha) && sink(cg->interactable ? 1.0f : 0.0f) &&
-                  sink(cg->blocksRaycasts ? 1.0f : 0.0f) && sink(cg->ignoreParentGroups ? 1.0f : 0.0f)))
+        if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(g))
+            if (!(Take(sink, grid->cellSize) && Take(sink, grid->spacing) &&
+                  sink(static_cast<float>(grid->constraint)) &&
+                  sink(static_cast<float>(grid->constraintCount))))
                 return false;
-        }
-        if (kinds & UiBehaviour::kLayoutGroup) {
-            const auto* g = static_cast<const LayoutGroup*>(ui);
-            if (!(sink(g->padding.left) && sink(g->padding.right) && sink(g->padding.top) &&
-                  sink(g->padding.bottom) && sink(static_cast<float>(g->childAlignment))))
-                return false;
-            if (const auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(g))
-                if (!(sink(line->spacing) && sink(line->childControlWidth ? 1.0f : 0.0f) &&
-                      sink(line->childControlHeight ? 1.0f : 0.0f)))
-                    return false;
-            if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(g))
-                if (!(Take(sink, grid->cellSize) && Take(sink, grid->spacing) &&
-                      sink(static_cast<float>(grid->constraint)) &&
-                      sink(static_cast<float>(grid->constraintCount))))
-                    return false;
-        }
     }
     return true;
+}
+
+// The layout inputs of one object: its transform and the settings of its UI components, stored
+// with the list of those components.
+void RecordObject(const GameObject& object, LayoutRecord& record) {
+    record.objects.push_back(&object);
+    Append append{&record.values};
+    CaptureTransform(object, append);
+    for (const auto& c : object.components()) {
+        const UiBehaviour* ui = c->AsUiBehaviour();
+        if (!ui || !(ui->Kinds() & kInputKinds))
+            continue;
+        record.inputs.push_back(ui);
+        CaptureComponent(ui, append);
+    }
+    record.inputEnds.push_back(static_cast<std::uint32_t>(record.inputs.size()));
 }
 
 template <class Sink>
@@ -185,10 +207,7 @@ private:
     }
 
     void Finish(GameObject& object, UiNode& node, RectTransform* rt, Vector2 parentSize = {}) {
-        LayoutRecord& record = Record();
-        record.objects.push_back(&object);
-        Append append{&record.values};
-        CaptureObject(object, append);
+        RecordObject(object, Record());
         LayoutGroup* group = nullptr;
         for (const auto& c : object.components()) {
             UiBehaviour* ui = c->AsUiBehaviour();
@@ -244,6 +263,8 @@ void UiLayout::Walk(World& world, UiDrawList* list) {
     record.screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     record.roots = Roots();
     record.objects.clear();
+    record.inputs.clear();
+    record.inputEnds.clear();
     record.values.clear();
     Append append{&record.values};
     CaptureRoots(record.roots, append);
@@ -266,9 +287,14 @@ bool UiLayout::IsCurrent(const World& world) {
     Compare compare{record.values.data(), record.values.data() + record.values.size()};
     if (!CaptureRoots(record.roots, compare))
         return false;
-    for (const GameObject* object : record.objects)
-        if (!CaptureObject(*object, compare))
+    std::size_t input = 0;
+    for (std::size_t i = 0; i < record.objects.size(); ++i) {
+        if (!CaptureTransform(*record.objects[i], compare))
             return false;
+        for (; input < record.inputEnds[i]; ++input)
+            if (!CaptureComponent(record.inputs[input], compare))
+                return false;
+    }
     return compare.at == compare.end;
 }
 

@@ -45,6 +45,10 @@ GameObject* UiQueries::FindUiObject(const World& world, std::string_view name) {
 
 std::optional<Vector2> UiQueries::GetScreenCenter(GameObject& object) {
     UiLayout::Update(object.world());
+    return LaidOutScreenCenter(object);
+}
+
+std::optional<Vector2> UiQueries::LaidOutScreenCenter(const GameObject& object) {
     const UiBehaviour* ui = GeometryOf(object);
     if (!ui || !ui->IsLaidOut() || !object.activeInHierarchy())
         return std::nullopt;
@@ -52,7 +56,12 @@ std::optional<Vector2> UiQueries::GetScreenCenter(GameObject& object) {
 }
 
 bool UiQueries::IsVisibleAndTappable(GameObject& object) {
-    const std::optional<Vector2> centre = GetScreenCenter(object);
+    UiLayout::Update(object.world());
+    return IsVisibleAndTappableAsLaidOut(object);
+}
+
+bool UiQueries::IsVisibleAndTappableAsLaidOut(GameObject& object) {
+    const std::optional<Vector2> centre = LaidOutScreenCenter(object);
     if (!centre)
         return false;
     const UiBehaviour* ui = GeometryOf(object);

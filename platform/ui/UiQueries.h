@@ -24,6 +24,10 @@ public:
     // interaction, and the topmost tap target at the centre is the object, a child of it, or an
     // ancestor below which the tap bubbles to the object's own button.
     static bool IsVisibleAndTappable(GameObject& object);
+    // The same two answers against the latest layout pass, without asking for a new one: for a
+    // caller that laid the UI out itself and asks about many objects with nothing changed between.
+    static std::optional<Vector2> LaidOutScreenCenter(const GameObject& object);
+    static bool IsVisibleAndTappableAsLaidOut(GameObject& object);
 };
 
 }  // namespace Engine

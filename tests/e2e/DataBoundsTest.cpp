@@ -97,3 +97,28 @@ TEST(DataBounds, HarmfulValuesInShippedFilesAreRefusedByTheCheckAndTheGame) {
     for (const Case& c : cases)
         E2E::ExpectBrokenDataRefused(c.name, c.edit, c.error);
 }
+
+// A picture whose header and chunks are whole but whose pixels do not decode: the data check
+// decodes every picture and refuses it; a start checks only what can be read without decoding
+// (the renderer decodes the pictures it draws, headless never does), so a headless run plays.
+TEST(DataBounds, PicturePixelsAreDecodedByTheCheckNotAtEveryStart) {
+    E2E::TempDir dir;
+    const std::string data = dir.File("data");
+    fs::copy(TILETUBE_DATA_DIR, data, fs::copy_options::recursive);
+    const std::string picture = data + "/tiles/faces/Berry.png";
+    std::string bytes = ReadText(picture);
+    const auto at = bytes.find("IDAT");
+    ASSERT_NE(at, std::string::npos);
+    // The compressed stream's first bytes (its zlib header) are overwritten; lengths stay.
+    bytes.replace(at + 4, 4, "\xff\xff\xff\xff");
+    std::ofstream(picture, std::ios::binary | std::ios::trunc) << bytes;
+
+    const auto check = E2E::RunRaw({"--check-data", "--data", data});
+    EXPECT_EQ(check.exitCode, 2) << check.output;
+    EXPECT_NE(check.output.find("\"tiles/faces/Berry.png\" is not a PNG picture the game can decode"),
+              std::string::npos)
+        << check.output.substr(0, 2000);
+
+    const auto run = E2E::RunGame(dir, {"--data", data, "--frames", "5"});
+    EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+}

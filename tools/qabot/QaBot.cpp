@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiQueries.h"
 #include "puzzle/matching/MatchingConfig.h"
 #include "puzzle/tile/ITileService.h"
@@ -52,6 +53,7 @@ QaBot::~QaBot() {
 bool QaBot::Step(Engine::World& world) {
     const float unscaled =
         Engine::Time::unscaledDeltaTime() > 0.0f ? Engine::Time::unscaledDeltaTime() : kFrameSeconds;
+    _laidOut = false;
     Engine::CompositionRoot* root = Engine::CompositionRoot::Current();
     Engine::Container* container = root ? root->container() : nullptr;
     if (container)
@@ -172,9 +174,15 @@ bool QaBot::Tappable(Engine::World& world, Vector2& at) {
     bool found = false;
     world.ForEachComponent<T>([&](T& component) {
         Engine::GameObject& object = component.gameObject();
-        if (found || !Engine::UiQueries::IsVisibleAndTappable(object))
+        if (found)
             return;
-        if (const auto centre = Engine::UiQueries::GetScreenCenter(object)) {
+        if (!_laidOut) {
+            Engine::UiLayout::Update(world);
+            _laidOut = true;
+        }
+        if (!Engine::UiQueries::IsVisibleAndTappableAsLaidOut(object))
+            return;
+        if (const auto centre = Engine::UiQueries::LaidOutScreenCenter(object)) {
             at = *centre;
             found = true;
         }

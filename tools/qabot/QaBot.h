@@ -38,8 +38,10 @@ private:
     void Tap(const Engine::Vector2& point);
     // Whether some live component T sits on a UI object that is on screen and that a tap would
     // reach; that object's centre in at. Every instance counts: a hidden one may come first.
+    // The UI is laid out (if anything changed) once per step, at the first instance looked at:
+    // the bot changes nothing between its looks.
     template <class T>
-    static bool Tappable(Engine::World& world, Engine::Vector2& at);
+    bool Tappable(Engine::World& world, Engine::Vector2& at);
     void Steer(Engine::Container& container, float dt);
     void Connect(Engine::Container& container);
     void Release();
@@ -62,6 +64,8 @@ private:
     std::shared_ptr<Pending> _pending = std::make_shared<Pending>();
     QaBotReport _report;
     bool _inStage = false;  // a record is open for the stage in play
+
+    bool _laidOut = false;  // this step has brought the UI layout up to date
 
     bool _held = false;
     Engine::Vector2 _pointer;

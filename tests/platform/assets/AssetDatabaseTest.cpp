@@ -337,7 +337,9 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
-// Every picture, sound and the font are decoded by the check with the game's loaders.
+// Every picture, sound and the font are decoded by the check with the game's loaders. The quick
+// check of every start reads pictures up to their header only: it still refuses what the header
+// shows, and leaves a picture whose pixels do not decode to the full check.
 TEST(AssetDatabase, FilesThatDoNotDecodeAreDataErrors) {
     RegisterTypes();
     struct Case {
@@ -345,29 +347,36 @@ TEST(AssetDatabase, FilesThatDoNotDecodeAreDataErrors) {
         const char* field;
         std::string content;
         const char* error;
+        bool refusedAtStart;
     };
     const std::vector<Case> cases = {
         {"cut picture", "picture", PngHeader(16, 16).substr(0, 20),
-         "Thing.json: picture: \"p.png\" is not a PNG"},
-        {"huge picture", "picture", PngHeader(8192, 8192), "Thing.json: picture: \"p.png\" is not a PNG"},
-        {"sound that is not", "sound", "RIFFxxxxWAVE", "Thing.json: sound: \"p.wav\" does not decode"},
+         "Thing.json: picture: \"p.png\" is not a PNG", true},
+        {"huge picture", "picture", PngHeader(8192, 8192), "Thing.json: picture: \"p.png\" is not a PNG",
+         true},
+        {"picture without pixels", "picture", PngHeader(16, 16),
+         "Thing.json: picture: \"p.png\" is not a PNG", false},
+        {"sound that is not", "sound", "RIFFxxxxWAVE", "Thing.json: sound: \"p.wav\" does not decode", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        DataFolder data("files");
-        const std::string file = std::string(c.field) == "picture" ? "p.png" : "p.wav";
-        std::ofstream(data / file, std::ios::binary) << c.content;
-        data.Write("Thing.json",
-                   "{ \"$type\": \"ThingConfig\", \"" + std::string(c.field) + "\": \"" + file + "\" }");
-        AssetDatabase db(data.path());
-        DataErrors errors;
-        Log::SetEcho(false);
-        db.LoadAll(errors);
-        db.CheckFiles(errors);
-        Log::SetEcho(true);
-        EXPECT_NE(errors.Joined().find(c.error), std::string::npos) << errors.Joined();
-        // The font is missing from this folder too.
-        EXPECT_NE(errors.Joined().find("fonts/DejaVuSans.ttf: missing"), std::string::npos)
-            << errors.Joined();
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (full ? ", full check" : ", start check"));
+            DataFolder data("files");
+            const std::string file = std::string(c.field) == "picture" ? "p.png" : "p.wav";
+            std::ofstream(data / file, std::ios::binary) << c.content;
+            data.Write("Thing.json",
+                       "{ \"$type\": \"ThingConfig\", \"" + std::string(c.field) + "\": \"" + file + "\" }");
+            AssetDatabase db(data.path());
+            DataErrors errors;
+            Log::SetEcho(false);
+            db.LoadAll(errors);
+            db.CheckFiles(errors, full);
+            Log::SetEcho(true);
+            const bool refused = errors.Joined().find(c.error) != std::string::npos;
+            EXPECT_EQ(refused, full || c.refusedAtStart) << errors.Joined();
+            // The font is missing from this folder too.
+            EXPECT_NE(errors.Joined().find("fonts/DejaVuSans.ttf: missing"), std::string::npos)
+                << errors.Joined();
+        }
     }
 }

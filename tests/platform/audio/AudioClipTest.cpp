@@ -97,6 +97,29 @@ TEST_F(AudioClipTest, WrittenWavLoadsBackWithSameFormatAndSamples) {
     }
 }
 
+// The start-up data check and the sound loaders load the same files: a clip still held is shared,
+// a file written anew is decoded again, and a file gone is an error.
+TEST_F(AudioClipTest, AClipStillHeldIsSharedAndARewrittenFileIsDecodedAgain) {
+    ToneSpec shape;
+    shape.seconds = 0.2;
+    const auto path = _dir / "Shared.wav";
+    WriteWavFile(path, MakeTone("tone", shape), 16);
+
+    const auto first = AudioClip::Load(path);
+    EXPECT_EQ(AudioClip::Load(path), first);
+
+    shape.seconds = 0.4;
+    WriteWavFile(path, MakeTone("tone", shape), 16);
+    const auto rewritten = AudioClip::Load(path);
+    EXPECT_NE(rewritten, first);
+    EXPECT_NEAR(rewritten->DurationSeconds(), 0.4, 0.001);
+    EXPECT_NEAR(first->DurationSeconds(), 0.2, 0.001);
+
+    // A file gone is an error even while its clip is still held.
+    std::filesystem::remove(path);
+    EXPECT_THROW(AudioClip::Load(path), std::runtime_error);
+}
+
 TEST_F(AudioClipTest, ToneHasItsFrequencyAndAChirpRises) {
     ToneSpec plain;
     plain.startHz = plain.endHz = 440.0;
