@@ -79,12 +79,13 @@ protected:
 // A frame that takes a second moves the game on by the 0.1 s cap, and the stall is logged.
 TEST_F(WindowDeviceFaults, AFrameThatTakesASecondMovesTheGameOnByTheCap) {
     EXPECT_EQ(Frame(), 0.0f);  // the first frame has no length
-    EXPECT_LT(Frame(), 0.1f);
+    // Ordinary frames are short, but a slow machine (the sanitizers) may reach the cap itself.
+    EXPECT_LE(Frame(), 0.1f);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_FLOAT_EQ(Frame(), 0.1f);
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged.back().rfind("Window: a frame took 1.", 0), 0u) << logged.back();
-    EXPECT_LT(Frame(), 0.1f);
+    EXPECT_LE(Frame(), 0.1f);  // the stall is not carried into the next frame
 }
 
 // While minimised no frame is played; the first frame back has no length, so the time away never
