@@ -80,10 +80,12 @@ nlohmann::json OnlyFinish(const RunResult& run) {
 }
 
 // What the player sees of the result screen on frame `at` of a replay of stage id: whether the
-// panel, its stars and the celebration are seen, and the fail text shown (empty: none seen).
+// panel, its stars (gold on a win, grey on a loss without a reason to show) and the celebration
+// are seen, and the fail text shown (empty: none seen).
 struct ResultView {
     bool panel = false;
     bool stars = false;
+    bool lostStars = false;
     bool celebration = false;
     std::string failText;
 };
@@ -97,6 +99,7 @@ ResultView SeeResult(int id, int frames, int at) {
             const std::string path = o["path"];
             view.panel = view.panel || path == "UI/StageFinishedWindow/Panel";
             view.stars = view.stars || path.rfind("UI/StageFinishedWindow/Panel/Stars/", 0) == 0;
+            view.lostStars = view.lostStars || path.rfind("UI/StageFinishedWindow/Panel/LostStars/", 0) == 0;
             view.celebration = view.celebration || path.find("/Celebration") != std::string::npos;
         }
         for (const auto& l : line["labels"])
@@ -159,6 +162,7 @@ TEST_F(PuzzleStageTest, RollingPastTheMarkerWinsWithOnePlusOnePerRingAndContinue
     const ResultView won = SeeResult(kRollThrough, Frame(finish) + 45, Frame(finish) + 40);
     EXPECT_TRUE(won.panel);
     EXPECT_TRUE(won.stars);
+    EXPECT_FALSE(won.lostStars);
     EXPECT_TRUE(won.celebration);
     EXPECT_EQ(won.failText, "");
 
@@ -246,6 +250,7 @@ TEST_F(PuzzleStageTest, APlatformOnTheFloorKillsTheBallAndContinueReplaysTheStag
     EXPECT_FALSE(lost.stars);
     EXPECT_FALSE(lost.celebration);
     EXPECT_EQ(lost.failText, "");  // a platform hit is not a lack of space
+    EXPECT_TRUE(lost.lostStars);   // so the grey stars stand where the reason would
     EXPECT_TRUE(run.Events("announcement").empty());
     EXPECT_EQ(AnalyticsNames(run), (std::vector<std::string>{"missionStarted", "missionFailed"}));
 
@@ -276,6 +281,7 @@ TEST_F(PuzzleStageTest, ThreeDifferentTilesInThreeHoldersLoseAtTheThirdAndContin
     const ResultView full = SeeResult(kMixedTiles, Frame(finish) + 45, Frame(finish) + 40);
     EXPECT_TRUE(full.panel);
     EXPECT_FALSE(full.stars);
+    EXPECT_FALSE(full.lostStars);  // the reason stands in their place
     EXPECT_EQ(full.failText, "Out of space!");
     EXPECT_TRUE(run.Events("cleared").empty());
     // Rings 0 to 2 (z 20, 40, 60) were passed before the third tile (z 65) was reached; ring 3 was not.

@@ -20,10 +20,21 @@ void StageFinishedWindow::OnStageFinished(int, bool success) {
     for (Engine::GameObject* winOnly : {stars, sunburst})
         if (winOnly)
             winOnly->SetActive(success);
+    _lost = !success;
+    LateUpdate();
     _targetWindow->Open();
 }
 
+void StageFinishedWindow::LateUpdate() {
+    if (!lostStars)
+        return;
+    const bool show = _lost && (!failReason || failReason->text.empty());
+    if (lostStars->activeSelf() != show)
+        lostStars->SetActive(show);
+}
+
 void StageFinishedWindow::OnNextStageRequested(int, const Stages::StageConfig&) {
+    _lost = false;
     _targetWindow->Close();
 }
 
