@@ -10,8 +10,6 @@ constexpr std::array kUnplaced = {
     UnplacedComponentType{"DevToolsLongPress", "added by the inspector opener to the object it watches"},
     UnplacedComponentType{"PlayerLoopController", "created by the player loop service"},
     UnplacedComponentType{"StageSpawner", "created by the stages service"},
-    UnplacedComponentType{"KestDestroyOnFeatureEnabled",
-                          "no shipped object exists only while a remote feature is off"},
 };
 }  // namespace
 

@@ -183,3 +183,25 @@ TEST(PublisherBoot, RemoteValuesSwitchFeaturesOnlyWhenTheyParse) {
             EXPECT_TRUE(HasLog(lines, level, text)) << level << ": " << text;
     }
 }
+
+// The menu's steering line stands only while the tutorial, which teaches steering, is switched off
+// remotely (the override sets TutorialEnabled, then GiftShopEnabled).
+TEST(PublisherBoot, TheMenuSteeringLineShowsOnlyWithoutTheTutorial) {
+    const struct {
+        const char* override;
+        bool shown;
+    } cases[] = {{"overrideTestGroup=0;1", true}, {"overrideTestGroup=1;1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.override);
+        const E2E::TempDir scratch;
+        const auto lines =
+            RunGame(scratch.path(), std::string("--prefs :memory: --pref-str '") + c.override + "'", 90);
+        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(lines.back()["e"], "exit");
+        std::string seen;
+        for (const json& label : lines.back()["labels"])
+            if (label["path"] == "UI/MainMenuWindow/SteerHint")
+                seen = label["text"];
+        EXPECT_EQ(seen, c.shown ? "Hold and slide to steer" : "");
+    }
+}
