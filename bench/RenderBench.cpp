@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -193,6 +194,107 @@ void BM_ReferenceStage(benchmark::State& state) {
         [&](benchmark::State& s) { s.counters["drawCalls"] = reference->DrawCalls(); });
 }
 
+// Our renderer and the reference on one frame, alternated every iteration so both see the same
+// load: the machine is shared and separate runs of one benchmark differ by up to 2x. Reports the
+// median time of each and the median of the per-pair ratios.
+void TimePair(benchmark::State& state, const RenderFrame& frame) {
+    GlBench* gl = GlBench::Get();
+    if (!gl) {
+        state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
+        return;
+    }
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const int samples = static_cast<int>(state.range(2));
+    gl->window.MakeContextCurrent();
+    static Bench::ReferenceRenderer* reference = nullptr;
+    if (!reference) {
+        reference = new Bench::ReferenceRenderer();
+        if (!reference->Initialize()) {
+            state.SkipWithError("the reference shader does not build");
+            return;
+        }
+    }
+    RenderTarget target;
+    if (!target.Create(width, height, samples)) {
+        state.SkipWithError("the driver refused an offscreen image of that size");
+        return;
+    }
+    target.Bind();
+    auto timed = [&](auto draw) {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        glFinish();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto ours = [&] { gl->renderer.Render(frame, width, height); };
+    auto theirs = [&] { reference->Render(frame, width, height); };
+    for (int i = 0; i < 3; ++i) {  // warm up both
+        timed(ours);
+        timed(theirs);
+    }
+    std::vector<double> oursSeconds, theirSeconds, ratios;
+    for (auto _ : state) {
+        const double a = timed(ours);
+        const double b = timed(theirs);
+        state.SetIterationTime(a);
+        oursSeconds.push_back(a);
+        theirSeconds.push_back(b);
+        ratios.push_back(a / b);
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["oursMs"] = median(oursSeconds) * 1000.0;
+    state.counters["referenceMs"] = median(theirSeconds) * 1000.0;
+    state.counters["ratio"] = median(ratios);
+    state.counters["drawCalls"] = gl->renderer.Stats().drawCalls;
+    state.counters["referenceDrawCalls"] = reference->DrawCalls();
+    state.counters["samples"] = target.Samples();
+    RenderTarget::BindDefault();
+}
+
+// The synthetic stage above, ours against the reference.
+void BM_RenderPair(benchmark::State& state) {
+    StageScene scene;
+    TimePair(state, scene.frame);
+}
+
+// A frame of the shipped game in play on the largest shipped stage (its own materials: the
+// textured tube, the platforms' stripes, rim and highlight), 3D items only, since the reference
+// draws nothing else.
+void BM_RenderShippedPair(benchmark::State& state) {
+    if (!GlBench::Get()) {
+        state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
+        return;
+    }
+    static Bench::GameSession* session = nullptr;  // one composed game per process
+    static RenderFrame frame;
+    if (!session) {
+        session = new Bench::GameSession({.stageId = 10});
+        if (!session->error().empty()) {
+            state.SkipWithError(session->error().c_str());
+            return;
+        }
+        for (int i = 0; i < 60; ++i)  // into play: the rings ahead are shown and the ball rolls
+            session->Frame();
+        RenderFrame full;
+        SceneRenderer::Build(session->world(), full);
+        frame.camera = full.camera;
+        frame.light = full.light;
+        frame.items = full.items;
+        GlBench* gl = GlBench::Get();
+        gl->window.MakeContextCurrent();
+        for (const DrawItem& item : frame.items)
+            gl->renderer.Prepare(*item.material);
+    }
+    state.counters["items"] = static_cast<double>(frame.items.size());
+    TimePair(state, frame);
+}
+
 // Building one frame's draw list (3D items, trails, particles, labels and the UI layer) from the
 // shipped game in play on the largest shipped stage, with its rings repeated range(1) times. No GL:
 // this is the CPU work every drawn frame does before the renderer sees it.
@@ -235,5 +337,7 @@ BENCHMARK(BM_DrawListLargest)
         ->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_RenderStage)->STAGE_SIZES;
 BENCHMARK(BM_ReferenceStage)->STAGE_SIZES;
+BENCHMARK(BM_RenderPair)->STAGE_SIZES->Iterations(40);
+BENCHMARK(BM_RenderShippedPair)->STAGE_SIZES->Iterations(40);
 
 }  // namespace

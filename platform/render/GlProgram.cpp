@@ -29,10 +29,9 @@ GLuint CompileShader(GLenum type, const char* body, const std::string& defines) 
 
 }  // namespace
 
-unsigned int GlProgram::Link(const char* vertexBody, const char* fragmentBody,
-                             const std::string& fragmentDefines) {
-    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexBody, {});
-    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentBody, fragmentDefines);
+unsigned int GlProgram::Link(const char* vertexBody, const char* fragmentBody, const std::string& defines) {
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexBody, defines);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentBody, defines);
     if (!vs || !fs) {
         if (vs)
             glDeleteShader(vs);

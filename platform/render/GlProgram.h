@@ -9,10 +9,11 @@ namespace Engine {
 // set up their shaders the same way.
 class GlProgram final {
 public:
-    // Compiles and links a vertex and fragment body (the defines go before the fragment body).
+    // Compiles and links a vertex and fragment body (the defines go before both bodies, so the two
+    // stages agree on the values they pass).
     // 0, with the driver's message on stderr, when either does not compile or they do not link.
     static unsigned int Link(const char* vertexBody, const char* fragmentBody,
-                             const std::string& fragmentDefines = {});
+                             const std::string& defines = {});
 };
 
 }  // namespace Engine

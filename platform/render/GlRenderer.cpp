@@ -92,13 +92,13 @@ struct MeshProgram {
 
 struct SpriteProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, pictures[kPictureSlots] = {-1, -1, -1, -1}, glyphs = -1, cameraPosition = -1,
-          fogColor = -1, fogRange = -1;
+    GLint viewProjection = -1, pictures[kPictureSlots] = {-1, -1, -1, -1}, glyphs = -1, fogColor = -1,
+          fogRange = -1;
 };
 
 // Number of MaterialPattern values. Mesh variants are indexed by feature bits (below) plus
 // kPatternStep * pattern.
-constexpr int kPatternCount = 5;
+constexpr int kPatternCount = 6;
 constexpr int kVariantLit = 1, kVariantTextured = 2, kVariantSpecular = 4, kVariantRim = 8;
 constexpr int kPatternStep = 16;
 constexpr int kMeshVariants = kPatternStep * kPatternCount;
@@ -799,8 +799,6 @@ struct GlRenderer::Impl {
         glUniform1i(p.glyphs, kGlyphUnit);
         glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
         glBindTexture(GL_TEXTURE_2D, atlasTexture);
-        glUniform3f(p.cameraPosition, frame.camera.position.x, frame.camera.position.y,
-                    frame.camera.position.z);
         glUniform3f(p.fogColor, frame.light.fogColor.r, frame.light.fogColor.g, frame.light.fogColor.b);
         glBindVertexArray(spriteVao);
         glActiveTexture(GL_TEXTURE0);
@@ -885,7 +883,6 @@ bool GlRenderer::Initialize() {
     for (int k = 0; k < kPictureSlots; ++k)
         sp.pictures[k] = glGetUniformLocation(sp.id, ("u_picture" + std::to_string(k)).c_str());
     sp.glyphs = glGetUniformLocation(sp.id, "u_glyphs");
-    sp.cameraPosition = glGetUniformLocation(sp.id, "u_cameraPosition");
     sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
     sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
 

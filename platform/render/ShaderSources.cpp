@@ -2,6 +2,15 @@
 
 namespace Engine {
 
+// The mesh shaders come in variants by defines (see MeshDefines): LIT, TEXTURED, PATTERN (the
+// MaterialPattern value), and on lit surfaces SPECULAR and RIM. The per-pixel work is kept to what
+// needs a pixel: the diffuse light is computed per vertex (the meshes are smooth enough that it
+// varies linearly across a triangle) and so are the fog's depth and the pattern coordinates, which
+// are affine in the position and so exact when interpolated. A pixel then picks its colour from the
+// lit colours its pattern mixes, adds the highlight and rim where the material has them, and fogs.
+// MULTIPLIED is set when a pixel multiplies the lit colour (a picture, the panels): emission is then
+// added after that, else it is folded into the lit colours per vertex. Colours travel less the fog
+// colour, so the pixel's fog is one multiply-add.
 const char* ShaderSources::MeshVertex() {
     return R"(
 layout(location = 0) in vec3 a_position;
@@ -15,114 +24,188 @@ layout(location = 7) in vec4 a_color;
 layout(location = 8) in vec4 a_emission;
 
 uniform mat4 u_viewProjection;
+uniform vec3 u_cameraPosition;
+uniform vec2 u_fogRange;
+uniform vec2 u_patternScale;
+uniform vec4 u_patternColor;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform vec3 u_fogColor;
 
-out vec3 v_worldPosition;
-out vec3 v_localPosition;
+// The surface's colour lit (rgb, less the fog colour unless MULTIPLIED), and its alpha.
+out vec4 v_lit;
+#if MIXED
+// The pattern's colour lit, less the fog colour.
+out vec3 v_litPattern;
+#endif
+#if MULTIPLIED
+// Emission less the fog colour.
+flat out vec3 v_emission;
+#endif
+// How much of the surface shows through the fog, before clamping to 0..1.
+out float v_visible;
+#if SPECULAR || RIM
+flat out float v_litWeight;
 out vec3 v_normal;
+out vec3 v_toEye;
+#endif
+#if TEXTURED
 out vec2 v_uv;
-out vec4 v_color;
-out vec4 v_emission;
 flat out float v_layer;
+#endif
+#if PATTERN == 1 || PATTERN == 2
+out float v_pattern;
+#elif PATTERN >= 3
+out vec2 v_pattern;
+#endif
 
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
-    v_worldPosition = world.xyz;
-    v_localPosition = a_position;
+    gl_Position = u_viewProjection * world;
+    // The fog follows the depth along the view (clip w), which is affine in the position, so it
+    // is exact per vertex even on the tube's long triangles.
+    v_visible = (u_fogRange.y - gl_Position.w) / max(u_fogRange.y - u_fogRange.x, 0.0001);
+    float layer = floor(a_emission.a * 0.5);
+    float litWeight = a_emission.a - 2.0 * layer;
+    vec3 light = vec3(1.0);
+#if LIT
     // Model matrices are translation, rotation and scale: dividing the normal by the squared
     // scale of each axis gives the inverse transpose's direction without inverting a matrix
     // (the long tube is scaled unevenly).
     mat3 m = mat3(a_model);
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    v_normal = m * (a_normal / max(scale2, vec3(1e-8)));
+    vec3 n = normalize(m * (a_normal / max(scale2, vec3(1e-8))));
+    // Wrapped diffuse: the dark side still shows its shape instead of going flat.
+    float wrap = dot(n, -u_lightDirection) * 0.5 + 0.5;
+    light = mix(vec3(1.0), u_ambient + u_lightColor * (wrap * wrap), litWeight);
+#endif
+#if MULTIPLIED
+    v_lit = vec4(a_color.rgb * light, a_color.a);
+    v_emission = a_emission.rgb - u_fogColor;
+#else
+    v_lit = vec4(a_color.rgb * light + a_emission.rgb - u_fogColor, a_color.a);
+#endif
+#if MIXED
+    v_litPattern = u_patternColor.rgb * light + a_emission.rgb - u_fogColor;
+#endif
+#if SPECULAR || RIM
+    v_litWeight = litWeight;
+    v_normal = n;
+    v_toEye = u_cameraPosition - world.xyz;
+#endif
+#if TEXTURED
     v_uv = a_uv;
-    v_color = a_color;
-    float layer = floor(a_emission.a * 0.5);
-    v_emission = vec4(a_emission.rgb, a_emission.a - 2.0 * layer);
     v_layer = layer;
-    gl_Position = u_viewProjection * world;
+#endif
+#if PATTERN == 1
+    v_pattern = dot(world.xyz, vec3(1.0)) * u_patternScale.x;
+#elif PATTERN == 2
+    v_pattern = world.z * u_patternScale.x;
+#elif PATTERN == 3 || PATTERN == 5
+    v_pattern = a_uv * u_patternScale;
+#elif PATTERN == 4
+    v_pattern = a_position.xz * 2.0;
+#endif
 }
 )";
 }
 
 const char* ShaderSources::MeshFragment() {
-    // Variants come from defines (see MeshDefines): LIT, TEXTURED, PATTERN (the MaterialPattern
-    // value), and on lit surfaces SPECULAR and RIM. Each program runs only the work its
-    // materials need: a matte surface computes no highlight, one without rim no rim. Emission and
-    // whether an instance is lit come per instance (v_emission), so an unlit surface can share a
-    // lit program's draw: its light weight of 0 leaves its colour as is.
     return R"(
-in vec3 v_worldPosition;
-in vec3 v_localPosition;
+in vec4 v_lit;
+#if MIXED
+in vec3 v_litPattern;
+#endif
+#if MULTIPLIED
+flat in vec3 v_emission;
+#endif
+in float v_visible;
+#if SPECULAR || RIM
+flat in float v_litWeight;
 in vec3 v_normal;
+in vec3 v_toEye;
+#endif
+#if TEXTURED
 in vec2 v_uv;
-in vec4 v_color;
-in vec4 v_emission;
 flat in float v_layer;
+#endif
+#if PATTERN == 1 || PATTERN == 2
+in float v_pattern;
+#elif PATTERN >= 3
+in vec2 v_pattern;
+#endif
 
 // Pictures of one size share an array, so materials that differ only in their picture share a draw.
 uniform highp sampler2DArray u_texture;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
-uniform vec3 u_ambient;
 uniform vec4 u_rim;
 uniform float u_specular;
 uniform vec4 u_patternColor;
 uniform vec2 u_patternScale;
-uniform vec3 u_cameraPosition;
 uniform vec3 u_fogColor;
-uniform vec2 u_fogRange;
 
 out vec4 o_color;
 
-// 1 on one half of each period of s, 0 on the other, with edges smoothed over a pixel.
-float SquareWave(float s) {
+// 1 where s is within width / 2 of a whole number, 0 elsewhere, with edges ramped over a pixel.
+// Where a period is about a pixel or less it fades to its average (width), as a mipmapped
+// picture would, instead of flickering.
+float Pulse(float s, float width) {
     float w = max(fwidth(s), 1e-4);
     float t = abs(fract(s) - 0.5) * 2.0;
-    return smoothstep(0.5 - w, 0.5 + w, t);
+    float edge = clamp((t - 1.0 + width) * (0.5 / w) + 0.5, 0.0, 1.0);
+    return mix(edge, width, clamp(w * 2.0 - 0.5, 0.0, 1.0));
+}
+
+// 1 on one half of each period of s, 0 on the other.
+float SquareWave(float s) {
+    return Pulse(s, 0.5);
 }
 
 void main() {
-    vec4 base = v_color;
-#if TEXTURED
-    base *= texture(u_texture, vec3(v_uv, v_layer));
-#endif
-#if PATTERN == 1
-    base.rgb = mix(base.rgb, u_patternColor.rgb,
-                   u_patternColor.a * SquareWave(dot(v_worldPosition, vec3(1.0)) * u_patternScale.x));
-#elif PATTERN == 2
-    base.rgb = mix(base.rgb, u_patternColor.rgb, u_patternColor.a * SquareWave(v_worldPosition.z * u_patternScale.x));
+    vec3 rgb = v_lit.rgb;
+    float alpha = v_lit.a;
+#if PATTERN == 1 || PATTERN == 2
+    rgb = mix(rgb, v_litPattern, u_patternColor.a * SquareWave(v_pattern));
 #elif PATTERN == 3
-    float a = SquareWave(v_uv.x * u_patternScale.x);
-    float b = SquareWave(v_uv.y * u_patternScale.y);
-    base.rgb = mix(base.rgb, u_patternColor.rgb, u_patternColor.a * (a + b - 2.0 * a * b));
+    float a = SquareWave(v_pattern.x);
+    float b = SquareWave(v_pattern.y);
+    rgb = mix(rgb, v_litPattern, u_patternColor.a * (a + b - 2.0 * a * b));
 #elif PATTERN == 4
-    float r = length(v_localPosition.xz) * 2.0;
-    base.a *= 1.0 - smoothstep(u_patternScale.x, 1.0, r);
+    alpha *= 1.0 - smoothstep(u_patternScale.x, 1.0, length(v_pattern));
+#elif PATTERN == 5
+    rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * Pulse(v_pattern.x, 0.125));
+    rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * 0.5 * SquareWave(v_pattern.y));
 #endif
-    vec3 rgb = base.rgb;
-#if LIT
-    float litWeight = v_emission.a;
+#if TEXTURED
+    vec4 picture = texture(u_texture, vec3(v_uv, v_layer));
+    rgb *= picture.rgb;
+    alpha *= picture.a;
+#endif
+#if MULTIPLIED
+    rgb += v_emission;
+#endif
+#if SPECULAR
     vec3 n = normalize(v_normal);
-    // Wrapped diffuse: the dark side still shows its shape instead of going flat.
-    float wrap = dot(n, -u_lightDirection) * 0.5 + 0.5;
-    rgb = mix(base.rgb, base.rgb * (u_ambient + u_lightColor * (wrap * wrap)), litWeight);
+#elif RIM
+    // Unit length at the vertices, and neighbouring normals are close, so between them it stays
+    // within a few thousandths of 1: the rim's soft term needs no renormalising.
+    vec3 n = v_normal;
+#endif
 #if SPECULAR || RIM
-    vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
+    vec3 toEye = normalize(v_toEye);
 #endif
 #if SPECULAR
     vec3 halfway = normalize(toEye - u_lightDirection);
-    rgb += u_lightColor * (litWeight * u_specular * pow(max(dot(n, halfway), 0.0), 24.0));
+    rgb += u_lightColor * (v_litWeight * u_specular * pow(max(dot(n, halfway), 0.0), 24.0));
 #endif
 #if RIM
     float edge = 1.0 - max(dot(n, toEye), 0.0);
-    rgb += u_rim.rgb * (litWeight * u_rim.a * edge * edge * edge);
+    rgb += u_rim.rgb * (v_litWeight * u_rim.a * edge * edge * edge);
 #endif
-#endif
-    rgb += v_emission.rgb;
     // Fog towards the sky colour shows depth down the tube; "no fog" is a range beyond reach.
-    float d = length(v_worldPosition - u_cameraPosition);
-    float visible = clamp((u_fogRange.y - d) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
-    o_color = vec4(mix(u_fogColor, rgb, visible), base.a);
+    o_color = vec4(u_fogColor + rgb * clamp(v_visible, 0.0, 1.0), alpha);
 }
 )";
 }
@@ -132,7 +215,8 @@ std::string ShaderSources::MeshDefines(bool lit, bool textured, int pattern, boo
         return std::string("#define ") + name + (on ? " 1\n" : " 0\n");
     };
     return flag("LIT", lit) + flag("TEXTURED", textured) + "#define PATTERN " + std::to_string(pattern) +
-           "\n" + flag("SPECULAR", lit && specular) + flag("RIM", lit && rim);
+           "\n" + flag("SPECULAR", lit && specular) + flag("RIM", lit && rim) +
+           "#define MULTIPLIED (TEXTURED || PATTERN == 5)\n#define MIXED (PATTERN >= 1 && PATTERN <= 3)\n";
 }
 
 const char* ShaderSources::SpriteVertex() {
@@ -143,37 +227,37 @@ layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_mode;
 
 uniform mat4 u_viewProjection;
+uniform vec2 u_fogRange;
 
-out vec3 v_worldPosition;
 out vec2 v_uv;
 out vec4 v_color;
 out float v_mode;
+// How much shows through the fog, before clamping: by depth along the view, as on meshes.
+out float v_visible;
 
 void main() {
-    v_worldPosition = a_position;
     v_uv = a_uv;
     v_color = a_color;
     v_mode = a_mode;
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
+    v_visible = (u_fogRange.y - gl_Position.w) / max(u_fogRange.y - u_fogRange.x, 0.0001);
 }
 )";
 }
 
 const char* ShaderSources::SpriteFragment() {
     return R"(
-in vec3 v_worldPosition;
 in vec2 v_uv;
 in vec4 v_color;
 in float v_mode;
+in float v_visible;
 
 uniform sampler2D u_picture0;
 uniform sampler2D u_picture1;
 uniform sampler2D u_picture2;
 uniform sampler2D u_picture3;
 uniform sampler2D u_glyphs;
-uniform vec3 u_cameraPosition;
 uniform vec3 u_fogColor;
-uniform vec2 u_fogRange;
 
 out vec4 o_color;
 
@@ -201,9 +285,7 @@ void main() {
     }
     // Otherwise a plain colour: nothing sampled.
     if (c.a <= 0.002) discard;
-    float d = length(v_worldPosition - u_cameraPosition);
-    float visible = clamp((u_fogRange.y - d) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
-    o_color = vec4(mix(u_fogColor, c.rgb, visible), c.a);
+    o_color = vec4(mix(u_fogColor, c.rgb, clamp(v_visible, 0.0, 1.0)), c.a);
 }
 )";
 }

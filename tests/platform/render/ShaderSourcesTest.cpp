@@ -52,8 +52,9 @@ TEST_P(ShaderSourcesDialects, CompileOffline) {
     ASSERT_TRUE(HasValidator()) << kNoValidator;
     const auto& [shader, dialect] = GetParam();
     const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
-    const bool meshFragment = shader.body == &ShaderSources::MeshFragment;
-    if (!meshFragment) {
+    const bool mesh =
+        shader.body == &ShaderSources::MeshVertex || shader.body == &ShaderSources::MeshFragment;
+    if (!mesh) {
         EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect),
                               std::string(shader.name) + "_" + tag, shader.extension));
         return;
@@ -139,8 +140,8 @@ testing::AssertionResult InputsFed(const std::string& vertex, const std::string&
 
 class ShaderProgramsLink : public testing::TestWithParam<ShaderSources::Dialect> {};
 
-// Each program the renderer links, built as it builds them: the vertex body bare, the fragment body
-// behind its variant's defines.
+// Each program the renderer links, built as it builds them: both bodies behind their variant's
+// defines, so every value a fragment variant reads is one its vertex variant writes.
 TEST_P(ShaderProgramsLink, EveryProgramLinksInItsDialect) {
     ASSERT_TRUE(HasValidator()) << kNoValidator;
     const ShaderSources::Dialect dialect = GetParam();
@@ -151,13 +152,14 @@ TEST_P(ShaderProgramsLink, EveryProgramLinksInItsDialect) {
     EXPECT_TRUE(InputsFed(spriteVertex, spriteFragment)) << "sprite";
     EXPECT_TRUE(Links(spriteVertex, spriteFragment, "sprite_link_" + tag));
 
-    const std::string meshVertex = ShaderSources::WithHeader(ShaderSources::MeshVertex(), dialect);
     const int patterns = static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
     const int variants = 8 * patterns;
     for (int variant = 0; variant < variants; ++variant) {
         const bool terms = variant >= 4 * patterns;
         const std::string defines = ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0,
                                                                (variant / 4) % patterns, terms, terms);
+        const std::string meshVertex =
+            ShaderSources::WithHeader(ShaderSources::MeshVertex(), dialect, defines);
         const std::string meshFragment =
             ShaderSources::WithHeader(ShaderSources::MeshFragment(), dialect, defines);
         EXPECT_TRUE(InputsFed(meshVertex, meshFragment)) << defines;
