@@ -34,7 +34,9 @@ uniform vec3 u_ambient;
 uniform vec3 u_fogColor;
 
 // The surface's colour lit (rgb, less the fog colour unless MULTIPLIED), and its alpha.
-out vec4 v_lit;
+out vec3 v_lit;
+// The instance's alpha: one value per instance, so nothing to interpolate.
+flat out float v_alpha;
 #if MIXED
 // The pattern's colour lit, less the fog colour.
 out vec3 v_litPattern;
@@ -81,11 +83,12 @@ void main() {
     light = mix(vec3(1.0), u_ambient + u_lightColor * (wrap * wrap), litWeight);
 #endif
 #if MULTIPLIED
-    v_lit = vec4(a_color.rgb * light, a_color.a);
+    v_lit = a_color.rgb * light;
     v_emission = a_emission.rgb - u_fogColor;
 #else
-    v_lit = vec4(a_color.rgb * light + a_emission.rgb - u_fogColor, a_color.a);
+    v_lit = a_color.rgb * light + a_emission.rgb - u_fogColor;
 #endif
+    v_alpha = a_color.a;
 #if MIXED
     v_litPattern = u_patternColor.rgb * light + a_emission.rgb - u_fogColor;
 #endif
@@ -113,7 +116,8 @@ void main() {
 
 const char* ShaderSources::MeshFragment() {
     return R"(
-in vec4 v_lit;
+in vec3 v_lit;
+flat in float v_alpha;
 #if MIXED
 in vec3 v_litPattern;
 #endif
@@ -164,8 +168,8 @@ float SquareWave(float s) {
 }
 
 void main() {
-    vec3 rgb = v_lit.rgb;
-    float alpha = v_lit.a;
+    vec3 rgb = v_lit;
+    float alpha = v_alpha;
 #if PATTERN == 1 || PATTERN == 2
     rgb = mix(rgb, v_litPattern, u_patternColor.a * SquareWave(v_pattern));
 #elif PATTERN == 3
