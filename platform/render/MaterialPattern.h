@@ -19,7 +19,7 @@ enum class MaterialPattern {
     Checker,
     // Alpha fading from the centre out to the rim (object x-z radius 0.5), for soft shadows.
     SoftDisc,
-    // Wall panels on the mesh's uv: patternScale.x lanes along u parted by thin seams (an eighth of
+    // Wall panels on the mesh's uv: patternScale.x lanes along u parted by thin seams (a fifth of
     // a lane), and patternScale.y pairs of bands along v. The colour is multiplied by patternColor
     // at the seams and halfway to it on every other band, by the pattern colour's alpha. Far away,
     // where a seam or band is smaller than a pixel, it fades to its average shade as a mipmapped

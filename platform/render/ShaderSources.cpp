@@ -179,7 +179,7 @@ void main() {
 #elif PATTERN == 4
     alpha *= 1.0 - smoothstep(u_patternScale.x, 1.0, length(v_pattern));
 #elif PATTERN == 5
-    rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * Pulse(v_pattern.x, 0.125));
+    rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * Pulse(v_pattern.x, 0.2));
     rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * 0.5 * SquareWave(v_pattern.y));
 #endif
 #if TEXTURED
