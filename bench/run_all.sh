@@ -8,19 +8,12 @@ GAME="$BUILD/tiletube"
 OUT=$(mktemp -d)
 
 echo "== Google Benchmark: frames, stage spawn, snake search, tweens, world frames"
-# Each benchmark that composes the game runs in its own process: the engine keeps some state in
-# statics that a second composed game in one process trips over.
-for bench in BM_GameFrameRow BM_GameFrameSnake BM_GameFrameBot BM_StageSpawnLargest BM_DrawListLargest; do
-    "$BUILD/bench/tiletube_bench" "--benchmark_filter=^$bench/" --benchmark_report_aggregates_only=true \
-        2>/dev/null | grep -E "^BM_"
-done
-"$BUILD/bench/tiletube_bench" "--benchmark_filter=-(GameFrame|StageSpawn|DrawList)" \
-    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "^BM_"
+# One process: games composed one after another in a process play alike (GameSessionsTest), and
+# their figures match those of one process per benchmark within the machine's noise.
+"$BUILD/bench/tiletube_bench" --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "^BM_"
 
 echo "== Steady-play allocations (C allocator, 600 frames per mode)"
-for mode in Row Snake Bot; do
-    "$BUILD/bench/tiletube_alloc_tests" "--gtest_filter=*/$mode" 2>/dev/null | grep -E "frames of play" || true
-done
+"$BUILD/bench/tiletube_alloc_tests" "--gtest_filter=*/Row:*/Snake:*/Bot" 2>/dev/null | grep -E "frames of play" || true
 
 echo "== Memory: maximum resident set after 1, 10 and 40 stages, headless with the bot"
 for stages in 1 10 40; do

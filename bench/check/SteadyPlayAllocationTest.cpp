@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "session/GameSession.h"
 
 namespace {
@@ -76,6 +79,39 @@ INSTANTIATE_TEST_SUITE_P(Modes, SteadyPlayAllocationTest,
                                            Mode{"Snake", {.snake = true, .bot = false}},
                                            Mode{"Bot", {.snake = false, .bot = true}}),
                          [](const auto& caseInfo) { return caseInfo.param.name; });
+
+// Sessions one after another in one process, each composed, played by the bot through a stage's
+// end and torn down: every one must play as the first did, down to the objects its world holds at
+// the end (the engine keeps no state of a finished game that the next one trips over or inherits).
+TEST(GameSessionsTest, OneAfterAnotherPlayAlike) {
+    constexpr int kSessions = 3;
+    constexpr int kFrameLimit = 20000;
+    struct Outcome {
+        int finishFrame = 0;
+        std::vector<std::string> objects;  // path and active flag of every object, in world order
+    };
+    std::vector<Outcome> outcomes;
+    for (int i = 0; i < kSessions; ++i) {
+        Bench::GameSession session({.bot = true});
+        ASSERT_EQ(session.error(), "") << "session " << i;
+        bool played = false;
+        while (session.frames() < kFrameLimit) {
+            played = played || session.IsPlaying();
+            session.Frame();
+            if (played && !session.IsPlaying())
+                break;
+        }
+        ASSERT_LT(session.frames(), kFrameLimit) << "session " << i << " never finished its stage";
+        Outcome outcome{session.frames(), {}};
+        for (const auto& object : session.world().objects())
+            outcome.objects.push_back(object->Path() + (object->activeInHierarchy() ? " on" : " off"));
+        outcomes.push_back(std::move(outcome));
+    }
+    for (int i = 1; i < kSessions; ++i) {
+        EXPECT_EQ(outcomes[i].finishFrame, outcomes[0].finishFrame) << "session " << i;
+        EXPECT_EQ(outcomes[i].objects, outcomes[0].objects) << "session " << i;
+    }
+}
 
 // The counter itself: it sees operator new and the C allocator alike.
 TEST(AllocationCounterTest, CountsNewAndMalloc) {

@@ -1,8 +1,19 @@
 #include "frame/kest/KestRemoteConfigEvents.h"
 
+#include <cstdint>
+
+#include "platform/scene/World.h"
+
 namespace Scripts::KEST {
 namespace {
 bool g_raised = false;
+// The world whose game raised it (0: none current): a raise belongs to that game only.
+std::uint64_t g_raisedIn = 0;
+
+std::uint64_t CurrentWorld() {
+    const Engine::World* world = Engine::World::Current();
+    return world ? world->serial() : 0;
+}
 
 Engine::Event<bool>& RemoteConfigLoadedEvent() {
     static Engine::Event<bool> event;
@@ -16,11 +27,12 @@ Engine::EventView<bool> KestRemoteConfigEvents::RemoteConfigLoaded() {
 
 void KestRemoteConfigEvents::Raise(bool fromRemote) {
     g_raised = true;
+    g_raisedIn = CurrentWorld();
     RemoteConfigLoadedEvent().Raise(fromRemote);
 }
 
 bool KestRemoteConfigEvents::WasRaised() {
-    return g_raised;
+    return g_raised && g_raisedIn == CurrentWorld();
 }
 
 void KestRemoteConfigEvents::Reset() {

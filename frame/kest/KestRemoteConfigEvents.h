@@ -11,7 +11,8 @@ public:
     static Engine::EventView<bool> RemoteConfigLoaded();
     // Raises RemoteConfigLoaded and remembers that it was raised.
     static void Raise(bool fromRemote);
-    // True once RemoteConfigLoaded has been raised in this run.
+    // True once RemoteConfigLoaded has been raised in this run: for the current world's game (a
+    // raise in an earlier game of the process does not count).
     static bool WasRaised();
     // Forgets the raise (a new run in the same process: tests).
     static void Reset();

@@ -34,6 +34,12 @@ public:
 namespace {
 
 AssetDatabase* g_current = nullptr;
+// Every live database in construction order: the current one is the newest, whatever order earlier
+// ones are destroyed in.
+std::vector<AssetDatabase*>& LiveDatabases() {
+    static std::vector<AssetDatabase*> databases;
+    return databases;
+}
 // The font every text is drawn with, relative to the data folder.
 constexpr const char* kFontPath = "fonts/DejaVuSans.ttf";
 
@@ -99,13 +105,13 @@ struct AssetDatabase::Impl {
 
 AssetDatabase::AssetDatabase(std::string dataDir)
     : _impl(std::make_unique<Impl>()), _dataDir(std::move(dataDir)) {
-    _previous = g_current;
+    LiveDatabases().push_back(this);
     g_current = this;
 }
 
 AssetDatabase::~AssetDatabase() {
-    if (g_current == this)
-        g_current = _previous;
+    std::erase(LiveDatabases(), this);
+    g_current = LiveDatabases().empty() ? nullptr : LiveDatabases().back();
 }
 
 AssetDatabase* AssetDatabase::Current() {

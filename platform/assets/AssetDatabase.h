@@ -123,7 +123,6 @@ private:
     mutable bool _linksChecked = false;
     // The sounds CheckFiles decoded, held so that the game's sound loaders reuse them.
     mutable std::vector<std::shared_ptr<const AudioClip>> _checkedSounds;
-    AssetDatabase* _previous = nullptr;
 };
 
 }  // namespace Engine

@@ -14,7 +14,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    Write(_localPosition, _parent ? _parent->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -22,7 +22,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    _localRotation = _parent ? (_parent->rotation().Inverse() * q).Normalized() : q;
+    Write(_localRotation, _parent ? (_parent->rotation().Inverse() * q).Normalized() : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -37,7 +37,7 @@ void Transform::Translate(const Vector3& offset, Space space) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space space) {
     const Quaternion delta = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {
-        _localRotation = (_localRotation * delta).Normalized();
+        Write(_localRotation, (_localRotation * delta).Normalized());
     } else {
         SetRotation((delta * rotation()).Normalized());
     }
@@ -98,8 +98,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                       safeDiv(worldScale.z, parentScale.z)};
+        Write(_localScale, Vector3{safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                                   safeDiv(worldScale.z, parentScale.z)});
     }
     _owner.OnParentChanged(wasActive);
 }

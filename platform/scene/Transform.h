@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +9,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/LayoutVersion.h"
 
 namespace Engine {
 
@@ -24,13 +27,13 @@ public:
     GameObject& gameObject() const { return _owner; }
 
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p) { Write(_localPosition, p); }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = q; }
+    void SetLocalRotation(const Quaternion& q) { Write(_localRotation, q); }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s) { Write(_localScale, s); }
     Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { _localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { Write(_localRotation, Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -70,10 +73,23 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& other) const;
 
+    // Called by the UI layout for every transform its pass reads: from then until the next pass,
+    // a change to this transform counts as a change of the layout's inputs (LayoutVersion).
+    void MarkLaidOut(std::uint64_t pass) { _laidOutIn = pass; }
+
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // Every write of the local pose goes through here: a changed value of a transform the latest
+    // layout pass read bumps the layout version (bitwise, as the layout compared before).
+    template <class T>
+    void Write(T& field, const T& value) {
+        if (_laidOutIn != 0 && _laidOutIn == LayoutVersion::LatestPass() &&
+            std::memcmp(&field, &value, sizeof(T)) != 0)
+            LayoutVersion::Bump();
+        field = value;
+    }
 
     GameObject& _owner;
     Transform* _parent = nullptr;
@@ -81,6 +97,7 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    std::uint64_t _laidOutIn = 0;  // the layout pass that last read this transform; 0: none
 };
 
 }  // namespace Engine

@@ -8,6 +8,13 @@
 namespace Engine {
 namespace {
 World* g_current = nullptr;
+// Every live world in construction order: the current one is the newest, whatever order earlier
+// ones are destroyed in.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+std::uint64_t g_worldSerials = 0;
 std::uint64_t g_stepSerial = 0;
 std::uint64_t g_hierarchyVersions = 0;
 
@@ -19,7 +26,8 @@ bool ComponentOrder(const Component* a, const Component* b) {
 }
 }  // namespace
 
-World::World() : _previous(g_current) {
+World::World() : _serial(++g_worldSerials) {
+    LiveWorlds().push_back(this);
     g_current = this;
     TouchHierarchy();
 }
@@ -30,8 +38,8 @@ void World::TouchHierarchy() {
 
 World::~World() {
     Clear();
-    if (g_current == this)
-        g_current = _previous;
+    std::erase(LiveWorlds(), this);
+    g_current = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
 World* World::Current() {
@@ -491,6 +499,7 @@ void World::Step(float unscaledDeltaTime) {
 }
 
 void World::Clear() {
+    tearingDown.Raise();
     _routines.Clear();
     for (auto& o : _objects)
         if (o->_life->alive && !o->transform().parent())

@@ -53,6 +53,10 @@ public:
 
     // The world of the running game (the last one constructed and still alive).
     static World* Current();
+    // Numbers every world of the process from 1, never reused: state kept outside a world (the
+    // SDK's set-up, remembered announcements) is tied to the world it belongs to by this number, which
+    // a later world built at the same address does not share.
+    std::uint64_t serial() const { return _serial; }
 
     // --- objects
     // Creates an active object under parent (or at the root of the target scene).
@@ -160,8 +164,12 @@ public:
     // for the one it saw.
     void TouchHierarchy();
 
-    // Destroys everything now (end of the game or of a test).
+    // Destroys everything now (end of the game or of a test). Raises tearingDown first, while
+    // everything is still alive.
     void Clear();
+    // Raised by Clear (and so when the world is destroyed): what the process keeps for this world's
+    // game beyond the world itself goes back to its state before the game.
+    Event<> tearingDown;
 
 private:
     friend class GameObject;
@@ -261,7 +269,7 @@ private:
     bool _stepping = false;
     bool _startsRan = false;  // this frame's first-frame callbacks have run  // inside Step(): what is asked
                               // for now happens from the next frame on
-    World* _previous = nullptr;
+    std::uint64_t _serial = 0;
 };
 
 }  // namespace Engine

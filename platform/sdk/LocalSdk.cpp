@@ -217,8 +217,12 @@ void LocalSdk::SetRewardedReady(bool ready) {
     QuorRewardedAds::ReadyEvent.Raise(ready);
 }
 
-void LocalSdk::Reset() {
+void LocalSdk::EndSession() {
     S() = State{};
+}
+
+void LocalSdk::Reset() {
+    EndSession();
     QuorCore::PauseGameMusicEvent.Clear();
     QuorAnalytics::OnRemoteFetchCompletedEvent.Clear();
     QuorRewardedAds::ReadyEvent.Clear();

@@ -60,6 +60,9 @@ public:
 
     // Back to the state before set-up, every handler of the SDK's events dropped (a new run: tests).
     static void Reset();
+    // Back to the state before set-up with the handlers kept: the game that set the SDK up has ended
+    // (its world is torn down), and the next one sets it up afresh.
+    static void EndSession();
 
     // --- the behaviour behind the call surface
     static void LogEvent(int targets, const std::string& eventName, const AnalyticsParams& parameters);

@@ -21,6 +21,9 @@ constexpr const char* kConfigName = "LocalSdkConfig";
 int g_generation = 0;
 // The SDK's clock on the current world's input phase; a new set-up replaces it.
 ScopedConnection g_clock;
+// Ends the SDK's session when the world it was set up on is torn down, so the next game's set-up
+// starts from scratch rather than being refused as a second one.
+ScopedConnection g_teardown;
 
 const LocalSdkConfig* FindConfig() {
     AssetDatabase* db = AssetDatabase::Current();
@@ -61,6 +64,10 @@ void QuorCore::Setup() {
             const double now = world->time().unscaledTime;
             LocalSdk::Advance(now - *last);
             *last = now;
+        });
+        g_teardown = world->tearingDown.Add([] {
+            g_clock.Disconnect();
+            LocalSdk::EndSession();
         });
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tween/FadeTarget.h"
+#include "platform/ui/LayoutInput.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace Engine {
@@ -13,17 +14,18 @@ class GameObject;
 // is behind); interactable false leaves it hittable but disables its buttons and text inputs.
 class CanvasGroup final : public UiBehaviour, public IFadeTarget {
 public:
-    float alpha = 1.0f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    // Written as plain values; every change is counted for the layout (LayoutInput).
+    LayoutInput<float> alpha = 1.0f;
+    LayoutInput<bool> interactable = true;
+    LayoutInput<bool> blocksRaycasts = true;
+    LayoutInput<bool> ignoreParentGroups = false;
 
     template <class V>
     void Describe(V& v) {
-        v.Field("alpha", alpha);
-        v.Field("interactable", interactable);
-        v.Field("blocksRaycasts", blocksRaycasts);
-        v.Field("ignoreParentGroups", ignoreParentGroups);
+        v.Field("alpha", alpha.DataRef());
+        v.Field("interactable", interactable.DataRef());
+        v.Field("blocksRaycasts", blocksRaycasts.DataRef());
+        v.Field("ignoreParentGroups", ignoreParentGroups.DataRef());
     }
 
     float GetAlpha() const override { return alpha; }

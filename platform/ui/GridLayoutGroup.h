@@ -26,19 +26,19 @@ struct EnumInfo<GridConstraint> {
 // cells is placed inside the padding by childAlignment.
 class GridLayoutGroup final : public LayoutGroup {
 public:
-    Vector2 cellSize{100.0f, 100.0f};
-    Vector2 spacing{0.0f, 0.0f};
-    GridConstraint constraint = GridConstraint::Flexible;
-    int constraintCount = 2;
+    LayoutInput<Vector2> cellSize = Vector2{100.0f, 100.0f};
+    LayoutInput<Vector2> spacing = Vector2{0.0f, 0.0f};
+    LayoutInput<GridConstraint> constraint = GridConstraint::Flexible;
+    LayoutInput<int> constraintCount = 2;
 
     template <class V>
     void Describe(V& v) {
-        v.Field("padding", padding);
-        v.Field("cellSize", cellSize);
-        v.Field("spacing", spacing);
-        v.Field("childAlignment", childAlignment);
-        v.Field("constraint", constraint);
-        v.Field("constraintCount", constraintCount);
+        v.Field("padding", padding.DataRef());
+        v.Field("cellSize", cellSize.DataRef());
+        v.Field("spacing", spacing.DataRef());
+        v.Field("childAlignment", childAlignment.DataRef());
+        v.Field("constraint", constraint.DataRef());
+        v.Field("constraintCount", constraintCount.DataRef());
     }
 
     // Columns used for n children in a rectangle of the given width.

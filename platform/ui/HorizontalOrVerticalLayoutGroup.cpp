@@ -8,8 +8,8 @@ void HorizontalOrVerticalLayoutGroup::ArrangeChildren(const Rect& rect) {
     const int n = CountLayoutChildren();
     if (n == 0)
         return;
-    const Vector2 inner{rect.width - padding.left - padding.right,
-                        rect.height - padding.top - padding.bottom};
+    const Vector2 inner{rect.width - padding->left - padding->right,
+                        rect.height - padding->top - padding->bottom};
     // Index 0 is the group's axis, 1 the cross axis.
     const float mainLength = _vertical ? inner.y : inner.x;
     const float crossLength = _vertical ? inner.x : inner.y;
@@ -42,8 +42,8 @@ void HorizontalOrVerticalLayoutGroup::ArrangeChildren(const Rect& rect) {
         const float main = _vertical ? s.y : s.x;
         const float cross = _vertical ? s.x : s.y;
         const float crossOffset = (crossLength - cross) * crossShare;
-        const Vector2 offset = _vertical ? Vector2{padding.left + crossOffset, padding.top + cursor}
-                                         : Vector2{padding.left + cursor, padding.top + crossOffset};
+        const Vector2 offset = _vertical ? Vector2{padding->left + crossOffset, padding->top + cursor}
+                                         : Vector2{padding->left + cursor, padding->top + crossOffset};
         PlaceChild(child, offset, s);
         cursor += main + spacing;
     });

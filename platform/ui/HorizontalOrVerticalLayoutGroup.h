@@ -11,17 +11,17 @@ namespace Engine {
 // keeps its own size.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0.0f;
-    bool childControlWidth = false;
-    bool childControlHeight = false;
+    LayoutInput<float> spacing = 0.0f;
+    LayoutInput<bool> childControlWidth = false;
+    LayoutInput<bool> childControlHeight = false;
 
     template <class V>
     void Describe(V& v) {
-        v.Field("padding", padding);
-        v.Field("spacing", spacing);
-        v.Field("childAlignment", childAlignment);
-        v.Field("childControlWidth", childControlWidth);
-        v.Field("childControlHeight", childControlHeight);
+        v.Field("padding", padding.DataRef());
+        v.Field("spacing", spacing.DataRef());
+        v.Field("childAlignment", childAlignment.DataRef());
+        v.Field("childControlWidth", childControlWidth.DataRef());
+        v.Field("childControlHeight", childControlHeight.DataRef());
     }
 
     void ArrangeChildren(const Rect& rect) override;

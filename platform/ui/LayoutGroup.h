@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutInput.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/RectTransform.h"
@@ -15,8 +16,9 @@ namespace Engine {
 // pinned to the group's upper-left corner (its anchors are overwritten), its pivot kept.
 class LayoutGroup : public UiBehaviour {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    // Written as plain values; every change is counted for the layout (LayoutInput).
+    LayoutInput<RectOffset> padding;
+    LayoutInput<TextAnchor> childAlignment = TextAnchor::UpperLeft;
 
     // Places the children inside rect (the group's own rectangle, in its own space).
     virtual void ArrangeChildren(const Rect& rect) = 0;

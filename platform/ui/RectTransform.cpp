@@ -3,10 +3,12 @@
 namespace Engine {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 delta = sizeDelta;
     if (axis == Axis::Horizontal)
-        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * _parentSize.x;
+        delta.x = size - (anchorMax->x - anchorMin->x) * _parentSize.x;
     else
-        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * _parentSize.y;
+        delta.y = size - (anchorMax->y - anchorMin->y) * _parentSize.y;
+    sizeDelta = delta;
 }
 
 void RectTransform::PlaceAtAnchor(Vector2 anchor, Vector2 size, Vector2 anchoredPos) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Vector2.h"
+#include "platform/ui/LayoutInput.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace Engine {
@@ -20,24 +21,25 @@ class RectTransform final : public UiBehaviour {
 public:
     enum class Axis { Horizontal, Vertical };
 
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 sizeDelta{100.0f, 100.0f};
-    Vector2 anchoredPosition{0.0f, 0.0f};
+    // Written as plain values; every change is counted for the layout (LayoutInput).
+    LayoutInput<Vector2> anchorMin = Vector2{0.5f, 0.5f};
+    LayoutInput<Vector2> anchorMax = Vector2{0.5f, 0.5f};
+    LayoutInput<Vector2> pivot = Vector2{0.5f, 0.5f};
+    LayoutInput<Vector2> sizeDelta = Vector2{100.0f, 100.0f};
+    LayoutInput<Vector2> anchoredPosition = Vector2{0.0f, 0.0f};
 
     template <class V>
     void Describe(V& v) {
-        v.Field("anchorMin", anchorMin);
-        v.Field("anchorMax", anchorMax);
-        v.Field("pivot", pivot);
-        v.Field("sizeDelta", sizeDelta);
-        v.Field("anchoredPosition", anchoredPosition);
+        v.Field("anchorMin", anchorMin.DataRef());
+        v.Field("anchorMax", anchorMax.DataRef());
+        v.Field("pivot", pivot.DataRef());
+        v.Field("sizeDelta", sizeDelta.DataRef());
+        v.Field("anchoredPosition", anchoredPosition.DataRef());
     }
 
     // The element's size in reference pixels for a parent of the given size.
     Vector2 SizeIn(Vector2 parentSize) const {
-        return Vector2::Scale(anchorMax - anchorMin, parentSize) + sizeDelta;
+        return Vector2::Scale(anchorMax.get() - anchorMin.get(), parentSize) + sizeDelta.get();
     }
     // The size as of the latest layout pass.
     Vector2 size() const { return node().localRect.size(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/scene/LayoutVersion.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -30,28 +31,24 @@ constexpr Vector2 kStretchMax{1.0f, 1.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
 // What the latest pass read, so that a later request can tell whether a pass would come out the same
-// and skip it. The shape of the trees is covered by the world's hierarchy version; the values that
-// scripts set directly (transforms, rectangles, canvas-group and layout-group settings) are kept per
-// object visited, in walk order.
+// and skip it. The shape of the trees is covered by the world's hierarchy version, the values that
+// scripts, tweens and groups set (transforms of laid-out objects, rectangles, canvas-group and
+// layout-group settings) by the layout version their writers bump; the root canvases' few settings
+// are compared as values.
 struct LayoutRecord {
     const World* world = nullptr;
     std::uint64_t hierarchy = 0;
+    std::uint64_t inputs = 0;  // LayoutVersion when the pass ended (its own group placements included)
     Vector2 screen;
     std::vector<Canvas*> roots;
-    std::vector<const GameObject*> objects;
-    // Per object, in walk order, its UI components that carry layout inputs; inputEnds[i] ends
-    // object i's run. The hierarchy version covers components added and removed, so a check
-    // reads these instead of sorting through every component of every object again.
-    std::vector<const UiBehaviour*> inputs;
-    std::vector<std::uint32_t> inputEnds;
-    std::vector<float> values;
+    std::vector<float> rootValues;
 };
 LayoutRecord& Record() {
     static LayoutRecord record;
     return record;
 }
-// Takes the layout inputs in order: Append stores them, Compare checks them against what was stored
-// and stops at the first difference.
+// Takes the root canvases' settings in order: Append stores them, Compare checks them against what
+// was stored and stops at the first difference.
 struct Append {
     std::vector<float>* out;
     bool operator()(float v) const {
@@ -72,77 +69,10 @@ struct Compare {
 };
 
 template <class Sink>
-bool Take(Sink& sink, Vector2 v) {
-    return sink(v.x) && sink(v.y);
-}
-
-constexpr unsigned kInputKinds =
-    UiBehaviour::kRectTransform | UiBehaviour::kCanvasGroup | UiBehaviour::kLayoutGroup;
-
-template <class Sink>
-bool CaptureTransform(const GameObject& object, Sink& sink) {
-    const Transform& t = object.transform();
-    const Vector3 p = t.localPosition();
-    const Quaternion q = t.localRotation();
-    const Vector3 s = t.localScale();
-    return sink(p.x) && sink(p.y) && sink(p.z) && sink(q.x) && sink(q.y) && sink(q.z) && sink(q.w) &&
-           sink(s.x) && sink(s.y) && sink(s.z);
-}
-
-// The settings of one UI component that the layout reads.
-template <class Sink>
-bool CaptureComponent(const UiBehaviour* ui, Sink& sink) {
-    const unsigned kinds = ui->Kinds();
-    if (kinds & UiBehaviour::kRectTransform) {
-        const auto* rt = static_cast<const RectTransform*>(ui);
-        if (!(Take(sink, rt->anchorMin) && Take(sink, rt->anchorMax) && Take(sink, rt->pivot) &&
-              Take(sink, rt->sizeDelta) && Take(sink, rt->anchoredPosition)))
-            return false;
-    }
-    if (kinds & UiBehaviour::kCanvasGroup) {
-        const auto* cg = static_cast<const CanvasGroup*>(ui);
-        if (!(sink(cg->alpha) && sink(cg->interactable ? 1.0f : 0.0f) &&
-              sink(cg->blocksRaycasts ? 1.0f : 0.0f) && sink(cg->ignoreParentGroups ? 1.0f : 0.0f)))
-            return false;
-    }
-    if (kinds & UiBehaviour::kLayoutGroup) {
-        const auto* g = static_cast<const LayoutGroup*>(ui);
-        if (!(sink(g->padding.left) && sink(g->padding.right) && sink(g->padding.top) &&
-              sink(g->padding.bottom) && sink(static_cast<float>(g->childAlignment))))
-            return false;
-        if (const auto* line = dynamic_cast<const HorizontalOrVerticalLayoutGroup*>(g))
-            if (!(sink(line->spacing) && sink(line->childControlWidth ? 1.0f : 0.0f) &&
-                  sink(line->childControlHeight ? 1.0f : 0.0f)))
-                return false;
-        if (const auto* grid = dynamic_cast<const GridLayoutGroup*>(g))
-            if (!(Take(sink, grid->cellSize) && Take(sink, grid->spacing) &&
-                  sink(static_cast<float>(grid->constraint)) &&
-                  sink(static_cast<float>(grid->constraintCount))))
-                return false;
-    }
-    return true;
-}
-
-// The layout inputs of one object: its transform and the settings of its UI components, stored
-// with the list of those components.
-void RecordObject(const GameObject& object, LayoutRecord& record) {
-    record.objects.push_back(&object);
-    Append append{&record.values};
-    CaptureTransform(object, append);
-    for (const auto& c : object.components()) {
-        const UiBehaviour* ui = c->AsUiBehaviour();
-        if (!ui || !(ui->Kinds() & kInputKinds))
-            continue;
-        record.inputs.push_back(ui);
-        CaptureComponent(ui, append);
-    }
-    record.inputEnds.push_back(static_cast<std::uint32_t>(record.inputs.size()));
-}
-
-template <class Sink>
 bool CaptureRoots(const std::vector<Canvas*>& roots, Sink& sink) {
     for (const Canvas* canvas : roots)
-        if (!(Take(sink, canvas->referenceResolution) && sink(canvas->matchWidthOrHeight) &&
+        if (!(sink(canvas->referenceResolution.x) && sink(canvas->referenceResolution.y) &&
+              sink(canvas->matchWidthOrHeight) && sink(canvas->expand ? 1.0f : 0.0f) &&
               sink(static_cast<float>(canvas->sortingOrder))))
             return false;
     return true;
@@ -175,11 +105,11 @@ public:
 private:
     void Visit(GameObject& object, const UiNode& parent) {
         auto* rt = static_cast<RectTransform*>(FirstOfKind(object, UiBehaviour::kRectTransform));
-        const Vector2 anchorMin = rt ? rt->anchorMin : kStretchMin;
-        const Vector2 anchorMax = rt ? rt->anchorMax : kStretchMax;
-        const Vector2 pivot = rt ? rt->pivot : kCentre;
-        const Vector2 sizeDelta = rt ? rt->sizeDelta : Vector2{};
-        const Vector2 anchoredPosition = rt ? rt->anchoredPosition : Vector2{};
+        const Vector2 anchorMin = rt ? rt->anchorMin.get() : kStretchMin;
+        const Vector2 anchorMax = rt ? rt->anchorMax.get() : kStretchMax;
+        const Vector2 pivot = rt ? rt->pivot.get() : kCentre;
+        const Vector2 sizeDelta = rt ? rt->sizeDelta.get() : Vector2{};
+        const Vector2 anchoredPosition = rt ? rt->anchoredPosition.get() : Vector2{};
 
         const Rect& pr = parent.localRect;
         const Vector2 lo = pr.min() + Vector2::Scale(anchorMin, pr.size());
@@ -207,7 +137,7 @@ private:
     }
 
     void Finish(GameObject& object, UiNode& node, RectTransform* rt, Vector2 parentSize = {}) {
-        RecordObject(object, Record());
+        object.transform().MarkLaidOut(g_pass);
         LayoutGroup* group = nullptr;
         for (const auto& c : object.components()) {
             UiBehaviour* ui = c->AsUiBehaviour();
@@ -256,46 +186,35 @@ void UiLayout::Store(UiBehaviour& ui, const UiNode& node) {
 
 void UiLayout::Walk(World& world, UiDrawList* list) {
     ++g_pass;
+    LayoutVersion::SetLatestPass(g_pass);
     Canvas::CollectRoots(world, Roots());
     LayoutRecord& record = Record();
     record.world = &world;
     record.hierarchy = world.hierarchyVersion();
     record.screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     record.roots = Roots();
-    record.objects.clear();
-    record.inputs.clear();
-    record.inputEnds.clear();
-    record.values.clear();
-    Append append{&record.values};
+    record.rootValues.clear();
+    Append append{&record.rootValues};
     CaptureRoots(record.roots, append);
     UiLayoutWalk walk;
     walk.list = list;
     for (Canvas* canvas : Roots())
         walk.VisitRoot(*canvas);
+    // After the walk: the groups' placements of their children are part of this pass, not changes.
+    record.inputs = LayoutVersion::Current();
 }
 
 bool UiLayout::IsCurrent(const World& world) {
     const LayoutRecord& record = Record();
     if (record.world != &world || record.hierarchy != world.hierarchyVersion() ||
-        record.screen.x != static_cast<float>(Screen::width()) ||
+        record.inputs != LayoutVersion::Current() || record.screen.x != static_cast<float>(Screen::width()) ||
         record.screen.y != static_cast<float>(Screen::height()))
         return false;
     Canvas::CollectRoots(world, Roots());
     if (Roots() != record.roots)
         return false;
-    // The hierarchy is unchanged, so every object of the record is still alive and in its place.
-    Compare compare{record.values.data(), record.values.data() + record.values.size()};
-    if (!CaptureRoots(record.roots, compare))
-        return false;
-    std::size_t input = 0;
-    for (std::size_t i = 0; i < record.objects.size(); ++i) {
-        if (!CaptureTransform(*record.objects[i], compare))
-            return false;
-        for (; input < record.inputEnds[i]; ++input)
-            if (!CaptureComponent(record.inputs[input], compare))
-                return false;
-    }
-    return compare.at == compare.end;
+    Compare compare{record.rootValues.data(), record.rootValues.data() + record.rootValues.size()};
+    return CaptureRoots(record.roots, compare) && compare.at == compare.end;
 }
 
 void UiLayout::Update(World& world) {

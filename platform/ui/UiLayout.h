@@ -18,7 +18,9 @@ class World;
 class UiLayout final {
 public:
     // Lays out every active canvas of world, unless nothing it reads has changed since the latest
-    // pass over the same world (then that pass stands, and this costs a comparison of its inputs).
+    // pass over the same world. Then that pass stands, and this costs a comparison of the world's
+    // hierarchy version, the layout version (LayoutVersion, bumped by the writers of the values a
+    // pass reads), the screen size and the root canvases' settings.
     static void Update(World& world);
     // True when a pass now would give what the latest one gave.
     static bool IsCurrent(const World& world);

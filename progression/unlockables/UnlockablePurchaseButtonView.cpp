@@ -41,7 +41,8 @@ void UnlockablePurchaseButtonView::RefreshButton() {
         coinIcon->SetActive(!allOwned);
         // The text moves over the coin's place and back, so it stays centred in the button.
         if (auto* rect = _costLabel ? _costLabel->GetComponent<Engine::RectTransform>() : nullptr)
-            rect->anchoredPosition.x += allOwned ? -coinShift : coinShift;
+            rect->anchoredPosition =
+                rect->anchoredPosition.get() + Engine::Vector2{allOwned ? -coinShift : coinShift, 0.0f};
     }
     if (_buttonCached)
         _buttonCached->interactable = !allOwned && _goldService->HasGold(price);

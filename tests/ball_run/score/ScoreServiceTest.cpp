@@ -118,10 +118,10 @@ TEST(AnnouncementsTest, LabelsNeedARegisteredSpawnerAndLandAtTheirScreenPoint) {
     EXPECT_EQ(labels[0]->Label()->GetText(), "+1");
     EXPECT_FLOAT_EQ(labels[0]->Label()->color.g, 0.0f);
     auto* rect = labels[0]->GetComponent<Engine::RectTransform>();
-    EXPECT_FLOAT_EQ(rect->anchorMin.x, 0.25f);
-    EXPECT_FLOAT_EQ(rect->anchorMax.y, 0.75f);
+    EXPECT_FLOAT_EQ(rect->anchorMin->x, 0.25f);
+    EXPECT_FLOAT_EQ(rect->anchorMax->y, 0.75f);
     EXPECT_EQ(labels[1]->Label()->GetText(), "hi");
-    EXPECT_FLOAT_EQ(labels[1]->GetComponent<Engine::RectTransform>()->anchorMin.x, 0.5f);
+    EXPECT_FLOAT_EQ(labels[1]->GetComponent<Engine::RectTransform>()->anchorMin->x, 0.5f);
     w.Step(60);  // the template's own life runs out
     EXPECT_TRUE(canvas->GetComponentsInChildren<Announcements::AnnouncementLabel>().empty());
 }
@@ -153,7 +153,7 @@ TEST(AnnouncementsTest, AnEndedLabelIsShownAgainWholeInsteadOfANewOne) {
     EXPECT_EQ(label->Label()->GetText(), "+2");
     EXPECT_FLOAT_EQ(label->Label()->GetAlpha(), 1.0f);
     EXPECT_FLOAT_EQ(label->transform().localPosition().y, start.y);
-    EXPECT_FLOAT_EQ(label->GetComponent<Engine::RectTransform>()->anchorMin.x, 0.25f);
+    EXPECT_FLOAT_EQ(label->GetComponent<Engine::RectTransform>()->anchorMin->x, 0.25f);
     // Its new life rises and fades again from the start, then hides it.
     w.Step(20);
     EXPECT_GT(label->transform().localPosition().y, start.y);

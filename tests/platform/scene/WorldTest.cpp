@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -242,3 +243,43 @@ TEST_F(WorldTest, TypeQueriesFollowOrderDerivedTypesAndLifetimes) {
     EXPECT_EQ(world.FirstComponent<LoudRecorder>(), nullptr);
     EXPECT_EQ(Tags(world.FindComponents<Recorder>(true)), "a c ");
 }
+
+namespace {
+
+// The current world is the newest one still alive, whatever order worlds end in: a world destroyed
+// before a newer one must not come back as current once the newer one ends (it would dangle). Each
+// world also keeps a number of its own that a later world never repeats.
+TEST(WorldCurrentTest, TheNewestLiveWorldWhateverTheDestructionOrder) {
+    World* const outer = World::Current();
+    auto first = std::make_unique<World>();
+    auto second = std::make_unique<World>();
+    EXPECT_EQ(World::Current(), second.get());
+    EXPECT_LT(first->serial(), second->serial());
+    first.reset();  // the older one ends first
+    EXPECT_EQ(World::Current(), second.get());
+    const std::uint64_t secondSerial = second->serial();
+    second.reset();
+    EXPECT_EQ(World::Current(), outer);
+    auto third = std::make_unique<World>();
+    EXPECT_GT(third->serial(), secondSerial);
+    auto fourth = std::make_unique<World>();
+    fourth.reset();  // the newer one ends first: the older is current again
+    EXPECT_EQ(World::Current(), third.get());
+}
+
+// Tearing a world down tells what the process keeps for its game, while the world is still whole.
+TEST(WorldCurrentTest, ClearRaisesTearingDownWithTheObjectsStillAlive) {
+    World world;
+    world.CreateObject("Kept");
+    int raised = 0;
+    bool objectAlive = false;
+    const ScopedConnection connection = world.tearingDown.Add([&] {
+        ++raised;
+        objectAlive = world.Find("Kept") != nullptr;
+    });
+    world.Clear();
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(objectAlive);
+}
+
+}  // namespace

@@ -130,7 +130,7 @@ TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsKeepsStretchAnchors) {
     UpdateUiLayout(world);
     EXPECT_NEAR(rt->GetWorldRect().width, 300.0f, 1e-3f);
     EXPECT_NEAR(rt->GetWorldRect().height, 40.0f, 1e-3f);
-    EXPECT_EQ(rt->anchorMax.x, 0.5f);
+    EXPECT_EQ(rt->anchorMax->x, 0.5f);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(UiDataTest, SceneOfUiComponentsLoadsAndTakesTaps) {
     auto* label = start->transform().Find("Label")->gameObject().GetComponent<Text>();
     EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
     auto* row = world.Find("Row")->GetComponent<HorizontalLayoutGroup>();
-    EXPECT_FLOAT_EQ(row->padding.left, 5.0f);
+    EXPECT_FLOAT_EQ(row->padding->left, 5.0f);
     EXPECT_EQ(row->childAlignment, TextAnchor::MiddleLeft);
     auto* field = world.Find("Name")->GetComponent<InputField>();
     ASSERT_NE(field->textComponent, nullptr);

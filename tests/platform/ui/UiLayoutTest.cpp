@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
 using namespace Engine;
@@ -53,6 +55,21 @@ TEST_F(UiLayoutTest, NothingChangedMeansNoNewPass) {
     // A frame in which nothing moves (the event system asks for the layout) keeps the pass too.
     Frame();
     EXPECT_EQ(UiLayout::CurrentPass(), pass);
+    // Writing the values they already hold changes nothing, and neither does moving an object
+    // outside every UI tree.
+    auto* rect = box->GetComponent<RectTransform>();
+    rect->anchoredPosition = rect->anchoredPosition.get();
+    box->transform().SetLocalPosition(box->transform().localPosition());
+    fade->alpha = fade->alpha.get();
+    group->spacing = group->spacing.get();
+    world.CreateObject("Ball")->transform().SetLocalPosition({5, 5, 5});
+    GameObject* ball = world.Find("Ball");
+    UiLayout::Update(world);
+    const std::uint64_t afterBall = UiLayout::CurrentPass();  // a new object is a new tree shape
+    ball->transform().SetLocalPosition({6, 6, 6});
+    UiLayout::Update(world);
+    EXPECT_EQ(UiLayout::CurrentPass(), afterBall) << "a world object moved";
+    EXPECT_EQ(afterBall, pass + 1);
 }
 
 TEST_F(UiLayoutTest, EveryKindOfChangeMakesOnePassThatSeesIt) {
@@ -88,6 +105,36 @@ TEST_F(UiLayoutTest, EveryKindOfChangeMakesOnePassThatSeesIt) {
          },
          [this] { return world.Find("New")->GetComponent<Image>()->IsLaidOut(); }},
         {"screen size", [] { Screen::SetSize(540, 960); }, [this] { return BoxCentre().x == 100.0f; }},
+        {"world position",
+         [this] {
+             box->transform().SetPosition({10, 0, 0});
+         },
+         [this] { return BoxCentre().x == 210.0f; }},
+        {"moved by Translate",
+         [this] {
+             box->transform().Translate({10, 0, 0}, Space::World);
+         },
+         [this] { return BoxCentre().x == 210.0f; }},
+        {"size along an axis",
+         [this] {
+             box->GetComponent<RectTransform>()->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                                                           300);
+         },
+         [this] { return image->GetWorldRect().width == 300.0f; }},
+        {"fade through the tween face", [this] { static_cast<IFadeTarget*>(fade)->SetAlpha(0.5f); },
+         [this] { return image->node().alpha == 0.5f; }},
+        {"layout padding",
+         [this] {
+             group->padding = RectOffset{50, 0, 0, 0};
+         },
+         [this] { return LastCellX() == 240.0f + 200.0f + 50.0f; }},
+        {"layout alignment", [this] { group->childAlignment = TextAnchor::UpperRight; },
+         [this] { return LastCellX() == 840.0f - 100.0f; }},
+        {"root canvas resolution",
+         [this] {
+             canvas->GetComponent<Canvas>()->referenceResolution = {540, 960};
+         },
+         [this] { return BoxCentre().x == 400.0f; }},
     };
     for (const Case& c : cases) {
         TearDown();

@@ -152,12 +152,12 @@ TEST_F(CTRHandViewTest, FollowsThePointerInCanvasUnitsAlsoWhileReleased) {
     Screen::SetSize(540, 960);  // the canvas keeps its 1080x1920 reference: two units per pixel
     AddView();
     Frame(true, {100, 200});
-    EXPECT_NEAR(rect->anchoredPosition.x, 200.0f, 1e-3f);
-    EXPECT_NEAR(rect->anchoredPosition.y, 400.0f, 1e-3f);
+    EXPECT_NEAR(rect->anchoredPosition->x, 200.0f, 1e-3f);
+    EXPECT_NEAR(rect->anchoredPosition->y, 400.0f, 1e-3f);
     Frames(30, false, {270, 900});
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
-    EXPECT_NEAR(rect->anchoredPosition.x, 540.0f, 1e-3f);
-    EXPECT_NEAR(rect->anchoredPosition.y, 1800.0f, 1e-3f);
+    EXPECT_NEAR(rect->anchoredPosition->x, 540.0f, 1e-3f);
+    EXPECT_NEAR(rect->anchoredPosition->y, 1800.0f, 1e-3f);
 }
 
 TEST_F(CTRHandViewTest, SwitchShowsTheHandWhileTheSettingHoldsOne) {

@@ -182,7 +182,7 @@ TEST_F(GameScreensTest, ProgressBarSnapsToZeroThenEasesTowardsItsTarget) {
 
     stages.progress.Raise(0.0f);
     EXPECT_FLOAT_EQ(bar->Width(), 0.0f);
-    EXPECT_FLOAT_EQ(rect->sizeDelta.y, 40.0f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta->y, 40.0f);
     Frames(1);
     EXPECT_NEAR(bar->Width(), 100.0f * (5.0f / 60.0f), 1e-3f);
     Frames(120);
