@@ -33,6 +33,8 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
     if (!settings.offscreen) {
         window.width = settings.width;
         window.height = settings.height;
+        if (settings.samples >= 0)
+            window.samples = window.softwareSamples = settings.samples;
     } else {
         window.width = 64;
         window.height = 64;
@@ -50,9 +52,18 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
         return false;
     }
     _renderer.SetDataDirectory(settings.dataDir);
-    if (settings.offscreen && !_target.Create(settings.width, settings.height, kSamples)) {
+    const int offscreenSamples = settings.samples >= 0 ? settings.samples : kSamples;
+    if (settings.offscreen && !_target.Create(settings.width, settings.height, offscreenSamples)) {
         error = "the driver refused an offscreen image of that size";
         return false;
+    }
+    if (!settings.offscreen) {
+        const int samples = _window.Samples();
+        std::string line = "Window: " + std::to_string(samples) + (samples == 1 ? " sample" : " samples") +
+                           " per pixel on " + _window.RendererName();
+        if (_window.SoftwareRasteriser() && settings.samples < 0)
+            line += ", a software rasteriser (--samples 4 asks for multisampling)";
+        Log::Info(line);
     }
     return true;
 }
@@ -195,6 +206,7 @@ std::unique_ptr<IFrameBackend> CreateWindowBackend(const EngineOptions& options,
         settings.height = options.screenHeight;
     }
     settings.dataDir = assets.dataDir();
+    settings.samples = options.samples;
     if (!backend->Open(settings, error))
         return nullptr;
     backend->PrepareAssets(assets);

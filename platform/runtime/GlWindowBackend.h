@@ -24,6 +24,9 @@ public:
         int width = 540;  // window size (windowed) or image size (offscreen), pixels
         int height = 960;
         std::string dataDir;
+        // Samples per pixel of the window or offscreen image; negative: 4, but none in a window
+        // whose driver rasterises on the CPU.
+        int samples = -1;
     };
 
     // Opens the window and the renderer; false with a reason when there is no display or GPU.
@@ -49,7 +52,7 @@ private:
     static constexpr float kStallLogSeconds = 0.5f;
     // Longest wait for a window event while minimised, seconds, so stop signals are still seen.
     static constexpr double kSuspendedWaitSeconds = 0.1;
-    // Samples per pixel of the offscreen image, as the window asks for.
+    // Samples per pixel of the offscreen image unless the settings name a count.
     static constexpr int kSamples = 4;
 
     Settings _settings;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/window/SoftwareRasteriser.h"
 
 namespace Engine {
 namespace {
@@ -172,19 +173,27 @@ bool GameWindow::Open(const WindowSettings& settings) {
     }
 #endif
 
-    glfwWindowHint(GLFW_SAMPLES, std::max(settings.samples, 0));
-    _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
-    if (!_window && settings.samples > 0) {
-        // No multisampled format on this driver: a plain window still plays.
-        glfwWindowHint(GLFW_SAMPLES, 0);
-        _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
-    }
-    if (!_window) {
+    if (!Create(width, height, settings, settings.samples)) {
         Log::Error("GameWindow: could not create a window with an OpenGL 3.3 core context");
         if (gOpenWindows == 0)
             glfwTerminate();
         return false;
     }
+#ifndef __EMSCRIPTEN__
+    // Which driver rasterises is known only once a context exists: on one that works on the CPU
+    // the window is made again with the software sample count.
+    const int softwareSamples = settings.softwareSamples < 0 ? settings.samples : settings.softwareSamples;
+    if (_softwareRasteriser && std::max(softwareSamples, 1) != _samples) {
+        glfwDestroyWindow(_window);
+        _window = nullptr;
+        if (!Create(width, height, settings, softwareSamples)) {
+            Log::Error("GameWindow: could not create a window with an OpenGL 3.3 core context");
+            if (gOpenWindows == 0)
+                glfwTerminate();
+            return false;
+        }
+    }
+#endif
     ++gOpenWindows;
     glfwSetWindowUserPointer(_window, this);
     glfwSetMouseButtonCallback(_window, OnMouseButton);
@@ -194,9 +203,29 @@ bool GameWindow::Open(const WindowSettings& settings) {
     glfwSetWindowIconifyCallback(_window, OnIconifyEvent);
     glfwSetWindowFocusCallback(_window, OnFocusEvent);
     _iconified = false;
-    glfwMakeContextCurrent(_window);
     glfwSwapInterval(settings.vsync ? 1 : 0);
     SetTargetFrameRate(settings.targetFrameRate);
+    return true;
+}
+
+bool GameWindow::Create(int width, int height, const WindowSettings& settings, int samples) {
+    // One sample per pixel is no multisampling: asking GLFW for 1 may give a multisampled format.
+    glfwWindowHint(GLFW_SAMPLES, samples > 1 ? samples : 0);
+    _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
+    if (!_window && samples > 1) {
+        // No multisampled format on this driver: a plain window still plays.
+        glfwWindowHint(GLFW_SAMPLES, 0);
+        _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
+    }
+    if (!_window)
+        return false;
+    glfwMakeContextCurrent(_window);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _rendererName = renderer ? renderer : "";
+    _softwareRasteriser = IsSoftwareRasteriser(_rendererName);
+    GLint framebufferSamples = 0;
+    glGetIntegerv(GL_SAMPLES, &framebufferSamples);
+    _samples = std::max(1, static_cast<int>(framebufferSamples));
     return true;
 }
 
