@@ -41,6 +41,8 @@ public:
     bool WriteScreenshot(const char* path) override;
     bool HasPointer() const override { return !_settings.offscreen; }
     bool Suspended() const override { return _suspended; }
+    // Samples per pixel the game is drawn with.
+    int Samples() const { return _multisampled ? _target.Samples() : _window.Samples(); }
     // The window (tests play device events on it).
     GameWindow& window() { return _window; }
     void Finish() override;
@@ -59,7 +61,10 @@ private:
     GameWindow _window;
     GlRenderer _renderer;
     RenderFrame _frame;
+    // Offscreen: the image drawn. Windowed with multisampling: what the frame is drawn into
+    // before it is resolved into the window.
     RenderTarget _target;
+    bool _multisampled = false;
     InputState _input;
     std::chrono::steady_clock::time_point _last{};
     bool _first = true;

@@ -179,21 +179,6 @@ bool GameWindow::Open(const WindowSettings& settings) {
             glfwTerminate();
         return false;
     }
-#ifndef __EMSCRIPTEN__
-    // Which driver rasterises is known only once a context exists: on one that works on the CPU
-    // the window is made again with the software sample count.
-    const int softwareSamples = settings.softwareSamples < 0 ? settings.samples : settings.softwareSamples;
-    if (_softwareRasteriser && std::max(softwareSamples, 1) != _samples) {
-        glfwDestroyWindow(_window);
-        _window = nullptr;
-        if (!Create(width, height, settings, softwareSamples)) {
-            Log::Error("GameWindow: could not create a window with an OpenGL 3.3 core context");
-            if (gOpenWindows == 0)
-                glfwTerminate();
-            return false;
-        }
-    }
-#endif
     ++gOpenWindows;
     glfwSetWindowUserPointer(_window, this);
     glfwSetMouseButtonCallback(_window, OnMouseButton);

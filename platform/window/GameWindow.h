@@ -53,7 +53,7 @@ public:
     // The context's GL_RENDERER, and whether it names a driver that rasterises on the CPU.
     const std::string& RendererName() const { return _rendererName; }
     bool SoftwareRasteriser() const { return _softwareRasteriser; }
-    // Samples per pixel the window's framebuffer really has (1 without multisampling).
+    // Samples per pixel the window's own framebuffer has (1 without multisampling).
     int Samples() const { return _samples; }
 
     // True while the window is minimised: it has nothing to show and the game holds still.

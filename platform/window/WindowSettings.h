@@ -19,9 +19,6 @@ struct WindowSettings {
     // Multisampled anti-aliasing: samples per pixel asked for (the window opens without it when
     // the driver offers none).
     int samples = 4;
-    // Samples per pixel when the driver rasterises on the CPU (Mesa's llvmpipe and the like),
-    // where 4x costs about as much as the rest of the frame: 0 for none. Negative: as samples.
-    int softwareSamples = 0;
 };
 
 }  // namespace Engine

@@ -78,30 +78,5 @@ TEST(GameWindow, SoftwareRasterisersAreToldApartByTheirRendererName) {
         EXPECT_EQ(IsSoftwareRasteriser(c.renderer), c.software) << c.renderer;
 }
 
-// On a driver that rasterises on the CPU the window opens with the software sample count, and
-// asking for the same count there keeps multisampling.
-TEST(GameWindow, ASoftwareRasteriserGetsItsOwnSampleCount) {
-    const struct {
-        int softwareSamples;
-        int expected;
-    } cases[] = {{0, 1}, {1, 1}, {-1, 4}};
-    for (const auto& c : cases) {
-        WindowSettings settings;
-        settings.visible = false;
-        settings.width = 64;
-        settings.height = 64;
-        settings.samples = 4;
-        settings.softwareSamples = c.softwareSamples;
-        GameWindow window;
-        ASSERT_TRUE(window.Open(settings));
-        if (!window.SoftwareRasteriser())
-            GTEST_SKIP() << "the driver is not a software rasteriser: " << window.RendererName();
-        EXPECT_EQ(window.Samples(), c.expected) << "software samples " << c.softwareSamples;
-        window.Close();
-    }
-    if (auto* gl = Testing::GlContext::Get())
-        gl->window.MakeContextCurrent();
-}
-
 }  // namespace
 }  // namespace Engine
