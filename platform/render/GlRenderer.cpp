@@ -174,6 +174,8 @@ struct GlRenderer::Impl {
     GLuint atlasTexture = 0;
     std::uint32_t atlasRevision = 0;
     const Font* atlasFont = nullptr;
+    // The context has glTexStorage2D (GL 4.2, ES 3.0): textures get their whole chain at once.
+    bool textureStorage = false;
 
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::map<std::string, Texture, std::less<>> textures;
@@ -348,8 +350,21 @@ struct GlRenderer::Impl {
             glGenTextures(1, &texture.id);
             glBindTexture(GL_TEXTURE_2D, texture.id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         flipped.data());
+            // Storage for the whole chain at once where the driver has it: level by level, the
+            // software driver keeps each level apart and then copies them all into one chain.
+            int levels = 1;
+            for (int w = image.width, h = image.height; w > 1 || h > 1;
+                 w = std::max(1, w / 2), h = std::max(1, h / 2))
+                ++levels;
+            const auto upload = [&](int mip, int w, int h, const unsigned char* pixels) {
+                if (textureStorage)
+                    glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+                else
+                    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            };
+            if (textureStorage)
+                glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+            upload(0, image.width, image.height, flipped.data());
             // The mipmap chain made here: the software driver's own generation is far slower.
             std::vector<unsigned char> level = std::move(flipped);
             std::vector<unsigned char> next;
@@ -358,7 +373,7 @@ struct GlRenderer::Impl {
                 MipLevel::Halve(level.data(), w, h, next);
                 w = std::max(1, w / 2);
                 h = std::max(1, h / 2);
-                glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+                upload(mip, w, h, next.data());
                 level.swap(next);
             }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -888,6 +903,15 @@ bool GlRenderer::Initialize() {
     sp.cameraPosition = glGetUniformLocation(sp.id, "u_cameraPosition");
     sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
     sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
+
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+#ifdef __EMSCRIPTEN__
+    im.textureStorage = major >= 3;
+#else
+    im.textureStorage = major > 4 || (major == 4 && minor >= 2);
+#endif
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &im.whiteTexture);
