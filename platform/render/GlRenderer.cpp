@@ -396,7 +396,7 @@ struct GlRenderer::Impl {
             return;
         glBindTexture(GL_TEXTURE_2D, atlasTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, f.AtlasSize(), f.AtlasSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, f.AtlasWidth(), f.AtlasHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
                      f.AtlasPixels());
         atlasRevision = f.AtlasRevision();
         atlasFont = &f;
