@@ -291,12 +291,21 @@ struct GlRenderer::Impl {
             found = {array->id, static_cast<int>(array->paths.size())};
             array->paths.emplace_back(path);
             // Re-made with every layer (pictures are read again rather than kept in memory): this
-            // happens only while materials are prepared.
+            // happens only while materials are prepared. The mipmaps are made here, layer by layer:
+            // the software driver's own generation took about 90 ms an array.
             glBindTexture(GL_TEXTURE_2D_ARRAY, array->id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, array->width, array->height,
-                         static_cast<GLsizei>(array->paths.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            std::vector<unsigned char> rows(static_cast<std::size_t>(image.width) * image.height * 4);
+            const auto layers = static_cast<GLsizei>(array->paths.size());
+            for (int mip = 0, w = array->width, h = array->height;; ++mip) {
+                glTexImage3D(GL_TEXTURE_2D_ARRAY, mip, GL_RGBA8, w, h, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             nullptr);
+                if (w == 1 && h == 1)
+                    break;
+                w = std::max(1, w / 2);
+                h = std::max(1, h / 2);
+            }
+            std::vector<unsigned char> level(static_cast<std::size_t>(image.width) * image.height * 4);
+            std::vector<unsigned char> next;
             for (std::size_t layer = 0; layer < array->paths.size(); ++layer) {
                 Bitmap picture;
                 if (layer + 1 < array->paths.size() &&
@@ -307,15 +316,24 @@ struct GlRenderer::Impl {
                     continue;
                 // GL's first row is v = 0, the picture's bottom: upload rows bottom first.
                 const std::size_t stride = static_cast<std::size_t>(source.width) * 4;
+                level.resize(stride * static_cast<std::size_t>(source.height));
                 for (int y = 0; y < source.height; ++y)
                     std::memcpy(
-                        rows.data() + static_cast<std::size_t>(y) * stride,
+                        level.data() + static_cast<std::size_t>(y) * stride,
                         source.pixels.data() + static_cast<std::size_t>(source.height - 1 - y) * stride,
                         stride);
-                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer), array->width,
-                                array->height, 1, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+                int w = source.width, h = source.height;
+                for (int mip = 0;; ++mip) {
+                    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, mip, 0, 0, static_cast<GLint>(layer), w, h, 1,
+                                    GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+                    if (w == 1 && h == 1)
+                        break;
+                    MipLevel::Halve(level.data(), w, h, next);
+                    w = std::max(1, w / 2);
+                    h = std::max(1, h / 2);
+                    level.swap(next);
+                }
             }
-            glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
