@@ -266,6 +266,10 @@ void GameWindow::RequestQuit() {
 }
 
 void GameWindow::SetTargetFrameRate(int framesPerSecond) {
+    // The loop names its rate every frame: only a new rate starts the schedule over (starting it
+    // over every frame never slept at all).
+    if (framesPerSecond == _targetFrameRate && _nextFrame.time_since_epoch().count() != 0)
+        return;
     _targetFrameRate = framesPerSecond;
     _nextFrame = {};
 }

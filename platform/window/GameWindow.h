@@ -36,7 +36,8 @@ public:
     bool QuitRequested() const;
     void RequestQuit();
 
-    // Frames per second the loop is held to; 0 or less: as fast as vsync allows.
+    // Frames per second the loop is held to; 0 or less: as fast as vsync allows. Naming the rate
+    // it already has keeps the schedule.
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTitle(const char* title);
