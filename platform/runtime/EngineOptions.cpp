@@ -25,7 +25,7 @@ bool ParseDouble(const std::string& text, double& out) {
 }
 
 // Most samples per pixel a driver offers (GL_MAX_SAMPLES is 16 or less on every driver we know).
-constexpr long long kMaxSamples = 16;
+constexpr long long kMostSamplesPerPixel = 16;
 
 }  // namespace
 
@@ -148,7 +148,7 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
         } else if (arg == "--samples") {
             if (!value(v))
                 return false;
-            if (!ParseLong(v, n) || n < 0 || n > kMaxSamples)
+            if (!ParseLong(v, n) || n < 0 || n > kMostSamplesPerPixel)
                 return error = "--samples expects a count of samples per pixel from 0 to 16", false;
             o.samples = static_cast<int>(n);
         } else if (arg == "--check-data") {
