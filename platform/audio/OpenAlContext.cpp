@@ -20,6 +20,12 @@ constexpr int kLoopbackRate = 48000;
 
 std::atomic<bool> g_contextOpen{false};
 
+// Effect sends per voice (OpenAL's ALC_MAX_AUXILIARY_SENDS). The game routes no sound through
+// effects, and OpenAL Soft sizes every one of its 256 voices for the sends asked for (2 by default):
+// none saves about two thirds of the context's memory.
+constexpr ALCint kMaxAuxiliarySendsAttribute = 0x20003;
+constexpr ALCint kAuxiliarySends = 0;
+
 // Sends this process's stderr to /dev/null while alive. Probing for a sound card that is not there
 // makes ALSA print pages of noise we cannot turn off without linking ALSA ourselves; the outcome is
 // reported through our own log instead.
@@ -70,7 +76,13 @@ OpenAlContext::OpenAlContext(bool headless, const Log& warn) {
                 _device = alcOpenDevice(nullptr);
             }
             if (_device != nullptr) {
-                _context = alcCreateContext(_device, nullptr);
+#ifdef __EMSCRIPTEN__
+                // The browser's OpenAL has no effect sends to ask about.
+                const ALCint* attributes = nullptr;
+#else
+                const ALCint attributes[] = {kMaxAuxiliarySendsAttribute, kAuxiliarySends, 0};
+#endif
+                _context = alcCreateContext(_device, attributes);
                 if (_context == nullptr || alcMakeContextCurrent(_context) != ALC_TRUE) {
                     if (_context != nullptr)
                         alcDestroyContext(_context);
@@ -116,6 +128,8 @@ bool OpenAlContext::OpenLoopback() {
                                  ALC_SHORT_SOFT,
                                  ALC_FREQUENCY,
                                  kLoopbackRate,
+                                 kMaxAuxiliarySendsAttribute,
+                                 kAuxiliarySends,
                                  0};
     _context = alcCreateContext(_device, attributes);
     if (_context == nullptr || alcMakeContextCurrent(_context) != ALC_TRUE) {

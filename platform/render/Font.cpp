@@ -53,8 +53,13 @@ bool HasWholeTables(const std::vector<unsigned char>& b) {
     return required >= 6;
 }
 
-// Side of the square glyph atlas in pixels: room for a few sizes of Latin and Cyrillic text.
-constexpr int kAtlasSize = 2048;
+// Width of the glyph atlas in pixels.
+constexpr int kAtlasWidth = 2048;
+// Rows the atlas starts with: the menu's text fits. It doubles when full, up to kAtlasMaxHeight.
+constexpr int kAtlasFirstHeight = 256;
+// Most rows the atlas grows to (2048 x 2048: room for a few sizes of Latin and Cyrillic text);
+// full at this height, it is cleared and baked anew.
+constexpr int kAtlasMaxHeight = 2048;
 // Empty pixels kept around each baked glyph so linear filtering does not bleed neighbours in.
 constexpr int kGlyphPadding = 1;
 // Sizes above this many pixels are baked at this size and scaled up: keeps big titles from
@@ -102,8 +107,9 @@ struct Font::Impl {
     mutable std::vector<Line> lines;                            // scratch of the last line break
 
     // Made on the first glyph baked or the first look at the pixels: a font that only measures
-    // (headless play, the data check) never holds the 4 MB.
+    // (headless play, the data check) never holds it. kAtlasWidth x atlasHeight bytes.
     mutable std::vector<unsigned char> atlas;
+    int atlasHeight = kAtlasFirstHeight;
     std::unordered_map<std::uint64_t, BakedGlyph> baked;  // (code point, bake size) -> glyph
     int shelfX = kGlyphPadding, shelfY = kGlyphPadding, shelfHeight = 0;
     std::uint32_t revision = 1;
@@ -217,8 +223,22 @@ struct Font::Impl {
 
     unsigned char* AtlasData() const {
         if (atlas.empty())
-            atlas.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+            atlas.assign(static_cast<std::size_t>(kAtlasWidth) * atlasHeight, 0);
         return atlas.data();
+    }
+
+    // Doubles the atlas's rows, keeping every glyph where it is; their v coordinates halve, so
+    // quads laid out before are stale.
+    void GrowAtlas() {
+        AtlasData();
+        atlasHeight *= 2;
+        atlas.resize(static_cast<std::size_t>(kAtlasWidth) * atlasHeight, 0);
+        for (auto& [key, glyph] : baked) {
+            glyph.v0 *= 0.5f;
+            glyph.v1 *= 0.5f;
+        }
+        ++revision;
+        ++generation;
     }
 
     void ResetAtlas() {
@@ -243,22 +263,26 @@ struct Font::Impl {
         const int w = b.x1 - b.x0;
         const int h = b.y1 - b.y0;
         if (w > 0 && h > 0) {
-            if (shelfX + w + kGlyphPadding > kAtlasSize) {
+            if (shelfX + w + kGlyphPadding > kAtlasWidth) {
                 shelfX = kGlyphPadding;
                 shelfY += shelfHeight + kGlyphPadding;
                 shelfHeight = 0;
             }
-            if (shelfY + h + kGlyphPadding > kAtlasSize) {
+            while (shelfY + h + kGlyphPadding > atlasHeight && atlasHeight < kAtlasMaxHeight)
+                GrowAtlas();
+            if (shelfY + h + kGlyphPadding > atlasHeight) {
                 ResetAtlas();
                 return Bake(cp, glyph, bakeSize);
             }
-            stbtt_MakeGlyphBitmap(&info, AtlasData() + static_cast<std::size_t>(shelfY) * kAtlasSize + shelfX,
-                                  w, h, kAtlasSize, scale, scale, glyph);
-            const float inv = 1.0f / static_cast<float>(kAtlasSize);
-            b.u0 = static_cast<float>(shelfX) * inv;
-            b.v0 = static_cast<float>(shelfY) * inv;
-            b.u1 = static_cast<float>(shelfX + w) * inv;
-            b.v1 = static_cast<float>(shelfY + h) * inv;
+            stbtt_MakeGlyphBitmap(&info,
+                                  AtlasData() + static_cast<std::size_t>(shelfY) * kAtlasWidth + shelfX, w, h,
+                                  kAtlasWidth, scale, scale, glyph);
+            const float uScale = 1.0f / static_cast<float>(kAtlasWidth);
+            const float vScale = 1.0f / static_cast<float>(atlasHeight);
+            b.u0 = static_cast<float>(shelfX) * uScale;
+            b.v0 = static_cast<float>(shelfY) * vScale;
+            b.u1 = static_cast<float>(shelfX + w) * uScale;
+            b.v1 = static_cast<float>(shelfY + h) * vScale;
             shelfX += w + kGlyphPadding;
             shelfHeight = std::max(shelfHeight, h);
             ++revision;
@@ -413,8 +437,11 @@ void Font::Layout(std::string_view text, float pixelSize, const ScreenRect& box,
     }
 }
 
-int Font::AtlasSize() const {
-    return kAtlasSize;
+int Font::AtlasWidth() const {
+    return kAtlasWidth;
+}
+int Font::AtlasHeight() const {
+    return _impl->atlasHeight;
 }
 const unsigned char* Font::AtlasPixels() const {
     return _impl->AtlasData();

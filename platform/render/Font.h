@@ -52,12 +52,14 @@ public:
     void Layout(std::string_view text, float pixelSize, const ScreenRect& box, TextAlignH alignH,
                 TextAlignV alignV, bool wrap, std::vector<GlyphQuad>& out);
 
-    // The atlas: AtlasSize() x AtlasSize() bytes of coverage, row 0 first.
-    int AtlasSize() const;
+    // The atlas: AtlasWidth() x AtlasHeight() bytes of coverage, row 0 first. It starts with a
+    // few rows and grows as glyphs are baked.
+    int AtlasWidth() const;
+    int AtlasHeight() const;
     const unsigned char* AtlasPixels() const;
     // Changes whenever pixels change.
     std::uint32_t AtlasRevision() const;
-    // Changes when the atlas filled up and was cleared: quads laid out before are stale then.
+    // Changes when the atlas grew or filled up and was cleared: quads laid out before are stale.
     std::uint32_t AtlasGeneration() const;
 
 private:

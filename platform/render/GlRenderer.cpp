@@ -174,6 +174,8 @@ struct GlRenderer::Impl {
     GLuint atlasTexture = 0;
     std::uint32_t atlasRevision = 0;
     const Font* atlasFont = nullptr;
+    // The context has glTexStorage2D (GL 4.2, ES 3.0): textures get their whole chain at once.
+    bool textureStorage = false;
 
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::map<std::string, Texture, std::less<>> textures;
@@ -289,12 +291,21 @@ struct GlRenderer::Impl {
             found = {array->id, static_cast<int>(array->paths.size())};
             array->paths.emplace_back(path);
             // Re-made with every layer (pictures are read again rather than kept in memory): this
-            // happens only while materials are prepared.
+            // happens only while materials are prepared. The mipmaps are made here, layer by layer:
+            // the software driver's own generation took about 90 ms an array.
             glBindTexture(GL_TEXTURE_2D_ARRAY, array->id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, array->width, array->height,
-                         static_cast<GLsizei>(array->paths.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            std::vector<unsigned char> rows(static_cast<std::size_t>(image.width) * image.height * 4);
+            const auto layers = static_cast<GLsizei>(array->paths.size());
+            for (int mip = 0, w = array->width, h = array->height;; ++mip) {
+                glTexImage3D(GL_TEXTURE_2D_ARRAY, mip, GL_RGBA8, w, h, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             nullptr);
+                if (w == 1 && h == 1)
+                    break;
+                w = std::max(1, w / 2);
+                h = std::max(1, h / 2);
+            }
+            std::vector<unsigned char> level(static_cast<std::size_t>(image.width) * image.height * 4);
+            std::vector<unsigned char> next;
             for (std::size_t layer = 0; layer < array->paths.size(); ++layer) {
                 Bitmap picture;
                 if (layer + 1 < array->paths.size() &&
@@ -305,15 +316,24 @@ struct GlRenderer::Impl {
                     continue;
                 // GL's first row is v = 0, the picture's bottom: upload rows bottom first.
                 const std::size_t stride = static_cast<std::size_t>(source.width) * 4;
+                level.resize(stride * static_cast<std::size_t>(source.height));
                 for (int y = 0; y < source.height; ++y)
                     std::memcpy(
-                        rows.data() + static_cast<std::size_t>(y) * stride,
+                        level.data() + static_cast<std::size_t>(y) * stride,
                         source.pixels.data() + static_cast<std::size_t>(source.height - 1 - y) * stride,
                         stride);
-                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer), array->width,
-                                array->height, 1, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+                int w = source.width, h = source.height;
+                for (int mip = 0;; ++mip) {
+                    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, mip, 0, 0, static_cast<GLint>(layer), w, h, 1,
+                                    GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+                    if (w == 1 && h == 1)
+                        break;
+                    MipLevel::Halve(level.data(), w, h, next);
+                    w = std::max(1, w / 2);
+                    h = std::max(1, h / 2);
+                    level.swap(next);
+                }
             }
-            glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -348,8 +368,21 @@ struct GlRenderer::Impl {
             glGenTextures(1, &texture.id);
             glBindTexture(GL_TEXTURE_2D, texture.id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         flipped.data());
+            // Storage for the whole chain at once where the driver has it: level by level, the
+            // software driver keeps each level apart and then copies them all into one chain.
+            int levels = 1;
+            for (int w = image.width, h = image.height; w > 1 || h > 1;
+                 w = std::max(1, w / 2), h = std::max(1, h / 2))
+                ++levels;
+            const auto upload = [&](int mip, int w, int h, const unsigned char* pixels) {
+                if (textureStorage)
+                    glTexSubImage2D(GL_TEXTURE_2D, mip, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+                else
+                    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            };
+            if (textureStorage)
+                glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+            upload(0, image.width, image.height, flipped.data());
             // The mipmap chain made here: the software driver's own generation is far slower.
             std::vector<unsigned char> level = std::move(flipped);
             std::vector<unsigned char> next;
@@ -358,7 +391,7 @@ struct GlRenderer::Impl {
                 MipLevel::Halve(level.data(), w, h, next);
                 w = std::max(1, w / 2);
                 h = std::max(1, h / 2);
-                glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+                upload(mip, w, h, next.data());
                 level.swap(next);
             }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -381,7 +414,7 @@ struct GlRenderer::Impl {
             return;
         glBindTexture(GL_TEXTURE_2D, atlasTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, f.AtlasSize(), f.AtlasSize(), 0, GL_RED, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, f.AtlasWidth(), f.AtlasHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
                      f.AtlasPixels());
         atlasRevision = f.AtlasRevision();
         atlasFont = &f;
@@ -885,6 +918,15 @@ bool GlRenderer::Initialize() {
     sp.glyphs = glGetUniformLocation(sp.id, "u_glyphs");
     sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
     sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
+
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+#ifdef __EMSCRIPTEN__
+    im.textureStorage = major >= 3;
+#else
+    im.textureStorage = major > 4 || (major == 4 && minor >= 2);
+#endif
 
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &im.whiteTexture);

@@ -94,6 +94,13 @@ void RenderTarget::Resolve() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
 }
 
+void RenderTarget::ResolveIntoDefault() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 bool RenderTarget::ReadPixels(std::vector<unsigned char>& rgba) const {
     if (!_framebuffer)
         return false;

@@ -23,6 +23,9 @@ public:
     static void BindDefault();
     // Resolves the multisampled image and leaves the resolved one bound for reading.
     void Resolve() const;
+    // Resolves (or copies) the image into the default framebuffer, which must have its size and
+    // one sample per pixel, and leaves that bound.
+    void ResolveIntoDefault() const;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

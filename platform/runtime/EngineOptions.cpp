@@ -24,6 +24,9 @@ bool ParseDouble(const std::string& text, double& out) {
     }
 }
 
+// Most samples per pixel a driver offers (GL_MAX_SAMPLES is 16 or less on every driver we know).
+constexpr long long kMostSamplesPerPixel = 16;
+
 }  // namespace
 
 const char* UsageText() {
@@ -42,6 +45,7 @@ const char* UsageText() {
            "  --seed N                seed of the random numbers\n"
            "  --screen WxH            screen size in pixels\n"
            "  --screenshot PATH       write a PNG of frame --screenshot-frame N\n"
+           "  --samples N             samples per pixel (default 4; none on a software renderer)\n"
            "  --check-data            validate the data folder and exit\n"
            "  --language CODE         headless device language (default en-us)\n"
            "  --haptics-supported     headless device has haptics\n";
@@ -141,6 +145,12 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
             if (!ParseLong(v, n) || n < 0)
                 return error = "--screenshot-frame expects a frame number", false;
             o.screenshotFrame = n;
+        } else if (arg == "--samples") {
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, n) || n < 0 || n > kMostSamplesPerPixel)
+                return error = "--samples expects a count of samples per pixel from 0 to 16", false;
+            o.samples = static_cast<int>(n);
         } else if (arg == "--check-data") {
             o.checkData = true;
         } else if (arg == "--language") {

@@ -25,6 +25,7 @@ struct EngineOptions {
     int screenHeight = 0;
     std::string screenshotPath;
     long long screenshotFrame = -1;
+    int samples = -1;  // samples per pixel drawn; -1: the backend's choice for the driver
     bool checkData = false;
     std::string language = "en-us";
     bool hapticsSupported = false;

@@ -33,6 +33,15 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
     if (!settings.offscreen) {
         window.width = settings.width;
         window.height = settings.height;
+#ifdef __EMSCRIPTEN__
+        // The browser multisamples the canvas itself.
+        window.samples = settings.samples >= 0 ? settings.samples : kSamples;
+#else
+        // The window's own framebuffer is plain; multisampling, where it is wanted, draws into a
+        // target of the window's size that is resolved into it (see Render), so the choice can
+        // wait until the driver is known.
+        window.samples = 0;
+#endif
     } else {
         window.width = 64;
         window.height = 64;
@@ -50,10 +59,30 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
         return false;
     }
     _renderer.SetDataDirectory(settings.dataDir);
-    if (settings.offscreen && !_target.Create(settings.width, settings.height, kSamples)) {
+    const int offscreenSamples = settings.samples >= 0 ? settings.samples : kSamples;
+    if (settings.offscreen && !_target.Create(settings.width, settings.height, offscreenSamples)) {
         error = "the driver refused an offscreen image of that size";
         return false;
     }
+    if (settings.offscreen)
+        return true;
+#ifndef __EMSCRIPTEN__
+    // A driver that rasterises on the CPU spends about as long again on 4 samples as on the rest
+    // of the frame: it draws one unless the settings name a count.
+    const int wanted = settings.samples >= 0 ? settings.samples : _window.SoftwareRasteriser() ? 1 : kSamples;
+    _multisampled = wanted > 1 && _window.FramebufferWidth() > 0 && _window.FramebufferHeight() > 0 &&
+                    _target.Create(_window.FramebufferWidth(), _window.FramebufferHeight(), wanted) &&
+                    _target.Samples() > 1;
+    if (!_multisampled)
+        _target.Destroy();
+    RenderTarget::BindDefault();
+#endif
+    const int samples = Samples();
+    std::string line = "Window: " + std::to_string(samples) + (samples == 1 ? " sample" : " samples") +
+                       " per pixel on " + _window.RendererName();
+    if (_window.SoftwareRasteriser() && settings.samples < 0)
+        line += ", a software rasteriser (--samples 4 asks for multisampling)";
+    Log::Info(line);
     return true;
 }
 
@@ -118,6 +147,19 @@ void GlWindowBackend::Render(World& world) {
         _drawHeight = _window.FramebufferHeight();
         if (_drawWidth <= 0 || _drawHeight <= 0)
             return;
+        if (_multisampled) {
+            // The target follows the window's size (made again only when it changes).
+            if ((_target.Width() != _drawWidth || _target.Height() != _drawHeight) &&
+                !_target.Create(_drawWidth, _drawHeight, _target.Samples())) {
+                _multisampled = false;
+                _target.Destroy();
+                Log::Warning(
+                    "Window: the driver refused a multisampled image of the window's size; "
+                    "drawing one sample per pixel");
+            }
+            if (_multisampled)
+                _target.Bind();
+        }
     }
     _renderer.Render(_frame, _drawWidth, _drawHeight);
 }
@@ -136,8 +178,12 @@ void GlWindowBackend::PrepareAssets(const AssetDatabase& assets) {
         _renderer.WarmUp(materials, _target.Width(), _target.Height());
         RenderTarget::BindDefault();
     } else {
-        RenderTarget::BindDefault();
+        if (_multisampled)
+            _target.Bind();
+        else
+            RenderTarget::BindDefault();
         _renderer.WarmUp(materials, _window.FramebufferWidth(), _window.FramebufferHeight());
+        RenderTarget::BindDefault();
     }
 }
 
@@ -148,6 +194,8 @@ void GlWindowBackend::EndFrame() {
         glFlush();
         return;
     }
+    if (_multisampled && _drawWidth > 0 && _drawHeight > 0)
+        _target.ResolveIntoDefault();
     const auto drawn = std::chrono::steady_clock::now();
     _work.Add(std::chrono::duration<double, std::milli>(drawn - _frameStart).count());
     _window.EndFrame();
@@ -170,7 +218,7 @@ void GlWindowBackend::Finish() {
 bool GlWindowBackend::WriteScreenshot(const char* path) {
     if (_drawWidth <= 0 || _drawHeight <= 0)
         return false;
-    if (_settings.offscreen)
+    if (_settings.offscreen || _multisampled)
         _target.Resolve();
     const bool ok = _renderer.SaveScreenshot(path, _drawWidth, _drawHeight);
     if (ok) {
@@ -195,6 +243,7 @@ std::unique_ptr<IFrameBackend> CreateWindowBackend(const EngineOptions& options,
         settings.height = options.screenHeight;
     }
     settings.dataDir = assets.dataDir();
+    settings.samples = options.samples;
     if (!backend->Open(settings, error))
         return nullptr;
     backend->PrepareAssets(assets);

@@ -24,6 +24,9 @@ public:
         int width = 540;  // window size (windowed) or image size (offscreen), pixels
         int height = 960;
         std::string dataDir;
+        // Samples per pixel of the window or offscreen image; negative: 4, but none in a window
+        // whose driver rasterises on the CPU.
+        int samples = -1;
     };
 
     // Opens the window and the renderer; false with a reason when there is no display or GPU.
@@ -38,6 +41,8 @@ public:
     bool WriteScreenshot(const char* path) override;
     bool HasPointer() const override { return !_settings.offscreen; }
     bool Suspended() const override { return _suspended; }
+    // Samples per pixel the game is drawn with.
+    int Samples() const { return _multisampled ? _target.Samples() : _window.Samples(); }
     // The window (tests play device events on it).
     GameWindow& window() { return _window; }
     void Finish() override;
@@ -49,14 +54,17 @@ private:
     static constexpr float kStallLogSeconds = 0.5f;
     // Longest wait for a window event while minimised, seconds, so stop signals are still seen.
     static constexpr double kSuspendedWaitSeconds = 0.1;
-    // Samples per pixel of the offscreen image, as the window asks for.
+    // Samples per pixel of the offscreen image unless the settings name a count.
     static constexpr int kSamples = 4;
 
     Settings _settings;
     GameWindow _window;
     GlRenderer _renderer;
     RenderFrame _frame;
+    // Offscreen: the image drawn. Windowed with multisampling: what the frame is drawn into
+    // before it is resolved into the window.
     RenderTarget _target;
+    bool _multisampled = false;
     InputState _input;
     std::chrono::steady_clock::time_point _last{};
     bool _first = true;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/window/SoftwareRasteriser.h"
 
 namespace Engine {
 namespace {
@@ -172,14 +173,7 @@ bool GameWindow::Open(const WindowSettings& settings) {
     }
 #endif
 
-    glfwWindowHint(GLFW_SAMPLES, std::max(settings.samples, 0));
-    _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
-    if (!_window && settings.samples > 0) {
-        // No multisampled format on this driver: a plain window still plays.
-        glfwWindowHint(GLFW_SAMPLES, 0);
-        _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
-    }
-    if (!_window) {
+    if (!Create(width, height, settings, settings.samples)) {
         Log::Error("GameWindow: could not create a window with an OpenGL 3.3 core context");
         if (gOpenWindows == 0)
             glfwTerminate();
@@ -194,9 +188,29 @@ bool GameWindow::Open(const WindowSettings& settings) {
     glfwSetWindowIconifyCallback(_window, OnIconifyEvent);
     glfwSetWindowFocusCallback(_window, OnFocusEvent);
     _iconified = false;
-    glfwMakeContextCurrent(_window);
     glfwSwapInterval(settings.vsync ? 1 : 0);
     SetTargetFrameRate(settings.targetFrameRate);
+    return true;
+}
+
+bool GameWindow::Create(int width, int height, const WindowSettings& settings, int samples) {
+    // One sample per pixel is no multisampling: asking GLFW for 1 may give a multisampled format.
+    glfwWindowHint(GLFW_SAMPLES, samples > 1 ? samples : 0);
+    _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
+    if (!_window && samples > 1) {
+        // No multisampled format on this driver: a plain window still plays.
+        glfwWindowHint(GLFW_SAMPLES, 0);
+        _window = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
+    }
+    if (!_window)
+        return false;
+    glfwMakeContextCurrent(_window);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _rendererName = renderer ? renderer : "";
+    _softwareRasteriser = IsSoftwareRasteriser(_rendererName);
+    GLint framebufferSamples = 0;
+    glGetIntegerv(GL_SAMPLES, &framebufferSamples);
+    _samples = std::max(1, static_cast<int>(framebufferSamples));
     return true;
 }
 
@@ -252,6 +266,10 @@ void GameWindow::RequestQuit() {
 }
 
 void GameWindow::SetTargetFrameRate(int framesPerSecond) {
+    // The loop names its rate every frame: only a new rate starts the schedule over (starting it
+    // over every frame never slept at all).
+    if (framesPerSecond == _targetFrameRate && _nextFrame.time_since_epoch().count() != 0)
+        return;
     _targetFrameRate = framesPerSecond;
     _nextFrame = {};
 }

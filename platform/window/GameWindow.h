@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "platform/input/InputState.h"
 #include "platform/window/InputCollector.h"
@@ -35,7 +36,8 @@ public:
     bool QuitRequested() const;
     void RequestQuit();
 
-    // Frames per second the loop is held to; 0 or less: as fast as vsync allows.
+    // Frames per second the loop is held to; 0 or less: as fast as vsync allows. Naming the rate
+    // it already has keeps the schedule.
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTitle(const char* title);
@@ -48,6 +50,12 @@ public:
     int WindowHeight() const;
 
     void MakeContextCurrent();
+
+    // The context's GL_RENDERER, and whether it names a driver that rasterises on the CPU.
+    const std::string& RendererName() const { return _rendererName; }
+    bool SoftwareRasteriser() const { return _softwareRasteriser; }
+    // Samples per pixel the window's own framebuffer has (1 without multisampling).
+    int Samples() const { return _samples; }
 
     // True while the window is minimised: it has nothing to show and the game holds still.
     bool Iconified() const { return _iconified; }
@@ -68,6 +76,8 @@ private:
     static void OnIconifyEvent(GLFWwindow* window, int iconified);
     static void OnFocusEvent(GLFWwindow* window, int focused);
 
+    // Creates the GLFW window with its context current; false when the driver refuses.
+    bool Create(int width, int height, const WindowSettings& settings, int samples);
     // Window units to framebuffer pixels, y flipped so the origin is bottom-left.
     Vector2 ToFramebuffer(double x, double y) const;
 
@@ -75,6 +85,9 @@ private:
     InputCollector _input;
     int _targetFrameRate = 60;
     bool _iconified = false;
+    std::string _rendererName;
+    bool _softwareRasteriser = false;
+    int _samples = 1;
     std::chrono::steady_clock::time_point _nextFrame{};
 };
 

@@ -131,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(AllCorners, FontAlignment,
                                          AlignCase{TextAlignH::Left, TextAlignV::Bottom},
                                          AlignCase{TextAlignH::Right, TextAlignV::Top}));
 
+// Pixels of the atlas under a glyph's quad that hold ink.
+int InkUnder(const Font& font, const GlyphQuad& q) {
+    const int width = font.AtlasWidth();
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(font.AtlasHeight());
+    int ink = 0;
+    for (int y = static_cast<int>(q.v1 * h); y < static_cast<int>(q.v0 * h); ++y)
+        for (int x = static_cast<int>(q.u0 * w); x < static_cast<int>(q.u1 * w); ++x)
+            ink += font.AtlasPixels()[y * width + x] > 128 ? 1 : 0;
+    return ink;
+}
+
 TEST(Font, LayoutBakesGlyphsIntoTheAtlasOnce) {
     // A font of its own, so no other test has baked these glyphs already.
     Font font;
@@ -141,21 +153,38 @@ TEST(Font, LayoutBakesGlyphsIntoTheAtlasOnce) {
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_NE(font.AtlasRevision(), before);
     // The atlas holds ink where the first glyph was baked.
-    const GlyphQuad& q = quads[0];
-    const int size = font.AtlasSize();
-    int ink = 0;
-    const float atlas = static_cast<float>(size);
-    for (int y = static_cast<int>(q.v1 * atlas); y < static_cast<int>(q.v0 * atlas); ++y) {
-        for (int x = static_cast<int>(q.u0 * atlas); x < static_cast<int>(q.u1 * atlas); ++x) {
-            ink += font.AtlasPixels()[y * size + x] > 128 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(ink, 20);
+    EXPECT_GT(InkUnder(font, quads[0]), 20);
     // Laying out the same text again bakes nothing new.
     const std::uint32_t after = font.AtlasRevision();
     quads.clear();
     font.Layout("Жё", 27.0f, {0, 0, 200, 50}, TextAlignH::Left, TextAlignV::Top, false, quads);
     EXPECT_EQ(font.AtlasRevision(), after);
+}
+
+// The atlas starts small and grows as glyphs are baked; glyphs baked before keep their ink, and
+// quads laid out before the growth are known to be stale.
+TEST(Font, TheAtlasGrowsKeepingTheGlyphsItHolds) {
+    Font font;
+    ASSERT_TRUE(font.LoadFile(std::string(TILETUBE_DATA_DIR) + "/fonts/DejaVuSans.ttf"));
+    const int firstHeight = font.AtlasHeight();
+    std::vector<GlyphQuad> before;
+    font.Layout("Жё", 27.0f, {0, 0, 200, 50}, TextAlignH::Left, TextAlignV::Top, false, before);
+    ASSERT_EQ(before.size(), 2u);
+    const int inkBefore = InkUnder(font, before[0]);
+    const std::uint32_t generation = font.AtlasGeneration();
+    std::vector<GlyphQuad> scratch;
+    for (float size = 12.0f; font.AtlasHeight() == firstHeight && size < 120.0f; size += 1.0f)
+        font.Layout("The quick brown fox jumps over the lazy dog 0123456789", size, {0, 0, 4000, 200},
+                    TextAlignH::Left, TextAlignV::Top, false, scratch);
+    ASSERT_EQ(font.AtlasHeight(), 2 * firstHeight);
+    EXPECT_EQ(font.AtlasWidth(), 2048);
+    EXPECT_NE(font.AtlasGeneration(), generation);
+    std::vector<GlyphQuad> after;
+    font.Layout("Жё", 27.0f, {0, 0, 200, 50}, TextAlignH::Left, TextAlignV::Top, false, after);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_FLOAT_EQ(after[0].v0, before[0].v0 * 0.5f);
+    EXPECT_FLOAT_EQ(after[0].u0, before[0].u0);
+    EXPECT_EQ(InkUnder(font, after[0]), inkBefore);
 }
 
 TEST(Font, MissingOrBrokenFilesLeaveTheFontUnloaded) {

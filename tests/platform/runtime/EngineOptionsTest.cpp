@@ -89,6 +89,10 @@ const std::vector<GoodCase>& GoodCases() {
          [](const EngineOptions& o) { return o.screenshotPath == "/tmp/s.png" && o.screenshotFrame == 0; }},
         {{"--screenshot", "/tmp/s.png", "--screenshot-frame", "30"},
          [](const EngineOptions& o) { return o.screenshotFrame == 30; }},
+        // Without the option the backend chooses by driver; 0 asks for none even on a GPU.
+        {{"--headless"}, [](const EngineOptions& o) { return o.samples == -1; }},
+        {{"--samples", "0"}, [](const EngineOptions& o) { return o.samples == 0; }},
+        {{"--samples", "16"}, [](const EngineOptions& o) { return o.samples == 16; }},
         {{"--check-data"}, [](const EngineOptions& o) { return o.checkData; }},
         {{"--language", "de"}, [](const EngineOptions& o) { return o.language == "de"; }},
         {{"--haptics-supported"}, [](const EngineOptions& o) { return o.hapticsSupported; }},
@@ -173,6 +177,9 @@ TEST(EngineOptions, RefusesBadValuesWithTheMessage) {
         {{"--screen", "-5x100"}, "--screen expects WxH in pixels, like 1080x1920"},
         {{"--screen", "1080X1920"}, "--screen expects WxH in pixels, like 1080x1920"},
         {{"--screenshot-frame", "-1"}, "--screenshot-frame expects a frame number"},
+        {{"--samples", "-1"}, "--samples expects a count of samples per pixel from 0 to 16"},
+        {{"--samples", "17"}, "--samples expects a count of samples per pixel from 0 to 16"},
+        {{"--samples", "4x"}, "--samples expects a count of samples per pixel from 0 to 16"},
         {{"--screenshot-frame", "last"}, "--screenshot-frame expects a frame number"},
     };
     for (const Case& c : cases) {
@@ -188,9 +195,9 @@ TEST(EngineOptions, RefusesBadValuesWithTheMessage) {
 
 // An option that takes a value, given last without one, says so instead of reading past the end.
 TEST(EngineOptions, AnOptionWithoutItsValueSaysItNeedsOne) {
-    for (const char* option :
-         {"--frames", "--seconds", "--data", "--prefs", "--pref-int", "--pref-str", "--trace", "--input",
-          "--stages", "--seed", "--screen", "--screenshot", "--screenshot-frame", "--language"}) {
+    for (const char* option : {"--frames", "--seconds", "--data", "--prefs", "--pref-int", "--pref-str",
+                               "--trace", "--input", "--stages", "--seed", "--screen", "--screenshot",
+                               "--screenshot-frame", "--samples", "--language"}) {
         SCOPED_TRACE(option);
         std::string error;
         EXPECT_FALSE(Parse({"--headless", option}, error));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/window/SoftwareRasteriser.h"
 #include "tests/platform/render/GlContext.h"
 
 namespace Engine {
@@ -52,6 +53,29 @@ TEST(GameWindow, FrameRateCapHoldsFramesApart) {
     gl->window.SetTargetFrameRate(0);
     // Six frames at 50 per second: the first sets the pace, five more wait 20 ms each.
     EXPECT_GE(seconds, 0.095);
+}
+
+TEST(GameWindow, SoftwareRasterisersAreToldApartByTheirRendererName) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa X11 swrast", true},
+        {"Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)", true},
+        {"GDI Generic", true},
+        {"SWR (LLVM 10.0.0, 8 bits)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"Adreno (TM) 640", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSoftwareRasteriser(c.renderer), c.software) << c.renderer;
 }
 
 }  // namespace

@@ -88,6 +88,18 @@ TEST_F(WindowDeviceFaults, AFrameThatTakesASecondMovesTheGameOnByTheCap) {
     EXPECT_LE(Frame(), 0.1f);  // the stall is not carried into the next frame
 }
 
+// The loop is held to the frame rate (60 a second unless the game names one), although the
+// backend names the rate every frame.
+TEST_F(WindowDeviceFaults, FramesComeNoFasterThanTheTargetFrameRate) {
+    Frame();
+    const auto start = Clock::now();
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    // Six frames of an empty world at 60 a second: 16.7 ms apart.
+    EXPECT_GE(seconds, 0.095);
+}
+
 // While minimised no frame is played; the first frame back has no length, so the time away never
 // reaches the game.
 TEST_F(WindowDeviceFaults, AMinimisedWindowPlaysNoFramesAndComesBackWithoutAJump) {
