@@ -124,8 +124,9 @@ struct StageScene {
 // Times one frame of a full stage drawn offscreen at width x height with samples per pixel by
 // draw(frame, width, height). glFinish makes the measured time the time the software renderer
 // takes to finish the picture, not just to queue the commands.
+// frame: what to draw, the synthetic stage when null.
 template <class Draw, class Report>
-void TimeStage(benchmark::State& state, Draw draw, Report report) {
+void TimeStage(benchmark::State& state, Draw draw, Report report, const RenderFrame* frame = nullptr) {
     GlBench* gl = GlBench::Get();
     if (!gl) {
         state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
@@ -136,6 +137,7 @@ void TimeStage(benchmark::State& state, Draw draw, Report report) {
     const int samples = static_cast<int>(state.range(2));
     gl->window.MakeContextCurrent();
     StageScene scene;
+    const RenderFrame& drawn = frame ? *frame : scene.frame;
     RenderTarget target;
     if (!target.Create(width, height, samples)) {
         state.SkipWithError("the driver refused an offscreen image of that size");
@@ -143,13 +145,13 @@ void TimeStage(benchmark::State& state, Draw draw, Report report) {
     }
     target.Bind();
     for (int i = 0; i < 3; ++i) {  // warm up: shaders, mesh buffers and instance buffers reach their size
-        draw(scene.frame, width, height);
+        draw(drawn, width, height);
         glFinish();
     }
     double totalSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        draw(scene.frame, width, height);
+        draw(drawn, width, height);
         glFinish();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -295,6 +297,29 @@ void BM_RenderShippedPair(benchmark::State& state) {
     TimePair(state, frame);
 }
 
+// Full-screen UI layers as a result screen stacks them over play: a dimmer in a plain colour, a
+// panel picture and a second plain layer, blended, range(3) times. The software rasteriser fills
+// every pixel of each; this measures what a layer costs.
+void BM_UiFill(benchmark::State& state) {
+    StageScene scene;
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    const ScreenRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    for (int i = 0; i < state.range(3); ++i) {
+        scene.frame.AddImage(screen, Color{0.0f, 0.0f, 0.0f, 0.4f});
+        scene.frame.AddImage(screen, Color{1.0f, 1.0f, 1.0f, 0.5f}, "ui/sprites/RoundedPanel.png");
+        scene.frame.AddImage(screen, Color{0.2f, 0.4f, 0.8f, 0.3f});
+    }
+    GlBench* gl = GlBench::Get();
+    TimeStage(
+        state, [&](const RenderFrame& frame, int w, int h) { gl->renderer.Render(frame, w, h); },
+        [&](benchmark::State& s) {
+            s.counters["uiDrawCalls"] = gl->renderer.Stats().uiDrawCalls;
+            s.counters["drawCalls"] = gl->renderer.Stats().drawCalls;
+        },
+        &scene.frame);
+}
+
 // Building one frame's draw list (3D items, trails, particles, labels and the UI layer) from the
 // shipped game in play on the largest shipped stage, with its rings repeated range(1) times. No GL:
 // this is the CPU work every drawn frame does before the renderer sees it.
@@ -337,6 +362,13 @@ BENCHMARK(BM_DrawListLargest)
         ->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_RenderStage)->STAGE_SIZES;
 BENCHMARK(BM_ReferenceStage)->STAGE_SIZES;
+BENCHMARK(BM_UiFill)
+    ->ArgNames({"w", "h", "samples", "layers"})
+    ->Args({540, 960, 1, 0})
+    ->Args({540, 960, 1, 1})
+    ->Args({540, 960, 1, 3})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderPair)->STAGE_SIZES->Iterations(40);
 BENCHMARK(BM_RenderShippedPair)->STAGE_SIZES->Iterations(40);
 

@@ -43,6 +43,11 @@ constexpr float kModePicture = 4.0f;
 constexpr int kPictureSlots = 4;
 constexpr int kGlyphUnit = kPictureSlots;
 
+// The sprite program of a batch that holds text (glyphs) or not, and samples pictures slots.
+int SpriteVariant(bool glyphs, int pictures) {
+    return (glyphs ? kPictureSlots + 1 : 0) + std::clamp(pictures, 0, kPictureSlots);
+}
+
 struct SpriteVertex {
     float x, y, z;
     float u, v;
@@ -74,6 +79,7 @@ struct SpriteBatch {
     std::uint32_t vertexCount;
     GLuint pictures[kPictureSlots];
     int pictureCount;
+    bool glyphs;  // holds text, so its program samples the glyph atlas
     bool world;
     bool clipped;
     ScreenRect clip;
@@ -169,7 +175,8 @@ struct GlRenderer::Impl {
 
     MeshProgram meshPrograms[kMeshVariants];
     std::uint64_t frameCounter = 0;
-    SpriteProgram spriteProgram;
+    // One per sprite variant: with or without the glyph atlas, times 0 to 4 picture slots.
+    SpriteProgram spritePrograms[2 * (kPictureSlots + 1)];
     GLuint whiteTexture = 0;
     GLuint atlasTexture = 0;
     std::uint32_t atlasRevision = 0;
@@ -438,9 +445,11 @@ struct GlRenderer::Impl {
         }
         if (!batch) {
             spriteBatches.push_back(
-                {static_cast<std::uint32_t>(spriteVertices.size()), 0, {}, 0, world, clipped, clip});
+                {static_cast<std::uint32_t>(spriteVertices.size()), 0, {}, 0, false, world, clipped, clip});
             batch = &spriteBatches.back();
         }
+        if (mode == kModeGlyph)
+            batch->glyphs = true;
         if (texture != 0 && slot < 0) {
             slot = batch->pictureCount++;
             batch->pictures[slot] = texture;
@@ -825,14 +834,8 @@ struct GlRenderer::Impl {
             return;
         UploadDynamic(GL_ARRAY_BUFFER, spriteBuffer, spriteCapacity, spriteVertices.data(),
                       spriteVertices.size() * sizeof(SpriteVertex));
-        const SpriteProgram& p = spriteProgram;
-        glUseProgram(p.id);
-        for (int k = 0; k < kPictureSlots; ++k)
-            glUniform1i(p.pictures[k], k);
-        glUniform1i(p.glyphs, kGlyphUnit);
         glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
         glBindTexture(GL_TEXTURE_2D, atlasTexture);
-        glUniform3f(p.fogColor, frame.light.fogColor.r, frame.light.fogColor.g, frame.light.fogColor.b);
         glBindVertexArray(spriteVao);
         glActiveTexture(GL_TEXTURE0);
         glEnable(GL_BLEND);
@@ -841,21 +844,37 @@ struct GlRenderer::Impl {
         const glm::mat4 screen =
             glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
         int mode = -1;  // 1: world, 0: screen
+        const SpriteProgram* bound = nullptr;
+        int boundMode = -1;
         bool scissor = false;
         for (const SpriteBatch& batch : spriteBatches) {
             const int wanted = batch.world ? 1 : 0;
             if (wanted != mode) {
                 mode = wanted;
-                glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE,
-                                   glm::value_ptr(batch.world ? worldViewProjection : screen));
-                const bool fog = batch.world && frame.light.fog;
-                glUniform2f(p.fogRange, fog ? frame.light.fogStart : kNoFogStart,
-                            fog ? frame.light.fogEnd : kNoFogEnd);
                 if (batch.world) {
                     glEnable(GL_DEPTH_TEST);
                 } else {
                     glDisable(GL_DEPTH_TEST);
                 }
+            }
+            const SpriteProgram& p = spritePrograms[SpriteVariant(batch.glyphs, batch.pictureCount)];
+            if (&p != bound) {
+                glUseProgram(p.id);
+                for (int k = 0; k < kPictureSlots; ++k)
+                    glUniform1i(p.pictures[k], k);
+                glUniform1i(p.glyphs, kGlyphUnit);
+                glUniform3f(p.fogColor, frame.light.fogColor.r, frame.light.fogColor.g,
+                            frame.light.fogColor.b);
+                bound = &p;
+                boundMode = -1;
+            }
+            if (boundMode != mode) {
+                boundMode = mode;
+                glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE,
+                                   glm::value_ptr(batch.world ? worldViewProjection : screen));
+                const bool fog = batch.world && frame.light.fog;
+                glUniform2f(p.fogRange, fog ? frame.light.fogStart : kNoFogStart,
+                            fog ? frame.light.fogEnd : kNoFogEnd);
             }
             if (batch.clipped) {
                 if (!scissor)
@@ -897,27 +916,38 @@ bool GlRenderer::Initialize() {
     Impl& im = *_impl;
     if (im.initialized)
         return true;
-    SpriteProgram& sp = im.spriteProgram;
-    sp.id = GlProgram::Link(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment());
+    bool spritesBuilt = true;
+    for (bool glyphs : {false, true}) {
+        for (int pictures = 0; pictures <= kPictureSlots; ++pictures) {
+            SpriteProgram& sp = im.spritePrograms[SpriteVariant(glyphs, pictures)];
+            sp.id = GlProgram::Link(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment(),
+                                    ShaderSources::SpriteDefines(glyphs, pictures));
+            spritesBuilt = spritesBuilt && sp.id != 0;
+            if (!sp.id)
+                continue;
+            sp.viewProjection = glGetUniformLocation(sp.id, "u_viewProjection");
+            for (int k = 0; k < kPictureSlots; ++k)
+                sp.pictures[k] = glGetUniformLocation(sp.id, ("u_picture" + std::to_string(k)).c_str());
+            sp.glyphs = glGetUniformLocation(sp.id, "u_glyphs");
+            sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
+            sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
+        }
+    }
     // The plain lit variant must build: it proves the mesh shader works on this driver.
     const MeshProgram* lit = im.ProgramFor(1);
-    if (!lit || !sp.id) {
+    if (!lit || !spritesBuilt) {
         for (MeshProgram& p : im.meshPrograms) {
             if (p.id)
                 glDeleteProgram(p.id);
             p = {};
         }
-        if (sp.id)
-            glDeleteProgram(sp.id);
-        sp.id = 0;
+        for (SpriteProgram& sp : im.spritePrograms) {
+            if (sp.id)
+                glDeleteProgram(sp.id);
+            sp = {};
+        }
         return false;
     }
-    sp.viewProjection = glGetUniformLocation(sp.id, "u_viewProjection");
-    for (int k = 0; k < kPictureSlots; ++k)
-        sp.pictures[k] = glGetUniformLocation(sp.id, ("u_picture" + std::to_string(k)).c_str());
-    sp.glyphs = glGetUniformLocation(sp.id, "u_glyphs");
-    sp.fogColor = glGetUniformLocation(sp.id, "u_fogColor");
-    sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
 
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
@@ -1001,7 +1031,11 @@ void GlRenderer::Shutdown() {
             glDeleteProgram(p.id);
         p = {};
     }
-    glDeleteProgram(im.spriteProgram.id);
+    for (SpriteProgram& sp : im.spritePrograms) {
+        if (sp.id)
+            glDeleteProgram(sp.id);
+        sp = {};
+    }
     im.instanceCapacity = im.spriteCapacity = 0;
     im.initialized = false;
 }
@@ -1068,6 +1102,25 @@ void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width
         frame.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White(), im.textures.begin()->first);
     frame.AddText({0.0f, 0.0f, 32.0f, 16.0f}, "A", 12.0f, Color::White());
     Render(frame, width, height);
+    // Every sprite program once: a batch with text or without, sampling 0 to 4 pictures.
+    std::vector<std::string_view> pictures;
+    for (const auto& [name, texture] : im.textures) {
+        if (pictures.size() == static_cast<std::size_t>(kPictureSlots))
+            break;
+        pictures.push_back(name);
+    }
+    for (bool glyphs : {false, true}) {
+        for (std::size_t count = 0; count <= pictures.size(); ++count) {
+            RenderFrame ui;
+            ui.camera = frame.camera;
+            ui.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White());
+            for (std::size_t k = 0; k < count; ++k)
+                ui.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White(), pictures[k]);
+            if (glyphs)
+                ui.AddText({0.0f, 0.0f, 32.0f, 16.0f}, "A", 12.0f, Color::White());
+            Render(ui, width, height);
+        }
+    }
     glFinish();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -268,16 +268,32 @@ out vec4 o_color;
 void main() {
     vec4 c = v_color;
     // The mode is the same on all corners of a quad: 1 glyph, 2 soft disc, 3 plain colour, 4 to 7
-    // a picture from the batch's picture slot 0 to 3.
+    // a picture from the batch's picture slot 0 to 3. A software rasteriser runs every branch of
+    // a pixel's choice, samples included, so a batch's program has only the samplers its quads
+    // use (see SpriteDefines): GLYPHS when it holds text, PICTURES slots.
     if (v_mode < 1.5) {
+#if GLYPHS
         // Glyph: the atlas holds coverage in its red channel.
         c.a *= texture(u_glyphs, v_uv).r;
+#endif
     } else if (v_mode < 2.5) {
         // Soft disc for particles.
         float r = length(v_uv * 2.0 - 1.0);
         c.a *= clamp((1.0 - r) * 3.0, 0.0, 1.0);
     } else if (v_mode > 3.5) {
         // Picture: colour times texture.
+#if PICTURES == 1
+        c *= texture(u_picture0, v_uv);
+#elif PICTURES == 2
+        c *= v_mode < 4.5 ? texture(u_picture0, v_uv) : texture(u_picture1, v_uv);
+#elif PICTURES == 3
+        if (v_mode < 4.5)
+            c *= texture(u_picture0, v_uv);
+        else if (v_mode < 5.5)
+            c *= texture(u_picture1, v_uv);
+        else
+            c *= texture(u_picture2, v_uv);
+#elif PICTURES == 4
         if (v_mode < 4.5)
             c *= texture(u_picture0, v_uv);
         else if (v_mode < 5.5)
@@ -286,12 +302,18 @@ void main() {
             c *= texture(u_picture2, v_uv);
         else
             c *= texture(u_picture3, v_uv);
+#endif
     }
     // Otherwise a plain colour: nothing sampled.
     if (c.a <= 0.002) discard;
     o_color = vec4(mix(u_fogColor, c.rgb, clamp(v_visible, 0.0, 1.0)), c.a);
 }
 )";
+}
+
+std::string ShaderSources::SpriteDefines(bool glyphs, int pictures) {
+    return std::string("#define GLYPHS ") + (glyphs ? "1" : "0") + "\n#define PICTURES " +
+           std::to_string(pictures) + "\n";
 }
 
 std::string ShaderSources::WithHeader(const char* body, Dialect dialect, const std::string& defines) {

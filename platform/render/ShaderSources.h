@@ -17,11 +17,14 @@ public:
     static const char* SpriteVertex();
     static const char* SpriteFragment();
 
-    // "#define" lines choosing a mesh fragment variant: lighting, a texture sample, the
+    // "#define" lines choosing a mesh variant: lighting, a texture sample, the
     // procedural pattern (a MaterialPattern value), and the highlight and rim terms (only on lit
     // surfaces).
     static std::string MeshDefines(bool lit, bool textured, int pattern, bool specular = true,
                                    bool rim = true);
+    // "#define" lines choosing a sprite fragment variant: whether it samples the glyph atlas, and
+    // how many picture slots (0 to 4) it samples.
+    static std::string SpriteDefines(bool glyphs, int pictures);
 
     // The body behind its dialect's version line (and precision for ES), then the defines.
     static std::string WithHeader(const char* body, Dialect dialect, const std::string& defines = {});

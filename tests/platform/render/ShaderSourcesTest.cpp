@@ -54,6 +54,16 @@ TEST_P(ShaderSourcesDialects, CompileOffline) {
     const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
     const bool mesh =
         shader.body == &ShaderSources::MeshVertex || shader.body == &ShaderSources::MeshFragment;
+    if (shader.body == &ShaderSources::SpriteFragment) {
+        // Every sprite variant: with the glyph atlas or without, 0 to 4 picture slots.
+        for (int variant = 0; variant < 10; ++variant) {
+            const std::string defines = ShaderSources::SpriteDefines(variant >= 5, variant % 5);
+            EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect, defines),
+                                  "sprite_" + tag + "_" + std::to_string(variant), shader.extension))
+                << defines;
+        }
+        return;
+    }
     if (!mesh) {
         EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect),
                               std::string(shader.name) + "_" + tag, shader.extension));
@@ -147,10 +157,16 @@ TEST_P(ShaderProgramsLink, EveryProgramLinksInItsDialect) {
     const ShaderSources::Dialect dialect = GetParam();
     const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
 
-    const std::string spriteVertex = ShaderSources::WithHeader(ShaderSources::SpriteVertex(), dialect);
-    const std::string spriteFragment = ShaderSources::WithHeader(ShaderSources::SpriteFragment(), dialect);
-    EXPECT_TRUE(InputsFed(spriteVertex, spriteFragment)) << "sprite";
-    EXPECT_TRUE(Links(spriteVertex, spriteFragment, "sprite_link_" + tag));
+    for (int variant = 0; variant < 10; ++variant) {
+        const std::string defines = ShaderSources::SpriteDefines(variant >= 5, variant % 5);
+        const std::string spriteVertex =
+            ShaderSources::WithHeader(ShaderSources::SpriteVertex(), dialect, defines);
+        const std::string spriteFragment =
+            ShaderSources::WithHeader(ShaderSources::SpriteFragment(), dialect, defines);
+        EXPECT_TRUE(InputsFed(spriteVertex, spriteFragment)) << defines;
+        EXPECT_TRUE(Links(spriteVertex, spriteFragment, "sprite_link_" + tag + "_" + std::to_string(variant)))
+            << defines;
+    }
 
     const int patterns = static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
     const int variants = 8 * patterns;
