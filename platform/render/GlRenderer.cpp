@@ -80,6 +80,7 @@ struct SpriteBatch {
     GLuint pictures[kPictureSlots];
     int pictureCount;
     bool glyphs;  // holds text, so its program samples the glyph atlas
+    bool large;   // holds a large quad, so it samples at most one thing (see AddSpriteQuad)
     bool world;
     bool clipped;
     ScreenRect clip;
@@ -226,6 +227,8 @@ struct GlRenderer::Impl {
     std::vector<MeshBatch> meshBatches;
     std::vector<SpriteVertex> spriteVertices;
     std::vector<SpriteBatch> spriteBatches;
+    // Screen quads of at least this many pixels get a batch of their own (see AddSpriteQuad).
+    float largeQuadPixels = 0.0f;
     std::vector<GlyphQuad> glyphs;
     RenderStats stats;
 
@@ -435,6 +438,25 @@ struct GlRenderer::Impl {
         if (batch &&
             (batch->world != world || batch->clipped != clipped || (clipped && !(batch->clip == clip))))
             batch = nullptr;
+        // A screen quad covering much of the screen (a dimmer, rays, a panel) goes into a batch
+        // that samples at most one thing, its own picture or the one picture already there: in a
+        // batch of several pictures and text every one of its pixels would pay for all of them,
+        // which on a software rasteriser costs far more than another draw.
+        const glm::vec3 across = p[1] - p[0];
+        const glm::vec3 up = p[3] - p[0];
+        const bool large = !world && std::abs(across.x * up.y - across.y * up.x) >= largeQuadPixels;
+        if (batch && (large || batch->large)) {
+            bool adds = false;  // whether this quad needs something the batch does not sample yet
+            if (texture != 0) {
+                adds = true;
+                for (int k = 0; k < batch->pictureCount; ++k)
+                    adds = adds && batch->pictures[k] != texture;
+            } else if (mode == kModeGlyph) {
+                adds = !batch->glyphs;
+            }
+            if (batch->pictureCount + (batch->glyphs ? 1 : 0) + (adds ? 1 : 0) > 1)
+                batch = nullptr;
+        }
         int slot = -1;
         if (batch && texture != 0) {
             for (int k = 0; k < batch->pictureCount; ++k)
@@ -444,10 +466,16 @@ struct GlRenderer::Impl {
                 batch = nullptr;
         }
         if (!batch) {
-            spriteBatches.push_back(
-                {static_cast<std::uint32_t>(spriteVertices.size()), 0, {}, 0, false, world, clipped, clip});
+            SpriteBatch fresh{};
+            fresh.firstVertex = static_cast<std::uint32_t>(spriteVertices.size());
+            fresh.world = world;
+            fresh.clipped = clipped;
+            fresh.clip = clip;
+            spriteBatches.push_back(fresh);
             batch = &spriteBatches.back();
         }
+        if (large)
+            batch->large = true;
         if (mode == kModeGlyph)
             batch->glyphs = true;
         if (texture != 0 && slot < 0) {
@@ -1147,6 +1175,7 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 viewProjection = frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
 
+    im.largeQuadPixels = 0.25f * static_cast<float>(width) * static_cast<float>(height);
     im.BuildMeshBatches(frame);
     im.DrawMeshes(frame, viewProjection);
 

@@ -255,6 +255,25 @@ TEST_P(RendererBatching, ItemsSharingMeshAndShadingCostOneDraw) {
     EXPECT_EQ(stats.uiDrawCalls, 1);
 }
 
+// A screen quad covering much of the screen is drawn by a program sampling at most one thing (a
+// software rasteriser pays for every sampler of a batch at every pixel): text and two pictures
+// share a draw, the dimmer after them starts one that a picture may join but text may not. What
+// shows is still the submission order: the dimmer darkens what lies under it.
+TEST_F(RendererTest, ALargeScreenQuadTakesADrawThatSamplesAtMostOneThing) {
+    frame.camera.background = Color::White();
+    frame.AddText({0, 800, 540, 100}, "under", 30.0f, Color::Black());
+    frame.AddImage({20, 20, 64, 64}, Color::White(), "ui/sprites/Circle.png");
+    frame.AddImage({100, 20, 64, 64}, Color::White(), "ui/sprites/Star.png");
+    frame.AddImage({0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)},
+                   Color::Black().WithAlpha(0.5f));
+    frame.AddImage({200, 20, 64, 64}, Color::White(), "ui/sprites/Circle.png");
+    frame.AddText({0, 600, 540, 100}, "over", 30.0f, Color::White());
+    RenderOffscreen();
+    EXPECT_EQ(renderer().Stats().uiDrawCalls, 3);
+    const Rgb dimmed = At(kWidth / 2, kHeight / 3);
+    EXPECT_TRUE(Near(dimmed, Color{0.5f, 0.5f, 0.5f, 1.0f}, 3)) << dimmed;
+}
+
 // Colour, emission and lighting travel per instance; what the program itself reads (the highlight
 // here) splits the draw.
 INSTANTIATE_TEST_SUITE_P(
