@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "bench/ReferenceRenderer.h"
@@ -48,7 +49,51 @@ struct GlBench {
         }();
         return bench->ready ? bench : nullptr;
     }
+
+    // The minimal reference renderer, made on first use in this context; null when its shader does
+    // not build.
+    Bench::ReferenceRenderer* Reference() {
+        if (!_reference) {
+            window.MakeContextCurrent();
+            _reference = std::make_unique<Bench::ReferenceRenderer>();
+            _referenceReady = _reference->Initialize();
+        }
+        return _referenceReady ? _reference.get() : nullptr;
+    }
+
+private:
+    std::unique_ptr<Bench::ReferenceRenderer> _reference;
+    bool _referenceReady = false;
 };
+
+// The bench's window with an offscreen target of the benchmark's width, height and samples
+// (range 0, 1 and 2) bound; null, with the benchmark skipped, without a display or when the driver
+// refuses the target.
+GlBench* BindTarget(benchmark::State& state, RenderTarget& target) {
+    GlBench* gl = GlBench::Get();
+    if (!gl) {
+        state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
+        return nullptr;
+    }
+    gl->window.MakeContextCurrent();
+    if (!target.Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                       static_cast<int>(state.range(2)))) {
+        state.SkipWithError("the driver refused an offscreen image of that size");
+        return nullptr;
+    }
+    target.Bind();
+    return gl;
+}
+
+// Seconds until draw's picture is finished: glFinish makes it the time the software renderer takes
+// to draw it, not just to queue the commands.
+template <class Draw>
+double SecondsToFinish(Draw draw) {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    glFinish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 struct StageScene {
     Material tube, ball, platform, tile, holder;
@@ -121,40 +166,22 @@ struct StageScene {
     }
 };
 
-// Times one frame of a full stage drawn offscreen at width x height with samples per pixel by
-// draw(frame, width, height). glFinish makes the measured time the time the software renderer
-// takes to finish the picture, not just to queue the commands.
-// frame: what to draw, the synthetic stage when null.
+// Times one frame drawn offscreen at width x height with samples per pixel by draw(frame, width,
+// height): frame, or the synthetic stage when null.
 template <class Draw, class Report>
 void TimeStage(benchmark::State& state, Draw draw, Report report, const RenderFrame* frame = nullptr) {
-    GlBench* gl = GlBench::Get();
-    if (!gl) {
-        state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
+    RenderTarget target;
+    if (!BindTarget(state, target))
         return;
-    }
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
-    const int samples = static_cast<int>(state.range(2));
-    gl->window.MakeContextCurrent();
+    const int width = target.Width();
+    const int height = target.Height();
     StageScene scene;
     const RenderFrame& drawn = frame ? *frame : scene.frame;
-    RenderTarget target;
-    if (!target.Create(width, height, samples)) {
-        state.SkipWithError("the driver refused an offscreen image of that size");
-        return;
-    }
-    target.Bind();
-    for (int i = 0; i < 3; ++i) {  // warm up: shaders, mesh buffers and instance buffers reach their size
-        draw(drawn, width, height);
-        glFinish();
-    }
+    for (int i = 0; i < 3; ++i)  // warm up: shaders, mesh buffers and instance buffers reach their size
+        SecondsToFinish([&] { draw(drawn, width, height); });
     double totalSeconds = 0.0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        draw(drawn, width, height);
-        glFinish();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = SecondsToFinish([&] { draw(drawn, width, height); });
         state.SetIterationTime(seconds);
         totalSeconds += seconds;
     }
@@ -182,14 +209,10 @@ void BM_RenderStage(benchmark::State& state) {
 // The minimal reference: same meshes and instanced batches, a shader that only transforms and
 // applies plain diffuse light. Our frame over this one is the renderer's overhead.
 void BM_ReferenceStage(benchmark::State& state) {
-    static Bench::ReferenceRenderer* reference = nullptr;
+    Bench::ReferenceRenderer* reference = GlBench::Get() ? GlBench::Get()->Reference() : nullptr;
     if (GlBench::Get() && !reference) {
-        GlBench::Get()->window.MakeContextCurrent();
-        reference = new Bench::ReferenceRenderer();
-        if (!reference->Initialize()) {
-            state.SkipWithError("the reference shader does not build");
-            return;
-        }
+        state.SkipWithError("the reference shader does not build");
+        return;
     }
     TimeStage(
         state, [&](const RenderFrame& frame, int w, int h) { reference->Render(frame, w, h); },
@@ -200,45 +223,27 @@ void BM_ReferenceStage(benchmark::State& state) {
 // load: the machine is shared and separate runs of one benchmark differ by up to 2x. Reports the
 // median time of each and the median of the per-pair ratios.
 void TimePair(benchmark::State& state, const RenderFrame& frame) {
-    GlBench* gl = GlBench::Get();
-    if (!gl) {
-        state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
-        return;
-    }
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
-    const int samples = static_cast<int>(state.range(2));
-    gl->window.MakeContextCurrent();
-    static Bench::ReferenceRenderer* reference = nullptr;
-    if (!reference) {
-        reference = new Bench::ReferenceRenderer();
-        if (!reference->Initialize()) {
-            state.SkipWithError("the reference shader does not build");
-            return;
-        }
-    }
     RenderTarget target;
-    if (!target.Create(width, height, samples)) {
-        state.SkipWithError("the driver refused an offscreen image of that size");
+    GlBench* gl = BindTarget(state, target);
+    if (!gl)
+        return;
+    Bench::ReferenceRenderer* reference = gl->Reference();
+    if (!reference) {
+        state.SkipWithError("the reference shader does not build");
         return;
     }
-    target.Bind();
-    auto timed = [&](auto draw) {
-        const auto start = std::chrono::steady_clock::now();
-        draw();
-        glFinish();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    const int width = target.Width();
+    const int height = target.Height();
     auto ours = [&] { gl->renderer.Render(frame, width, height); };
     auto theirs = [&] { reference->Render(frame, width, height); };
     for (int i = 0; i < 3; ++i) {  // warm up both
-        timed(ours);
-        timed(theirs);
+        SecondsToFinish(ours);
+        SecondsToFinish(theirs);
     }
     std::vector<double> oursSeconds, theirSeconds, ratios;
     for (auto _ : state) {
-        const double a = timed(ours);
-        const double b = timed(theirs);
+        const double a = SecondsToFinish(ours);
+        const double b = SecondsToFinish(theirs);
         state.SetIterationTime(a);
         oursSeconds.push_back(a);
         theirSeconds.push_back(b);
