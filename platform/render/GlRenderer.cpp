@@ -227,7 +227,8 @@ struct GlRenderer::Impl {
     std::vector<MeshBatch> meshBatches;
     std::vector<SpriteVertex> spriteVertices;
     std::vector<SpriteBatch> spriteBatches;
-    // Screen quads of at least this many pixels get a batch of their own (see AddSpriteQuad).
+    // Screen quads of at least this many pixels go into a batch sampling at most one thing (see
+    // AddSpriteQuad).
     float largeQuadPixels = 0.0f;
     std::vector<GlyphQuad> glyphs;
     RenderStats stats;
@@ -438,6 +439,15 @@ struct GlRenderer::Impl {
         if (batch &&
             (batch->world != world || batch->clipped != clipped || (clipped && !(batch->clip == clip))))
             batch = nullptr;
+        // The batch's picture slot holding texture, -1 when it holds none.
+        int slot = -1;
+        if (batch && texture != 0)
+            for (int k = 0; k < batch->pictureCount; ++k)
+                if (batch->pictures[k] == texture)
+                    slot = k;
+        // What the quad needs that the batch does not sample yet: a picture slot, or the glyphs.
+        const bool addsPicture = texture != 0 && slot < 0;
+        const bool addsSampler = addsPicture || (batch && mode == kModeGlyph && !batch->glyphs);
         // A screen quad covering much of the screen (a dimmer, rays, a panel) goes into a batch
         // that samples at most one thing, its own picture or the one picture already there: in a
         // batch of several pictures and text every one of its pixels would pay for all of them,
@@ -445,26 +455,11 @@ struct GlRenderer::Impl {
         const glm::vec3 across = p[1] - p[0];
         const glm::vec3 up = p[3] - p[0];
         const bool large = !world && std::abs(across.x * up.y - across.y * up.x) >= largeQuadPixels;
-        if (batch && (large || batch->large)) {
-            bool adds = false;  // whether this quad needs something the batch does not sample yet
-            if (texture != 0) {
-                adds = true;
-                for (int k = 0; k < batch->pictureCount; ++k)
-                    adds = adds && batch->pictures[k] != texture;
-            } else if (mode == kModeGlyph) {
-                adds = !batch->glyphs;
-            }
-            if (batch->pictureCount + (batch->glyphs ? 1 : 0) + (adds ? 1 : 0) > 1)
-                batch = nullptr;
-        }
-        int slot = -1;
-        if (batch && texture != 0) {
-            for (int k = 0; k < batch->pictureCount; ++k)
-                if (batch->pictures[k] == texture)
-                    slot = k;
-            if (slot < 0 && batch->pictureCount == kPictureSlots)
-                batch = nullptr;
-        }
+        if (batch && (large || batch->large) &&
+            batch->pictureCount + (batch->glyphs ? 1 : 0) + (addsSampler ? 1 : 0) > 1)
+            batch = nullptr;
+        if (batch && addsPicture && batch->pictureCount == kPictureSlots)
+            batch = nullptr;
         if (!batch) {
             SpriteBatch fresh{};
             fresh.firstVertex = static_cast<std::uint32_t>(spriteVertices.size());
@@ -473,6 +468,7 @@ struct GlRenderer::Impl {
             fresh.clip = clip;
             spriteBatches.push_back(fresh);
             batch = &spriteBatches.back();
+            slot = -1;
         }
         if (large)
             batch->large = true;
