@@ -19,6 +19,12 @@ struct ShaderCase {
     const char* extension;  // glslangValidator picks the stage from it
 };
 
+// Every sprite variant the renderer builds: with the glyph atlas or without, 0 to 4 picture slots.
+constexpr int kSpriteVariants = 10;
+std::string SpriteVariantDefines(int variant) {
+    return ShaderSources::SpriteDefines(variant >= kSpriteVariants / 2, variant % (kSpriteVariants / 2));
+}
+
 // Writes source to a file named after tag and runs glslangValidator on it; the log on failure.
 testing::AssertionResult Validates(const std::string& source, const std::string& tag, const char* extension) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tiletube_shaders";
@@ -55,9 +61,8 @@ TEST_P(ShaderSourcesDialects, CompileOffline) {
     const bool mesh =
         shader.body == &ShaderSources::MeshVertex || shader.body == &ShaderSources::MeshFragment;
     if (shader.body == &ShaderSources::SpriteFragment) {
-        // Every sprite variant: with the glyph atlas or without, 0 to 4 picture slots.
-        for (int variant = 0; variant < 10; ++variant) {
-            const std::string defines = ShaderSources::SpriteDefines(variant >= 5, variant % 5);
+        for (int variant = 0; variant < kSpriteVariants; ++variant) {
+            const std::string defines = SpriteVariantDefines(variant);
             EXPECT_TRUE(Validates(ShaderSources::WithHeader(shader.body(), dialect, defines),
                                   "sprite_" + tag + "_" + std::to_string(variant), shader.extension))
                 << defines;
@@ -157,8 +162,8 @@ TEST_P(ShaderProgramsLink, EveryProgramLinksInItsDialect) {
     const ShaderSources::Dialect dialect = GetParam();
     const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
 
-    for (int variant = 0; variant < 10; ++variant) {
-        const std::string defines = ShaderSources::SpriteDefines(variant >= 5, variant % 5);
+    for (int variant = 0; variant < kSpriteVariants; ++variant) {
+        const std::string defines = SpriteVariantDefines(variant);
         const std::string spriteVertex =
             ShaderSources::WithHeader(ShaderSources::SpriteVertex(), dialect, defines);
         const std::string spriteFragment =
