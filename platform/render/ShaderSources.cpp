@@ -8,6 +8,11 @@ namespace Engine {
 // varies linearly across a triangle) and so are the fog's depth and the pattern coordinates, which
 // are affine in the position and so exact when interpolated. A pixel then picks its colour from the
 // lit colours its pattern mixes, adds the highlight and rim where the material has them, and fogs.
+// A rim without a highlight is measured against the depth along the view: how much the surface
+// faces the eye (its normal dotted with the way to the eye, which is exact per vertex where the
+// normal does not turn across the triangle, as along the tube) over the pixel's depth, which the
+// pixel has for free (gl_FragCoord.w). Towards the screen's edges that is a little more than the
+// true cosine, so the rim fades there a little sooner; it glows where it matters, down the tube.
 // MULTIPLIED is set when a pixel multiplies the lit colour (a picture, the panels): emission is then
 // added after that, else it is folded into the lit colours per vertex. Colours travel less the fog
 // colour, so the pixel's fog is one multiply-add.
@@ -32,6 +37,7 @@ uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 uniform vec3 u_fogColor;
+uniform vec4 u_rim;
 
 // The surface's colour lit (rgb, less the fog colour unless MULTIPLIED), and its alpha.
 out vec3 v_lit;
@@ -47,10 +53,14 @@ flat out vec3 v_emission;
 #endif
 // How much of the surface shows through the fog, before clamping to 0..1.
 out float v_visible;
-#if SPECULAR || RIM
+#if SPECULAR
 flat out float v_litWeight;
 out vec3 v_normal;
 out vec3 v_toEye;
+#elif RIM
+// The rim's colour times its strength, and the normal dotted with the way to the eye.
+flat out vec3 v_rim;
+out float v_facing;
 #endif
 #if TEXTURED
 out vec2 v_uv;
@@ -92,10 +102,13 @@ void main() {
 #if MIXED
     v_litPattern = u_patternColor.rgb * light + a_emission.rgb - u_fogColor;
 #endif
-#if SPECULAR || RIM
+#if SPECULAR
     v_litWeight = litWeight;
     v_normal = n;
     v_toEye = u_cameraPosition - world.xyz;
+#elif RIM
+    v_rim = u_rim.rgb * (litWeight * u_rim.a);
+    v_facing = dot(n, u_cameraPosition - world.xyz);
 #endif
 #if TEXTURED
     v_uv = a_uv;
@@ -125,10 +138,13 @@ in vec3 v_litPattern;
 flat in vec3 v_emission;
 #endif
 in float v_visible;
-#if SPECULAR || RIM
+#if SPECULAR
 flat in float v_litWeight;
 in vec3 v_normal;
 in vec3 v_toEye;
+#elif RIM
+flat in vec3 v_rim;
+in float v_facing;
 #endif
 #if TEXTURED
 in vec2 v_uv;
@@ -153,13 +169,13 @@ uniform vec3 u_fogColor;
 out vec4 o_color;
 
 // 1 where s is within width / 2 of a whole number, 0 elsewhere, with edges ramped over a pixel.
-// Where a period is about a pixel or less it fades to its average (width), as a mipmapped
-// picture would, instead of flickering.
+// The ramp is anchored at the average (width) rather than at 0.5, so where a period shrinks to a
+// pixel or less the ramp flattens to that average, as a mipmapped picture would, instead of
+// flickering; for a square wave (width 0.5) the edge is centred as before.
 float Pulse(float s, float width) {
     float w = max(fwidth(s), 1e-4);
-    float t = abs(fract(s) - 0.5) * 2.0;
-    float edge = clamp((t - 1.0 + width) * (0.5 / w) + 0.5, 0.0, 1.0);
-    return mix(edge, width, clamp(w * 2.0 - 0.5, 0.0, 1.0));
+    float t = abs(fract(s) - 0.5);
+    return clamp((t - 0.5 + 0.5 * width) / w + width, 0.0, 1.0);
 }
 
 // 1 on one half of each period of s, 0 on the other.
@@ -179,8 +195,11 @@ void main() {
 #elif PATTERN == 4
     alpha *= 1.0 - smoothstep(u_patternScale.x, 1.0, length(v_pattern));
 #elif PATTERN == 5
-    rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * Pulse(v_pattern.x, 0.2));
-    rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * 0.5 * SquareWave(v_pattern.y));
+    // Seams take the pattern colour, every other band the colour halfway to it; where a seam
+    // crosses a band, the seam's.
+    float seam = Pulse(v_pattern.x, 0.2);
+    float band = 0.5 * SquareWave(v_pattern.y);
+    rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * (seam + band - seam * band));
 #endif
 #if TEXTURED
     vec4 picture = texture(u_texture, vec3(v_uv, v_layer));
@@ -192,21 +211,16 @@ void main() {
 #endif
 #if SPECULAR
     vec3 n = normalize(v_normal);
-#elif RIM
-    // Unit length at the vertices, and neighbouring normals are close, so between them it stays
-    // within a few thousandths of 1: the rim's soft term needs no renormalising.
-    vec3 n = v_normal;
-#endif
-#if SPECULAR || RIM
     vec3 toEye = normalize(v_toEye);
-#endif
-#if SPECULAR
     vec3 halfway = normalize(toEye - u_lightDirection);
     rgb += u_lightColor * (v_litWeight * u_specular * pow(max(dot(n, halfway), 0.0), 24.0));
-#endif
 #if RIM
     float edge = 1.0 - max(dot(n, toEye), 0.0);
     rgb += u_rim.rgb * (v_litWeight * u_rim.a * edge * edge * edge);
+#endif
+#elif RIM
+    float edge = clamp(1.0 - v_facing * gl_FragCoord.w, 0.0, 1.0);
+    rgb += v_rim * (edge * edge * edge);
 #endif
     // Fog towards the sky colour shows depth down the tube; "no fog" is a range beyond reach.
     o_color = vec4(u_fogColor + rgb * clamp(v_visible, 0.0, 1.0), alpha);

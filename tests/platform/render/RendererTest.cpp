@@ -406,8 +406,8 @@ TEST_F(RendererPattern, CheckerAlternatesCellsInThePatternColour) {
 TEST_F(RendererPattern, PanelsDarkenTheSeamsBetweenLanesAndEveryOtherBand) {
     // Two lanes along u (a seam at u = 0.5, a lane's middle at 0.25) and two pairs of bands along v
     // (each band a quarter of the quad, a darker one centred on v = 0.5, a light one on 0.25):
-    // seams take the pattern colour, the darker bands the colour halfway to it, and both multiply
-    // where a seam crosses a darker band.
+    // seams take the pattern colour and the darker bands the colour halfway to it; where a seam
+    // crosses a darker band it keeps the seam's shade, not a darker one.
     const Color shade{0.5f, 0.5f, 0.5f, 1.0f};
     Draw(MaterialPattern::Panels, {2.0f, 2.0f}, shade);
     const Rgb lane = AtUv(0.25f, 0.25f), seam = AtUv(0.5f, 0.25f), band = AtUv(0.25f, 0.5f),
@@ -415,7 +415,7 @@ TEST_F(RendererPattern, PanelsDarkenTheSeamsBetweenLanesAndEveryOtherBand) {
     EXPECT_TRUE(Near(lane, Color::White(), 3)) << lane;
     EXPECT_TRUE(Near(seam, shade, 3)) << seam;
     EXPECT_TRUE(Near(band, Color{0.75f, 0.75f, 0.75f, 1.0f}, 3)) << band;
-    EXPECT_TRUE(Near(crossing, Color{0.375f, 0.375f, 0.375f, 1.0f}, 3)) << crossing;
+    EXPECT_TRUE(Near(crossing, shade, 3)) << crossing;
 }
 
 TEST_F(RendererPattern, SoftDiscFadesFromTheCentreToNothingAtTheRim) {
