@@ -13,8 +13,10 @@ namespace Engine {
 // normal does not turn across the triangle, as along the tube) over the pixel's depth, which the
 // pixel has for free (gl_FragCoord.w). Towards the screen's edges that is a little more than the
 // true cosine, so the rim fades there a little sooner; it glows where it matters, down the tube.
-// MULTIPLIED is set when a pixel multiplies the lit colour (a picture, the panels): emission is then
-// added after that, else it is folded into the lit colours per vertex. Colours travel less the fog
+// MULTIPLIED is set when a pixel multiplies the lit colour by a picture: emission is then added
+// after that, else it is folded into the lit colours per vertex. The panels' shade multiplies the
+// lit colour too, but by a mix of 1 and one colour, so per vertex it becomes the change a full
+// shade makes and the pixel adds its share of that. Colours travel less the fog
 // colour, so the pixel's fog is one multiply-add.
 const char* ShaderSources::MeshVertex() {
     return R"(
@@ -44,7 +46,8 @@ out vec3 v_lit;
 // The instance's alpha: one value per instance, so nothing to interpolate.
 flat out float v_alpha;
 #if MIXED
-// The pattern's colour lit, less the fog colour.
+// The pattern's colour lit, less the fog colour; for the panels, what their full shade adds to
+// the lit colour.
 out vec3 v_litPattern;
 #endif
 #if MULTIPLIED
@@ -99,7 +102,9 @@ void main() {
     v_lit = a_color.rgb * light + a_emission.rgb - u_fogColor;
 #endif
     v_alpha = a_color.a;
-#if MIXED
+#if PATTERN == 5
+    v_litPattern = a_color.rgb * light * ((u_patternColor.rgb - 1.0) * u_patternColor.a);
+#elif MIXED
     v_litPattern = u_patternColor.rgb * light + a_emission.rgb - u_fogColor;
 #endif
 #if SPECULAR
@@ -199,7 +204,7 @@ void main() {
     // crosses a band, the seam's.
     float seam = Pulse(v_pattern.x, 0.2);
     float band = 0.5 * SquareWave(v_pattern.y);
-    rgb *= mix(vec3(1.0), u_patternColor.rgb, u_patternColor.a * (seam + band - seam * band));
+    rgb += v_litPattern * (seam + band - seam * band);
 #endif
 #if TEXTURED
     vec4 picture = texture(u_texture, vec3(v_uv, v_layer));
@@ -234,7 +239,7 @@ std::string ShaderSources::MeshDefines(bool lit, bool textured, int pattern, boo
     };
     return flag("LIT", lit) + flag("TEXTURED", textured) + "#define PATTERN " + std::to_string(pattern) +
            "\n" + flag("SPECULAR", lit && specular) + flag("RIM", lit && rim) +
-           "#define MULTIPLIED (TEXTURED || PATTERN == 5)\n#define MIXED (PATTERN >= 1 && PATTERN <= 3)\n";
+           "#define MULTIPLIED TEXTURED\n#define MIXED ((PATTERN >= 1 && PATTERN <= 3) || PATTERN == 5)\n";
 }
 
 const char* ShaderSources::SpriteVertex() {
