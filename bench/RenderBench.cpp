@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -264,19 +265,52 @@ void TimePair(benchmark::State& state, const RenderFrame& frame) {
     RenderTarget::BindDefault();
 }
 
+// A frame with every material's look switched off: no pattern, rim or highlight, the colour,
+// light, picture, emission and fog kept. Ours against the reference on it is the renderer's own
+// cost; the difference from the full frame is what the look costs.
+struct PlainFrame {
+    std::map<const Material*, std::unique_ptr<Material>> materials;
+    RenderFrame frame;
+
+    explicit PlainFrame(const RenderFrame& source) {
+        frame.camera = source.camera;
+        frame.light = source.light;
+        frame.items = source.items;
+        for (DrawItem& item : frame.items) {
+            std::unique_ptr<Material>& plain = materials[item.material];
+            if (!plain) {
+                plain = std::make_unique<Material>();
+                plain->color = item.material->color;
+                plain->lit = item.material->lit;
+                plain->texture = item.material->texture;
+                plain->emission = item.material->emission;
+                plain->rim.a = 0.0f;
+            }
+            item.material = plain.get();
+        }
+    }
+};
+
 // The synthetic stage above, ours against the reference.
 void BM_RenderPair(benchmark::State& state) {
     StageScene scene;
     TimePair(state, scene.frame);
 }
 
+// The synthetic stage with its look switched off.
+void BM_RenderPlainPair(benchmark::State& state) {
+    StageScene scene;
+    PlainFrame plain(scene.frame);
+    TimePair(state, plain.frame);
+}
+
 // A frame of the shipped game in play on the largest shipped stage (its own materials: the
-// textured tube, the platforms' stripes, rim and highlight), 3D items only, since the reference
-// draws nothing else.
-void BM_RenderShippedPair(benchmark::State& state) {
+// tube's panels and rim, the platforms' stripes, rim and highlight), 3D items only, since the
+// reference draws nothing else. Null, with the benchmark skipped, when the game does not compose.
+const RenderFrame* ShippedFrame(benchmark::State& state) {
     if (!GlBench::Get()) {
         state.SkipWithError("no display or no OpenGL 3.3 (run under xvfb-run)");
-        return;
+        return nullptr;
     }
     static Bench::GameSession* session = nullptr;  // one composed game per process
     static RenderFrame frame;
@@ -284,7 +318,7 @@ void BM_RenderShippedPair(benchmark::State& state) {
         session = new Bench::GameSession({.stageId = 10});
         if (!session->error().empty()) {
             state.SkipWithError(session->error().c_str());
-            return;
+            return nullptr;
         }
         for (int i = 0; i < 60; ++i)  // into play: the rings ahead are shown and the ball rolls
             session->Frame();
@@ -298,8 +332,25 @@ void BM_RenderShippedPair(benchmark::State& state) {
         for (const DrawItem& item : frame.items)
             gl->renderer.Prepare(*item.material);
     }
+    if (!session->error().empty()) {
+        state.SkipWithError(session->error().c_str());
+        return nullptr;
+    }
     state.counters["items"] = static_cast<double>(frame.items.size());
-    TimePair(state, frame);
+    return &frame;
+}
+
+void BM_RenderShippedPair(benchmark::State& state) {
+    if (const RenderFrame* frame = ShippedFrame(state))
+        TimePair(state, *frame);
+}
+
+// The shipped frame with its look switched off.
+void BM_RenderShippedPlainPair(benchmark::State& state) {
+    if (const RenderFrame* frame = ShippedFrame(state)) {
+        PlainFrame plain(*frame);
+        TimePair(state, plain.frame);
+    }
 }
 
 // Full-screen UI layers as a result screen stacks them over play: a dimmer in a plain colour, a
@@ -376,5 +427,7 @@ BENCHMARK(BM_UiFill)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderPair)->STAGE_SIZES->Iterations(40);
 BENCHMARK(BM_RenderShippedPair)->STAGE_SIZES->Iterations(40);
+BENCHMARK(BM_RenderPlainPair)->STAGE_SIZES->Iterations(40);
+BENCHMARK(BM_RenderShippedPlainPair)->STAGE_SIZES->Iterations(40);
 
 }  // namespace
