@@ -709,6 +709,51 @@ struct GlRenderer::Impl {
         return &material;
     }
 
+    // Clears the bound framebuffer to the frame's background (colour and depth).
+    void Clear(const RenderFrame& frame, int width, int height) {
+        glViewport(0, 0, width, height);
+        const Color& bg = frame.camera.background;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Draws frame over what the bound framebuffer holds.
+    void Draw(const RenderFrame& frame, int width, int height) {
+        glViewport(0, 0, width, height);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // The world is left-handed and triangles wind clockwise seen from their front (see
+        // MeshData).
+        glFrontFace(GL_CW);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const glm::mat4 viewProjection = frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
+
+        largeQuadPixels = 0.25f * static_cast<float>(width) * static_cast<float>(height);
+        BuildMeshBatches(frame);
+        DrawMeshes(frame, viewProjection);
+
+        // Glyphs baked while building may fill the atlas and clear it; quads built before that
+        // point at stale places, so build again (once) against the fresh atlas.
+        Font& current = CurrentFont();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const std::uint32_t generation = current.AtlasGeneration();
+            spriteVertices.clear();
+            spriteBatches.clear();
+            stats.spriteQuads = 0;
+            BuildWorldSprites(frame);
+            BuildUi(frame);
+            if (current.AtlasGeneration() == generation)
+                break;
+        }
+        UploadAtlas();
+        DrawSprites(frame, viewProjection, width, height);
+    }
+
     void BuildMeshBatches(const RenderFrame& frame) {
         opaqueOrder.clear();
         transparentOrder.clear();
@@ -1100,7 +1145,8 @@ void GlRenderer::PreloadTextures() {
     }
 }
 
-void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width, int height) {
+void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width, int height,
+                        const std::function<void(float)>& progress) {
     Impl& im = *_impl;
     if (!im.initialized || width <= 0 || height <= 0)
         return;
@@ -1108,31 +1154,44 @@ void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width
     for (const std::string& name : MeshLibrary::BuiltInNames())
         if (const Mesh* mesh = MeshLibrary::Shared().Find(name))
             im.Upload(*mesh);
-    RenderFrame frame;
-    frame.camera.position = {0.0f, 0.0f, -4.0f};
-    const Mesh* cube = MeshLibrary::Shared().Find("Cube");
-    const glm::mat4 model = DrawItem::Trs(Vector3::Zero(), Quaternion::Identity(), Vector3::One());
-    for (const Material* material : materials) {
-        frame.AddDraw(*cube, *material, model);
-        frame.AddDraw(*cube, *material, model, Color{1.0f, 1.0f, 1.0f, 0.5f});
-    }
-    frame.BeginTrail();
-    frame.AddTrailPoint({Vector3::Zero(), 0.2f, Color::White()});
-    frame.AddTrailPoint({Vector3::Up(), 0.2f, Color::White()});
-    frame.particles.push_back({Vector3::Zero(), 0.2f, Color::White()});
-    frame.AddLabel(Vector3::Zero(), "A", 0.5f, Color::White());
-    frame.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White());
-    if (!im.textures.empty())
-        frame.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White(), im.textures.begin()->first);
-    frame.AddText({0.0f, 0.0f, 32.0f, 16.0f}, "A", 12.0f, Color::White());
-    Render(frame, width, height);
-    // Every sprite program once: a batch with text or without, sampling 0 to 4 pictures.
     std::vector<std::string_view> pictures;
     for (const auto& [name, texture] : im.textures) {
         if (pictures.size() == static_cast<std::size_t>(kPictureSlots))
             break;
         pictures.push_back(name);
     }
+    // Steps: each material, the other kinds of 3D sprite, then every sprite program (a batch with
+    // text or without, sampling 0 to 4 pictures). A driver builds a state's code when it is drawn,
+    // so the share of steps drawn is the share built.
+    const std::size_t steps = materials.size() + 1 + 2 * (pictures.size() + 1);
+    std::size_t done = 0;
+    auto finished = [&] {
+        ++done;
+        if (progress)
+            progress(static_cast<float>(done) / static_cast<float>(steps));
+    };
+    // One clear, then every step drawn over it: a clear per step would have the driver write the
+    // whole framebuffer each time.
+    RenderFrame frame;
+    frame.camera.position = {0.0f, 0.0f, -4.0f};
+    im.Clear(frame, width, height);
+    const Mesh* cube = MeshLibrary::Shared().Find("Cube");
+    const glm::mat4 model = DrawItem::Trs(Vector3::Zero(), Quaternion::Identity(), Vector3::One());
+    for (const Material* material : materials) {
+        frame.items.clear();
+        frame.AddDraw(*cube, *material, model);
+        frame.AddDraw(*cube, *material, model, Color{1.0f, 1.0f, 1.0f, 0.5f});
+        im.Draw(frame, width, height);
+        finished();
+    }
+    frame.items.clear();
+    frame.BeginTrail();
+    frame.AddTrailPoint({Vector3::Zero(), 0.2f, Color::White()});
+    frame.AddTrailPoint({Vector3::Up(), 0.2f, Color::White()});
+    frame.particles.push_back({Vector3::Zero(), 0.2f, Color::White()});
+    frame.AddLabel(Vector3::Zero(), "A", 0.5f, Color::White());
+    im.Draw(frame, width, height);
+    finished();
     for (bool glyphs : {false, true}) {
         for (std::size_t count = 0; count <= pictures.size(); ++count) {
             RenderFrame ui;
@@ -1142,7 +1201,8 @@ void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width
                 ui.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White(), pictures[k]);
             if (glyphs)
                 ui.AddText({0.0f, 0.0f, 32.0f, 16.0f}, "A", 12.0f, Color::White());
-            Render(ui, width, height);
+            im.Draw(ui, width, height);
+            finished();
         }
     }
     glFinish();
@@ -1154,42 +1214,8 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     im.stats = {};
     if (!im.initialized || width <= 0 || height <= 0)
         return;
-
-    glViewport(0, 0, width, height);
-    const Color& bg = frame.camera.background;
-    glClearColor(bg.r, bg.g, bg.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // The world is left-handed and triangles wind clockwise seen from their front (see MeshData).
-    glFrontFace(GL_CW);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const glm::mat4 viewProjection = frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
-
-    im.largeQuadPixels = 0.25f * static_cast<float>(width) * static_cast<float>(height);
-    im.BuildMeshBatches(frame);
-    im.DrawMeshes(frame, viewProjection);
-
-    // Glyphs baked while building may fill the atlas and clear it; quads built before that
-    // point at stale places, so build again (once) against the fresh atlas.
-    Font& font = im.CurrentFont();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::uint32_t generation = font.AtlasGeneration();
-        im.spriteVertices.clear();
-        im.spriteBatches.clear();
-        im.stats.spriteQuads = 0;
-        im.BuildWorldSprites(frame);
-        im.BuildUi(frame);
-        if (font.AtlasGeneration() == generation)
-            break;
-    }
-    im.UploadAtlas();
-    im.DrawSprites(frame, viewProjection, width, height);
+    im.Clear(frame, width, height);
+    im.Draw(frame, width, height);
 }
 
 const RenderStats& GlRenderer::Stats() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +43,11 @@ public:
     // Uploads every built-in mesh, then draws each material once opaque and once blended, and each
     // kind of sprite, into the bound framebuffer of that size, waits for it and clears it. A
     // software driver builds the code of a shader for each drawing state on its first draw; this
-    // moves that off the first frames.
-    void WarmUp(const std::vector<const Material*>& materials, int width, int height);
+    // moves that off the first frames. progress, when given, is told the share done (0..1) after
+    // each material and each kind of sprite, with this renderer's state left as it found it, so it
+    // can show a loading screen.
+    void WarmUp(const std::vector<const Material*>& materials, int width, int height,
+                const std::function<void(float)>& progress = {});
 
     // Draws frame into the bound framebuffer (the window's, or a RenderTarget's) of that size.
     void Render(const RenderFrame& frame, int width, int height);

@@ -10,6 +10,7 @@
 #include "platform/graphics/SceneRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/render/GlHeaders.h"
+#include "platform/render/LoadingScreen.h"
 #include "platform/render/Material.h"
 #include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/WindowBackend.h"
@@ -165,6 +166,34 @@ void GlWindowBackend::Render(World& world) {
 }
 
 void GlWindowBackend::PrepareAssets(const AssetDatabase& assets) {
+    // A first start on a software rasteriser spends seconds here while the driver builds its code,
+    // and a later one a tenth of that: a window shows a loading screen from the start (rather than
+    // whatever its new framebuffer holds), brought up to date a few times a second. A page shows
+    // nothing until the browser gets control back, so the web build has none.
+    std::function<void(float)> progress;
+#ifndef __EMSCRIPTEN__
+    std::chrono::steady_clock::time_point shown{};
+    auto show = [&](float done) {
+        shown = std::chrono::steady_clock::now();
+        RenderTarget::BindDefault();
+        LoadingScreen::Draw(_window.FramebufferWidth(), _window.FramebufferHeight(), done);
+        _window.EndFrame();
+    };
+    if (!_settings.offscreen) {
+        show(0.0f);
+        const auto sinceStart = std::chrono::steady_clock::now() - ProcessStart();
+        Log::Info("Loading screen shown " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count()) +
+                  " ms after start");
+        progress = [&](float done) {
+            if (std::chrono::steady_clock::now() - shown < kLoadingScreenStep)
+                return;
+            show(done);
+            if (_multisampled)
+                _target.Bind();
+        };
+    }
+#endif
     std::vector<const Material*> materials;
     for (const Material* material : assets.All<Material>()) {
         _renderer.Prepare(*material);
@@ -176,15 +205,14 @@ void GlWindowBackend::PrepareAssets(const AssetDatabase& assets) {
     if (_settings.offscreen) {
         _target.Bind();
         _renderer.WarmUp(materials, _target.Width(), _target.Height());
-        RenderTarget::BindDefault();
     } else {
         if (_multisampled)
             _target.Bind();
         else
             RenderTarget::BindDefault();
-        _renderer.WarmUp(materials, _window.FramebufferWidth(), _window.FramebufferHeight());
-        RenderTarget::BindDefault();
+        _renderer.WarmUp(materials, _window.FramebufferWidth(), _window.FramebufferHeight(), progress);
     }
+    RenderTarget::BindDefault();
 }
 
 void GlWindowBackend::EndFrame() {

@@ -56,6 +56,8 @@ private:
     static constexpr double kSuspendedWaitSeconds = 0.1;
     // Samples per pixel of the offscreen image unless the settings name a count.
     static constexpr int kSamples = 4;
+    // How often the loading screen is brought up to date while the renderer warms up.
+    static constexpr std::chrono::milliseconds kLoadingScreenStep{125};
 
     Settings _settings;
     GameWindow _window;

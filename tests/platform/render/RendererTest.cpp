@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
+#include "platform/render/LoadingScreen.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderTarget.h"
@@ -367,6 +369,56 @@ TEST_F(RendererTest, RimLightBrightensTheOutlineOfARoundShapeAndNotItsMiddle) {
     RenderOffscreen();
     EXPECT_GT(AtWorld(edge).b, edgePlain.b + 40) << AtWorld(edge) << " against " << edgePlain;
     EXPECT_NEAR(AtWorld(middle).b, middlePlain.b, 3);
+}
+
+// The loading screen's bar filled to the share done, whatever it is told; its tiles and background
+// around it; and the renderer draws the whole frame after it (the screen leaves no clipping on).
+TEST_F(RendererTest, LoadingScreenFillsItsBarToTheShareDoneAndLeavesTheRendererAsItWas) {
+    struct Case {
+        float progress;
+        float filled;  // share of the bar's length in the fill colour
+    };
+    for (const Case c : {Case{0.0f, 0.0f}, Case{0.3f, 0.3f}, Case{1.0f, 1.0f}, Case{7.0f, 1.0f},
+                         Case{-1.0f, 0.0f}, Case{std::nanf(""), 0.0f}}) {
+        SCOPED_TRACE(c.progress);
+        ASSERT_TRUE(target.Create(kWidth, kHeight));
+        target.Bind();
+        LoadingScreen::Draw(kWidth, kHeight, c.progress);
+        ASSERT_TRUE(renderer().ReadPixels(kWidth, kHeight, pixels));
+        pixelsWidth = kWidth;
+        const ScreenRect bar = LoadingScreen::Bar(kWidth, kHeight);
+        const int y = static_cast<int>(bar.y + bar.height * 0.5f);
+        for (float along : {0.02f, 0.25f, 0.35f, 0.98f}) {
+            const Rgb seen = At(static_cast<int>(bar.x + bar.width * along), y);
+            EXPECT_TRUE(Near(seen, along < c.filled ? LoadingScreen::kFill : LoadingScreen::kTrack, 2))
+                << "at " << along << ": " << seen;
+        }
+        const ScreenRect tile = LoadingScreen::Tile(kWidth, kHeight, 2);
+        EXPECT_TRUE(Near(
+            At(static_cast<int>(tile.x + tile.width * 0.5f), static_cast<int>(tile.y + tile.height * 0.5f)),
+            LoadingScreen::kTileFace, 2));
+        EXPECT_TRUE(Near(At(3, 3), LoadingScreen::kBackground, 2)) << At(3, 3);
+    }
+    RenderOffscreen();
+    EXPECT_TRUE(Near(At(3, 3), frame.camera.background, 2)) << At(3, 3);
+    EXPECT_TRUE(Near(At(kWidth / 2, kHeight / 2), frame.camera.background, 2)) << At(kWidth / 2, kHeight / 2);
+    RenderTarget::BindDefault();
+}
+
+// The warm-up tells its share done after each step, rising to 1.
+TEST_F(RendererTest, WarmUpTellsItsProgressRisingToAllDone) {
+    Material plain, striped;
+    striped.pattern = MaterialPattern::Stripes;
+    std::vector<float> told;
+    ASSERT_TRUE(target.Create(64, 64));
+    target.Bind();
+    renderer().WarmUp({&plain, &striped}, 64, 64, [&](float done) { told.push_back(done); });
+    RenderTarget::BindDefault();
+    ASSERT_GE(told.size(), 3u);  // each material, then the sprites
+    EXPECT_GT(told.front(), 0.0f);
+    EXPECT_EQ(std::adjacent_find(told.begin(), told.end(), [](float a, float b) { return b <= a; }),
+              told.end());
+    EXPECT_FLOAT_EQ(told.back(), 1.0f);
 }
 
 // A unit quad filling the view from the front, painted with a pattern.

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/render/LoadingScreen.h"
 #include "tests/platform/window/GameProcess.h"
 #include "tests/platform/window/XDisplay.h"
 
@@ -50,10 +51,11 @@ struct GameRun {
         std::filesystem::remove(outputPath, ec);
     }
 
-    bool Start(std::vector<std::string> args) {
+    bool Start(std::vector<std::string> args, std::vector<std::string> setEnv = {}) {
         args.insert(args.end(), {"--prefs", ":memory:", "--trace", tracePath});
         GameProcess::Options options;
         options.args = std::move(args);
+        options.setEnv = std::move(setEnv);
         options.outputPath = outputPath;
         return process.Start(options);
     }
@@ -116,6 +118,49 @@ TEST_F(GameWindowProcess, MouseClickStartsTheStageAndClosingTheWindowEndsWithSta
     const auto trace = run.Trace();
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.back().value("e", ""), "exit");
+}
+
+bool Shows(const XDisplay::Rgb& seen, const Color& expected) {
+    auto near = [](int channel, float wanted) {
+        return std::abs(channel - static_cast<int>(wanted * 255.0f + 0.5f)) <= 3;
+    };
+    return near(seen.r, expected.r) && near(seen.g, expected.g) && near(seen.b, expected.b);
+}
+
+// A first start (an empty driver cache) spends seconds building the driver's code: the window
+// shows the loading screen (its background and three tiles) from the start, then the game's menu.
+TEST_F(GameWindowProcess, AFirstStartShowsTheLoadingScreenUntilTheMenuIsReady) {
+    const std::string cache = ScratchPath("rendercheck_cache_", "");
+    std::filesystem::create_directories(cache);
+    GameRun run;
+    ASSERT_TRUE(run.Start({"--screen", "540x960", "--seconds", "60"}, {"MESA_SHADER_CACHE_DIR=" + cache}));
+    const XDisplay::WindowId window = display.WaitForWindowOf(run.process.pid(), 20.0);
+    ASSERT_NE(window, 0u) << run.process.Output();
+    const XDisplay::Size size = display.WindowSize(window);
+    const ScreenRect tile = LoadingScreen::Tile(size.width, size.height, 1);
+    const int tileX = static_cast<int>(tile.x + tile.width * 0.5f);
+    const int tileY = size.height - 1 - static_cast<int>(tile.y + tile.height * 0.5f);  // from the top
+    bool loading = false, menuAfterIt = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline && !menuAfterIt && run.process.Wait(0.0) < 0) {
+        XDisplay::Rgb corner, middle;
+        if (display.Pixel(window, 4, 4, corner) && display.Pixel(window, tileX, tileY, middle)) {
+            const bool onLoadingScreen =
+                Shows(corner, LoadingScreen::kBackground) && Shows(middle, LoadingScreen::kTileFace);
+            loading = loading || onLoadingScreen;
+            menuAfterIt = loading && !onLoadingScreen && !Shows(corner, LoadingScreen::kBackground) &&
+                          run.process.Output().find("First frame shown") != std::string::npos;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(loading) << run.process.Output();
+    EXPECT_TRUE(menuAfterIt) << run.process.Output();
+    const std::string output = run.process.Output();
+    EXPECT_LT(output.find("Loading screen shown"), output.find("First frame shown")) << output;
+    run.process.Signal(SIGTERM);
+    EXPECT_EQ(run.process.Wait(15.0), 0) << run.process.Output();
+    std::error_code ec;
+    std::filesystem::remove_all(cache, ec);
 }
 
 // A press outside every button (the tube wall above the menu) starts nothing.

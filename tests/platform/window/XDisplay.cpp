@@ -86,6 +86,28 @@ XDisplay::Size XDisplay::WindowSize(WindowId window) const {
     return {attributes.width, attributes.height};
 }
 
+bool XDisplay::Pixel(WindowId window, int x, int y, Rgb& rgb) const {
+    const Size size = WindowSize(window);
+    if (x < 0 || y < 0 || x >= size.width || y >= size.height)
+        return false;
+    XImage* image = XGetImage(Get(_display), window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    auto channel = [pixel](unsigned long mask) {
+        if (mask == 0)
+            return 0;
+        int shift = 0;
+        while (!((mask >> shift) & 1ul))
+            ++shift;
+        const unsigned long max = mask >> shift;
+        return static_cast<int>(((pixel & mask) >> shift) * 255ul / max);
+    };
+    rgb = {channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask)};
+    XDestroyImage(image);
+    return true;
+}
+
 void XDisplay::MovePointer(WindowId window, int x, int y) const {
     XWarpPointer(Get(_display), None, window, 0, 0, 0, 0, x, y);
     XSync(Get(_display), False);

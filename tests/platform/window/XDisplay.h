@@ -28,6 +28,12 @@ public:
     WindowId FindWindowOf(pid_t pid) const;
     WindowId WaitForWindowOf(pid_t pid, double seconds) const;
     Size WindowSize(WindowId window) const;
+    // What the window shows at (x, y) from its top-left, 0..255 per channel; false when it cannot
+    // be read (the window is gone, or the point is outside it).
+    struct Rgb {
+        int r = 0, g = 0, b = 0;
+    };
+    bool Pixel(WindowId window, int x, int y, Rgb& rgb) const;
 
     // Moves the real pointer onto the window at (x, y) from its top-left; the window gets the motion.
     void MovePointer(WindowId window, int x, int y) const;
