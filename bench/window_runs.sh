@@ -19,14 +19,14 @@ for bin in "$@"; do
 done
 for i in 1 2 3 4 5; do
     for bin in "$@"; do
-        echo "warm $bin: $(xvfb "$bin" --prefs :memory: --frames 3 2>&1 | grep -o 'First frame shown [0-9]* ms')"
+        echo "warm $bin: $(xvfb "$bin" --prefs :memory: --frames 3 2>&1 | grep -oE '(Loading screen|First frame) shown [0-9]* ms' | tr '\n' ' ')"
     done
 done
 cold=$(mktemp -d)
 for i in 1 2 3; do
     for bin in "$@"; do
         rm -rf "$cold" && mkdir -p "$cold"
-        echo "cold $bin: $(MESA_SHADER_CACHE_DIR=$cold xvfb "$bin" --prefs :memory: --frames 3 2>&1 | grep -o 'First frame shown [0-9]* ms')"
+        echo "cold $bin: $(MESA_SHADER_CACHE_DIR=$cold xvfb "$bin" --prefs :memory: --frames 3 2>&1 | grep -oE '(Loading screen|First frame) shown [0-9]* ms' | tr '\n' ' ')"
     done
 done
 rm -rf "$cold"
