@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -38,16 +39,19 @@ namespace OggDecoderMemory {
 // without freeing what it took, or frees list entries it never filled: blocks start zeroed, a
 // block that is not its own is never freed, and what it leaves behind goes when the decode ends.
 std::vector<void*>* g_blocks = nullptr;
-// Largest block the decoder may take, bytes; a header claiming more (or a size that wrapped below
-// zero) is refused as if memory had run out.
-constexpr std::size_t kMaxBlockBytes = 64u * 1024u * 1024u;
+// Bytes the decoder may take in all during one decode (see Scope); past that a block is refused as
+// if memory had run out, and so is a size that wrapped below zero.
+std::size_t g_budget = 64u * 1024u * 1024u;
+std::size_t g_taken = 0;
 
 void* Allocate(std::size_t size) {
-    if (size > kMaxBlockBytes)
+    if (size > g_budget - g_taken)
         return nullptr;
     void* block = std::calloc(size, 1);
-    if (block != nullptr && g_blocks != nullptr)
+    if (block != nullptr && g_blocks != nullptr) {
         g_blocks->push_back(block);
+        g_taken += size;
+    }
     return block;
 }
 
@@ -63,12 +67,26 @@ void Free(void* block) {
     std::free(block);
 }
 
-// Tracks the decoder's blocks for one decode and frees those it left behind.
+// Tracks the decoder's blocks for one decode, holds them to a budget, and frees those it left
+// behind. A stream's set-up describes a code book's entries in a few bits, so a file of a few
+// kilobytes can claim millions of them and keep the decoder building and sorting them for minutes;
+// a real stream's set-up and buffers take well under a megabyte (a test tone 90 kB). The budget is
+// 4 MB beyond what the comment header's text takes (cover pictures can be large), which the
+// decoder is always given: where its comment list cannot be allocated it reads through a null
+// pointer when it gives up.
 class Scope final {
 public:
-    Scope() { g_blocks = &_blocks; }
+    static constexpr std::size_t kSetUpBudgetBytes = 4u * 1024u * 1024u;
+
+    explicit Scope(std::size_t commentBytes) {
+        g_blocks = &_blocks;
+        g_budget = kSetUpBudgetBytes + commentBytes;
+        g_taken = 0;
+    }
     ~Scope() {
         g_blocks = nullptr;
+        g_budget = 64u * 1024u * 1024u;
+        g_taken = 0;
         for (void* block : _blocks)
             std::free(block);
     }
@@ -92,9 +110,9 @@ constexpr std::size_t kMaxOggBytes = 32u * 1024u * 1024u;
 
 namespace {
 
-// The stream's second packet (its comment header), put together from the pages it lies on; what
-// there is of it when the file ends first.
-std::vector<std::uint8_t> CommentPacket(const std::vector<std::uint8_t>& bytes) {
+// The stream's second packet (its comment header), put together from the pages it lies on; nothing
+// when the file ends (or its pages stop) before that packet does.
+std::optional<std::vector<std::uint8_t>> CommentPacket(const std::vector<std::uint8_t>& bytes) {
     std::vector<std::uint8_t> packet;
     int index = 0;
     std::size_t at = 0;
@@ -104,7 +122,7 @@ std::vector<std::uint8_t> CommentPacket(const std::vector<std::uint8_t>& bytes) 
         for (std::size_t s = 0; s < segments && at + 27 + s < bytes.size(); ++s) {
             const std::size_t length = bytes[at + 27 + s];
             if (data + length > bytes.size())
-                return packet;
+                return std::nullopt;
             if (index == 1)
                 packet.insert(packet.end(), bytes.begin() + static_cast<std::ptrdiff_t>(data),
                               bytes.begin() + static_cast<std::ptrdiff_t>(data + length));
@@ -114,7 +132,7 @@ std::vector<std::uint8_t> CommentPacket(const std::vector<std::uint8_t>& bytes) 
         }
         at = data;
     }
-    return packet;
+    return std::nullopt;
 }
 
 // A decoded sample (nominally -1..1) as 16 bits, rounded to nearest and held to the range; a
@@ -135,18 +153,41 @@ std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at) {
            static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
-// False when the comment header claims more comments than its bytes can hold. The decoder sizes its
-// comment list from that claim, and on a list it could not allocate it reads through a null
-// pointer when it gives up.
-bool CommentCountFits(const std::vector<std::uint8_t>& bytes) {
-    const std::vector<std::uint8_t> packet = CommentPacket(bytes);
-    // Packet type and "vorbis", then the vendor's length and text, then the count.
-    if (packet.size() < 11)
+// What the decoder takes to hold the comment header (its vendor, its list and each comment, sized
+// as the decoder sizes them), or nothing when the file ends inside that header or the header claims
+// more than its bytes hold: a vendor, a comment or a count of comments beyond the packet's end.
+// The decoder believes those claims (reading on past the packet, where a length read half from the
+// packet's end can come out as -1 and have it write before the block it took), and on a list it
+// could not allocate it reads through a null pointer when it gives up.
+std::optional<std::size_t> CommentHeaderBytes(const std::vector<std::uint8_t>& bytes) {
+    const std::optional<std::vector<std::uint8_t>> whole = CommentPacket(bytes);
+    if (!whole)
+        return std::nullopt;
+    const std::vector<std::uint8_t>& packet = *whole;
+    std::size_t at = 7;  // past the packet type and "vorbis"
+    auto next = [&](std::uint32_t& value) {
+        if (at + 4 > packet.size())
+            return false;
+        value = ReadU32(packet, at);
+        at += 4;
         return true;
-    const std::size_t countAt = 11 + static_cast<std::size_t>(ReadU32(packet, 7));
-    if (countAt + 4 > packet.size())
-        return true;
-    return ReadU32(packet, countAt) <= (packet.size() - countAt - 4) / 4;
+    };
+    std::uint32_t length = 0;
+    if (!next(length) || length > packet.size() - at)
+        return std::nullopt;
+    at += length;
+    std::size_t needed = static_cast<std::size_t>(length) + 1;
+    std::uint32_t count = 0;
+    if (!next(count) || count > (packet.size() - at) / 4)
+        return std::nullopt;
+    needed += static_cast<std::size_t>(count) * sizeof(char*);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!next(length) || length > packet.size() - at)
+            return std::nullopt;
+        at += length;
+        needed += static_cast<std::size_t>(length) + 1;
+    }
+    return needed;
 }
 
 }  // namespace
@@ -158,10 +199,11 @@ AudioClip DecodeOgg(const std::vector<std::uint8_t>& bytes, const std::filesyste
     };
     if (bytes.size() > kMaxOggBytes)
         throw fail("Ogg file larger than " + std::to_string(kMaxOggBytes >> 20) + " MB");
-    if (!CommentCountFits(bytes))
-        throw fail("Ogg comment header claims more comments than it holds");
+    const std::optional<std::size_t> commentBytes = CommentHeaderBytes(bytes);
+    if (!commentBytes)
+        throw fail("Ogg comment header is cut short or claims more than it holds");
 
-    const OggDecoderMemory::Scope memory;
+    const OggDecoderMemory::Scope memory(*commentBytes);
     int error = 0;
     stb_vorbis* vorbis =
         stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr);

@@ -222,17 +222,31 @@ TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {
 }
 
 // Streams the sound fuzzer made: one stops the decoder inside its set-up, one claims a comment of
-// 4 GB (it crashed the data check), one claims more comments than it holds (the decoder then reads
-// through a null pointer when its list cannot be allocated). Each is refused every time, and the
-// decoder's memory goes with it (the first used to keep 6.5 kB per try).
+// 4 GB (it crashed the data check), one claims more comments than it holds and one ends inside its
+// comment header (the decoder then reads through a null pointer when its list cannot be allocated).
+// Each is refused every time, and the decoder's memory goes with it (the first used to keep 6.5 kB
+// per try).
 TEST_F(AudioClipTest, StreamsThatBreakTheDecodersSetUpLeaveNoMemoryBehind) {
-    for (const char* name : {"broken_setup.ogg", "negative_comment.ogg", "huge_comment_count.ogg"}) {
+    for (const char* name :
+         {"broken_setup.ogg", "negative_comment.ogg", "huge_comment_count.ogg", "cut_comment.ogg"}) {
         SCOPED_TRACE(name);
         const auto path = kFixtures / name;
         const std::size_t before = mallinfo2().uordblks;
         for (int i = 0; i < 300; ++i)
             EXPECT_THROW(AudioClip::Load(path), std::runtime_error);
         EXPECT_LT(mallinfo2().uordblks, before + 256 * 1024);
+    }
+}
+
+// A stream the sound fuzzer made, of 4 kB, whose set-up claims code books of millions of entries: the
+// decoder spent half a minute building and sorting them. It is refused once the decoder's memory for
+// one stream runs out, as out of memory (decoder error 3).
+TEST_F(AudioClipTest, AStreamClaimingMillionsOfCodeBookEntriesIsRefusedAsOutOfMemory) {
+    try {
+        AudioClip::Load(kFixtures / "million_entries.ogg");
+        ADD_FAILURE() << "loaded a stream with millions of code book entries";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("decoder error 3"), std::string::npos) << error.what();
     }
 }
 
