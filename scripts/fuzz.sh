@@ -12,8 +12,11 @@ out=build/fuzz
 mkdir -p "$out"
 CXX=${FUZZ_CXX:-clang++}
 # float-cast-overflow is recoverable only so that fuzz/ubsan.supp can let the decoder's own through.
+# The Ogg decoder's header as the game builds it: submap tables for the 16 a stream may declare.
+cmake -DOUT_DIR="$out/stb_vorbis_fixed" -P cmake/StbVorbisFixed.cmake
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -fsanitize-recover=float-cast-overflow -fno-sanitize=function -I. -isystem /usr/include/stb -isystem /usr/include/AL
+       -fsanitize-recover=float-cast-overflow -fno-sanitize=function -I. -I"$out/stb_vorbis_fixed"
+       -isystem /usr/include/stb -isystem /usr/include/AL
        -DTILETUBE_DATA_DIR="\"$PWD/data\"" -DGLM_FORCE_XYZW_ONLY)
 
 declare -A sources=(

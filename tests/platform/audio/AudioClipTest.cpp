@@ -223,12 +223,13 @@ TEST_F(AudioClipTest, BadFilesAreErrorsNamingTheFile) {
 
 // Streams the sound fuzzer made: one stops the decoder inside its set-up, one claims a comment of
 // 4 GB (it crashed the data check), one claims more comments than it holds and one ends inside its
-// comment header (the decoder then reads through a null pointer when its list cannot be allocated).
-// Each is refused every time, and the decoder's memory goes with it (the first used to keep 6.5 kB
-// per try).
+// comment header (the decoder then reads through a null pointer when its list cannot be allocated),
+// one declares a mapping of 16 submaps (the packaged decoder's tables hold 15: the sanitized build
+// sees it write past them). Each is refused every time, and the decoder's memory goes with it (the
+// first used to keep 6.5 kB per try).
 TEST_F(AudioClipTest, StreamsThatBreakTheDecodersSetUpLeaveNoMemoryBehind) {
-    for (const char* name :
-         {"broken_setup.ogg", "negative_comment.ogg", "huge_comment_count.ogg", "cut_comment.ogg"}) {
+    for (const char* name : {"broken_setup.ogg", "negative_comment.ogg", "huge_comment_count.ogg",
+                             "cut_comment.ogg", "sixteen_submaps.ogg"}) {
         SCOPED_TRACE(name);
         const auto path = kFixtures / name;
         const std::size_t before = mallinfo2().uordblks;
