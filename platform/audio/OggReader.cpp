@@ -41,7 +41,9 @@ namespace OggDecoderMemory {
 std::vector<void*>* g_blocks = nullptr;
 // Bytes the decoder may take in all during one decode (see Scope); past that a block is refused as
 // if memory had run out, and so is a size that wrapped below zero.
-std::size_t g_budget = 64u * 1024u * 1024u;
+// Outside a decode only a block's size is held, to the largest a stream could want.
+constexpr std::size_t kBudgetOutsideADecode = 64u * 1024u * 1024u;
+std::size_t g_budget = kBudgetOutsideADecode;
 std::size_t g_taken = 0;
 
 void* Allocate(std::size_t size) {
@@ -85,7 +87,7 @@ public:
     }
     ~Scope() {
         g_blocks = nullptr;
-        g_budget = 64u * 1024u * 1024u;
+        g_budget = kBudgetOutsideADecode;
         g_taken = 0;
         for (void* block : _blocks)
             std::free(block);

@@ -44,8 +44,8 @@ public:
     // kind of sprite, into the bound framebuffer of that size, waits for it and clears it. A
     // software driver builds the code of a shader for each drawing state on its first draw; this
     // moves that off the first frames. progress, when given, is told the share done (0..1) after
-    // each material and each kind of sprite, with this renderer's state left as it found it, so it
-    // can show a loading screen.
+    // each material and each kind of sprite, so a loading screen can show it; it may draw
+    // elsewhere, but must bind this framebuffer again before it returns.
     void WarmUp(const std::vector<const Material*>& materials, int width, int height,
                 const std::function<void(float)>& progress = {});
 

@@ -39,10 +39,8 @@ void LoadingScreen::Draw(int width, int height, float progress) {
         return;
     glViewport(0, 0, width, height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(kBackground.r, kBackground.g, kBackground.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
+    Fill(0, 0, width, height, kBackground);
     for (int i = 0; i < 3; ++i) {
         const ScreenRect tile = Tile(width, height, i);
         const int inset = std::max(1, static_cast<int>(tile.width * 0.1f));

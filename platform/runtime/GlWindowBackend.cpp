@@ -21,8 +21,11 @@ namespace {
 // Close to the process start: set while the program's statics are initialised, before main.
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
-std::chrono::steady_clock::time_point ProcessStart() {
-    return kProcessStart;
+// "N ms after start", for the start-up lines of the log.
+std::string SinceStart() {
+    const auto elapsed = std::chrono::steady_clock::now() - kProcessStart;
+    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) +
+           " ms after start";
 }
 
 }  // namespace
@@ -181,10 +184,7 @@ void GlWindowBackend::PrepareAssets(const AssetDatabase& assets) {
     };
     if (!_settings.offscreen) {
         show(0.0f);
-        const auto sinceStart = std::chrono::steady_clock::now() - ProcessStart();
-        Log::Info("Loading screen shown " +
-                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count()) +
-                  " ms after start");
+        Log::Info("Loading screen shown " + SinceStart());
         progress = [&](float done) {
             if (std::chrono::steady_clock::now() - shown < kLoadingScreenStep)
                 return;
@@ -229,10 +229,7 @@ void GlWindowBackend::EndFrame() {
     _window.EndFrame();
     if (!_firstFrameLogged) {
         _firstFrameLogged = true;
-        const auto sinceStart = std::chrono::steady_clock::now() - ProcessStart();
-        Log::Info("First frame shown " +
-                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count()) +
-                  " ms after start");
+        Log::Info("First frame shown " + SinceStart());
     }
 }
 

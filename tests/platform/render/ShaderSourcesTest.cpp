@@ -161,31 +161,26 @@ TEST_P(ShaderProgramsLink, EveryProgramLinksInItsDialect) {
     ASSERT_TRUE(HasValidator()) << kNoValidator;
     const ShaderSources::Dialect dialect = GetParam();
     const std::string tag = dialect == ShaderSources::Dialect::Es300 ? "es" : "core";
+    auto check = [&](const char* vertexBody, const char* fragmentBody, const std::string& defines,
+                     const std::string& name) {
+        const std::string vertex = ShaderSources::WithHeader(vertexBody, dialect, defines);
+        const std::string fragment = ShaderSources::WithHeader(fragmentBody, dialect, defines);
+        EXPECT_TRUE(InputsFed(vertex, fragment)) << defines;
+        EXPECT_TRUE(Links(vertex, fragment, name + "_link_" + tag)) << defines;
+    };
 
-    for (int variant = 0; variant < kSpriteVariants; ++variant) {
-        const std::string defines = SpriteVariantDefines(variant);
-        const std::string spriteVertex =
-            ShaderSources::WithHeader(ShaderSources::SpriteVertex(), dialect, defines);
-        const std::string spriteFragment =
-            ShaderSources::WithHeader(ShaderSources::SpriteFragment(), dialect, defines);
-        EXPECT_TRUE(InputsFed(spriteVertex, spriteFragment)) << defines;
-        EXPECT_TRUE(Links(spriteVertex, spriteFragment, "sprite_link_" + tag + "_" + std::to_string(variant)))
-            << defines;
-    }
+    for (int variant = 0; variant < kSpriteVariants; ++variant)
+        check(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment(), SpriteVariantDefines(variant),
+              "sprite" + std::to_string(variant));
 
     const int patterns = static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
     const int variants = 8 * patterns;
     for (int variant = 0; variant < variants; ++variant) {
         const bool terms = variant >= 4 * patterns;
-        const std::string defines = ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0,
-                                                               (variant / 4) % patterns, terms, terms);
-        const std::string meshVertex =
-            ShaderSources::WithHeader(ShaderSources::MeshVertex(), dialect, defines);
-        const std::string meshFragment =
-            ShaderSources::WithHeader(ShaderSources::MeshFragment(), dialect, defines);
-        EXPECT_TRUE(InputsFed(meshVertex, meshFragment)) << defines;
-        EXPECT_TRUE(Links(meshVertex, meshFragment, "mesh_link_" + tag + "_" + std::to_string(variant)))
-            << defines;
+        check(ShaderSources::MeshVertex(), ShaderSources::MeshFragment(),
+              ShaderSources::MeshDefines((variant & 1) != 0, (variant & 2) != 0, (variant / 4) % patterns,
+                                         terms, terms),
+              "mesh" + std::to_string(variant));
     }
 }
 
