@@ -10,7 +10,10 @@ using Engine::Vector3;
 void PlayerControlJoystickModule::Tick() {
     if (Input::GetMouseButtonDown(0)) {
         _onJoystickStarted.Raise(Vector3::Zero());
-        _startJoystickVector = _joystickVector;
+        // Started from beyond the range (the resting knob is (0, -1)), a drag would have to come
+        // back to the circle before it turned the ball: the first press of every stage would
+        // barely steer. So a press starts from the knob brought into range.
+        _startJoystickVector = KnobInRange(_joystickVector, _config.joystickSize);
         _previousTouchPosition = Input::mousePosition();
     } else if (Input::GetMouseButton(0)) {
         // Measured from where the press began, so the knob follows the finger without drift.
@@ -24,13 +27,18 @@ void PlayerControlJoystickModule::Tick() {
             _onJoystick.Raise(Vector3::Zero());
             return;
         }
-        if (_joystickVector.SqrMagnitude() >= size * size)
-            _joystickVector = _joystickVector.Normalized() * size;
+        _joystickVector = KnobInRange(_joystickVector, size);
         _onJoystick.Raise(_joystickVector / size);
     } else if (Input::GetMouseButtonUp(0)) {
         _onJoystickEnded.Raise(Vector3::Zero());
         _previousTouchPosition = Input::mousePosition();
     }
+}
+
+Vector3 PlayerControlJoystickModule::KnobInRange(const Vector3& knob, float size) {
+    if (!(size > 0.0f) || knob.SqrMagnitude() < size * size)
+        return knob;
+    return knob.Normalized() * size;
 }
 
 void PlayerControlJoystickModule::ResetJoystickVector() {

@@ -26,6 +26,10 @@ public:
 
     const Engine::Vector3& joystickVector() const { return _joystickVector; }
 
+    // knob shortened to size when it is longer; a press starts from this, so the resting knob, which
+    // lies beyond the range, steers from the first press as any later press does.
+    static Engine::Vector3 KnobInRange(const Engine::Vector3& knob, float size);
+
 private:
     static constexpr Engine::Vector3 kRestingKnob{0.0f, -1.0f, 0.0f};  // screen heights
 

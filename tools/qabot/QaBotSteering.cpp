@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ball_run/playercontrol/PlayerControlJoystickModule.h"
 #include "platform/math/Mathf.h"
 
 namespace Scripts::Tools {
@@ -72,7 +73,10 @@ Engine::Vector2 QaBotSteering::PointerFor(float angle, const Engine::Vector3& kn
                                           float joystickSize) {
     const float a = angle * Engine::Mathf::Deg2Rad;
     const Engine::Vector2 direction{std::sin(a), std::cos(a)};
-    const Engine::Vector2 start{knobAtPress.x, knobAtPress.y};
+    // The joystick measures a press from its knob brought into range.
+    const Engine::Vector3 from =
+        PlayerControl::PlayerControlJoystickModule::KnobInRange(knobAtPress, joystickSize);
+    const Engine::Vector2 start{from.x, from.y};
     // The knob is start + movement; the shortest movement that puts it on the ray toward angle
     // lands at the start's projection, kept long enough that the joystick does not read it as centred.
     const float along = std::max(start.x * direction.x + start.y * direction.y, kKnobFloor * joystickSize);

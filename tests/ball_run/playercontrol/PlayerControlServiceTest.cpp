@@ -43,15 +43,24 @@ void ExpectVector(const Vector3& actual, float x, float y, float tolerance = 1e-
     EXPECT_NEAR(actual.z, 0.0f, tolerance);
 }
 
-TEST_F(PlayerControlServiceTest, FirstPressStartsFromTheBottomOutsideTheRange) {
+// The resting knob (0, -1) lies beyond the range of 0.2: a press starts from it brought into the
+// range, (0, -0.2), so a first drag steers as far as any later one. Measured from (0, -1) itself,
+// 0.1 screen heights to the right would have turned the ball by under 6 degrees.
+TEST_F(PlayerControlServiceTest, FirstPressOfAStageSteersFromTheKnobBroughtIntoRange) {
     ComposeAndRecord();
-    Step(true, 540, 900);                   // press
-    Step(true, 540 + 0.1f * kHeight, 900);  // 0.1 screen heights to the right
-    ASSERT_EQ(knobs.size(), 1u);
-    // (0.1, -1) is outside the range: it is reported with length 1, and stored clamped to 0.2.
-    const float len = std::sqrt(0.01f + 1.0f);
-    ExpectVector(knobs[0], 0.1f / len, -1.0f / len);
-    EXPECT_NEAR(knob().Magnitude(), 0.2f, 1e-5f);
+    for (const char* when : {"after start", "after a reset"}) {
+        SCOPED_TRACE(when);
+        ExpectVector(knob(), 0.0f, -1.0f);
+        knobs.clear();
+        Step(true, 540, 900);                   // press
+        Step(true, 540 + 0.1f * kHeight, 900);  // 0.1 screen heights to the right
+        Step();
+        ASSERT_EQ(knobs.size(), 1u);
+        // (0.1, -0.2) is outside the range: clamped to (0.089, -0.179), reported (0.447, -0.894).
+        ExpectVector(knobs[0], 0.4472f, -0.8944f);
+        ExpectVector(knob(), 0.0894f, -0.1789f);
+        controlService().JoystickModule().ResetJoystickVector();  // as every stage spawn does
+    }
 }
 
 TEST_F(PlayerControlServiceTest, KnobIsClampedToItsRangeAndKeptBetweenPresses) {

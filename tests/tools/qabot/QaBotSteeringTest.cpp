@@ -138,13 +138,12 @@ TEST(SteeringPointer, TheGamesJoystickPointsWhereTheBotAims) {
         EXPECT_NEAR(QaBotSteering::Wrap180(QaBotSteering::SlotAngle(knob) - c.aim), 0.0f, 0.5f) << label;
         // Long enough that the game does not snap it to the bottom as a centred knob.
         EXPECT_GE(knob.Magnitude(), 0.5f * config.joystickSize - 1e-4f) << label;
-        if (!std::isnan(c.leftAt)) {
-            // From a knob within its range the finger stays on the screen.
-            EXPECT_GE(at.x, 0.0f) << label;
-            EXPECT_LE(at.x, 1080.0f) << label;
-            EXPECT_GE(at.y, 0.0f) << label;
-            EXPECT_LE(at.y, 1920.0f) << label;
-        }
+        // The press starts from the knob within its range, even from rest, so the finger stays on
+        // the screen.
+        EXPECT_GE(at.x, 0.0f) << label;
+        EXPECT_LE(at.x, 1080.0f) << label;
+        EXPECT_GE(at.y, 0.0f) << label;
+        EXPECT_LE(at.y, 1920.0f) << label;
     }
     Engine::Input::Reset();
 }
