@@ -20,10 +20,10 @@ const PLAY = [0.5, 0.75];
 // button's centre sits 390 units below the panel's; on this tall screen a unit is 1/1080 of the
 // width, so that is 0.167 of the height.
 const GOT_IT = [0.5, 0.667];
-// A finger that goes down low on the left and slides up and right pushes the knob, which rests
-// pointing straight down, to about 130 degrees round the tube: the right-hand side, where the first
-// stage's one gap is (the slide is 0.24 screen heights across and 0.8 up).
-const STEER_RIGHT = [[0.2, 0.9], [0.72, 0.1]];
+// A finger put down and slid a thumb's length right and a little up (0.15 screen heights across
+// and 0.07 up) pushes the knob, which rests pointing straight down, to about 130 degrees round the
+// tube: the right-hand side, where the first stage's one gap is.
+const STEER_RIGHT = [[0.35, 0.7], [0.68, 0.63]];
 // From there a finger put down again on the right and slid across to the left swings the knob over
 // the bottom to about -130 degrees: the left-hand side.
 const STEER_LEFT = [[0.85, 0.5], [0.2, 0.5]];
