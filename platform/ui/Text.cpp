@@ -54,18 +54,34 @@ void Text::AppendDrawItems(UiDrawList& list) const {
     const Color c = FinalColor();
     if (c.a <= 0.0f || text.empty())
         return;
+    const Vector2 scale = node().toScreen.AxisScale();
+    const float size = ResolvedFontSize() * scale.y;
+    if (shadowColor.a > 0.0f) {
+        Color shade = shadowColor;
+        shade.a *= c.a;
+        UiDrawItem& shadow = AddCopy(list, shade, size);
+        // Offset before the element's turn, which the renderer applies about the same pivot, so
+        // the shadow turns with its text.
+        shadow.rect.x += shadowDistance.x * scale.x;
+        shadow.rect.y += shadowDistance.y * scale.y;
+    }
+    AddCopy(list, c, size);
+}
+
+UiDrawItem& Text::AddCopy(UiDrawList& list, const Color& colour, float size) const {
     UiDrawItem& item = list.Add();
     item.kind = UiDrawKind::Text;
     PlaceDrawItem(item, node(), node().localRect);
-    item.color = c;
+    item.color = colour;
     item.sprite.clear();
     item.border = {};
     item.borderPixels = {};
     item.uv = {0.0f, 0.0f, 1.0f, 1.0f};
     item.text.assign(text);
-    item.fontSize = ResolvedFontSize() * node().toScreen.AxisScale().y;
+    item.fontSize = size;
     item.alignment = alignment;
     item.wrap = wrap;
+    return item;
 }
 
 }  // namespace Engine

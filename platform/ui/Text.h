@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "platform/math/Vector2.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace Engine {
+
+struct UiDrawItem;
 
 // A 2D label drawn inside its element's rectangle. Sizes are reference pixels (scaled with the
 // canvas). wrap breaks lines at the rectangle's width; bestFit shrinks the font, down to
@@ -18,6 +21,11 @@ public:
     bool wrap = true;
     bool bestFit = false;
     float minFontSize = 10.0f;
+    // A copy of the text drawn under it, offset by shadowDistance (reference pixels, x right, y
+    // up), in shadowColor with its alpha times the text's own: it keeps a label readable over a
+    // busy or light background. None while shadowColor's alpha is 0.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vector2 shadowDistance{3.0f, -3.0f};
 
     Text() { color = Color::Black(); }
 
@@ -30,6 +38,8 @@ public:
         v.Field("wrap", wrap);
         v.Field("bestFit", bestFit);
         v.Field("minFontSize", minFontSize);
+        v.Field("shadowColor", shadowColor);
+        v.Field("shadowDistance", shadowDistance);
         v.Field("raycastTarget", raycastTarget);
     }
 
@@ -45,6 +55,9 @@ public:
     void AppendDrawItems(UiDrawList& list) const override;
 
 private:
+    // Appends one copy of the text in colour, at fontSize screen pixels.
+    UiDrawItem& AddCopy(UiDrawList& list, const Color& colour, float fontSize) const;
+
     // bestFit is a search over sizes; it is redone only when its inputs change.
     mutable std::string _fitText;
     mutable float _fitKey[4] = {-1.0f, -1.0f, -1.0f, -1.0f};  // fontSize, minFontSize, width, height

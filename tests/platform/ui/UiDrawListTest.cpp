@@ -118,6 +118,37 @@ TEST_F(UiDrawListTest, GeometryIsInScreenPixelsWithBordersFillAndFontScaled) {
     EXPECT_EQ(t.rect, (Rect{170, 455, 200, 50}));
 }
 
+TEST_F(UiDrawListTest, TextShadowIsDrawnFirstOffsetOnScreenAndFadedWithItsText) {
+    Screen::SetSize(540, 960);  // half the reference: the offset halves too
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* label = MakeBox("Label", canvas, {540, 960}, {400, 100});
+    auto* text = label->AddComponent<Text>();
+    text->text = "+1";
+    text->color = {1, 1, 1, 0.5f};
+
+    BuildUiDrawList(world, list);
+    ASSERT_EQ(list.size(), 1u) << "no shadow while its colour is clear";
+
+    text->shadowColor = {0, 0, 0, 0.6f};
+    text->shadowDistance = {4, -6};
+    BuildUiDrawList(world, list);
+    ASSERT_EQ(list.size(), 2u);
+    const UiDrawItem& shadow = list[0];
+    const UiDrawItem& face = list[1];
+    EXPECT_EQ(face.color, (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(shadow.text, "+1");
+    EXPECT_FLOAT_EQ(shadow.color.r, 0.0f);
+    EXPECT_FLOAT_EQ(shadow.color.a, 0.3f);  // its own alpha times the text's
+    EXPECT_FLOAT_EQ(shadow.rect.x, face.rect.x + 2.0f);
+    EXPECT_FLOAT_EQ(shadow.rect.y, face.rect.y - 3.0f);
+    EXPECT_EQ(shadow.pivot, face.pivot);  // turns with its text
+    EXPECT_FLOAT_EQ(shadow.fontSize, face.fontSize);
+
+    text->color.a = 0.0f;
+    BuildUiDrawList(world, list);
+    EXPECT_TRUE(list.empty()) << "a hidden text hides its shadow";
+}
+
 TEST_F(UiDrawListTest, SlicedBordersWiderThanTheQuadShrinkTogether) {
     GameObject* canvas = MakeCanvas("Canvas");
     Image* sliced = MakeImage("Sliced", canvas, "panel.png");  // 200 x 100
