@@ -39,12 +39,6 @@ constexpr float kDefaultJoystickSize = 0.2f;  // screen heights, when the game h
 constexpr float kDefaultSpeed = 12.0f;        // world units per second, when the game has no ball config
 constexpr float kPassingReach = 3.0f;  // world units: rings this near ahead of the ball count as being passed
 
-float JoystickSize(Engine::Container& container) {
-    return container.IsRegistered<PlayerControl::PlayerControlConfig>()
-               ? container.Resolve<PlayerControl::PlayerControlConfig>().joystickSize
-               : kDefaultJoystickSize;
-}
-
 }  // namespace
 
 QaBot::QaBot(int stagesLimit) : _stagesLimit(stagesLimit), _report(stdout) {
@@ -276,8 +270,10 @@ void QaBot::Steer(Engine::Container& container, float dt) {
         _view.rings[i].z = -INFINITY;
 
     _aim = QaBotSteering::Turn(_aim, QaBotSteering::Target(_view), kTurnRate * dt);
-    const Vector2 wanted =
-        QaBotSteering::PointerFor(_aim, _knobAtPress, _anchor, height, JoystickSize(container));
+    const float size = container.IsRegistered<PlayerControl::PlayerControlConfig>()
+                           ? container.Resolve<PlayerControl::PlayerControlConfig>().joystickSize
+                           : kDefaultJoystickSize;
+    const Vector2 wanted = QaBotSteering::PointerFor(_aim, _knobAtPress, _anchor, height, size);
     _pointer = {std::clamp(wanted.x, 0.0f, width - 1.0f), std::clamp(wanted.y, 0.0f, height - 1.0f)};
     const Vector2 travel = _pointer - _anchor;
     // Off the screen or far from the press, the finger is lifted and put down again at the anchor.
