@@ -35,7 +35,12 @@ void BallService::Construct(BallConfig& config, Camera::ICameraService& cameraSe
                      [this](Vector3 knob) { MoveAndRotate(knob); });
     _connections.Add(stagesService.OnStageSpawned(),
                      [this](int id, const Stages::StageConfig& stage) { ResetDirection(id, stage); });
-    _connections.Add(stagesService.OnStageStarted(), [this](int id) { ScaleUpTrail(id); });
+    _connections.Add(stagesService.OnStageStarted(), [this](int id) {
+        // Slides made in the menus moved the knob too: play starts with it pointing down again, so
+        // the first touch of the stage leaves the ball where it stands.
+        _controlService->JoystickModule().ResetJoystickVector();
+        ScaleUpTrail(id);
+    });
     _connections.Add(stagesService.OnStageFinished(),
                      [this](int id, bool success) { ScaleDownTrail(id, success); });
     _connections.Add(playerLoop.OnUpdateTick(), [this] { Update(); });

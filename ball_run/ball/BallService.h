@@ -24,7 +24,7 @@ public:
     void MoveAndRotate(const Engine::Vector3& direction);
     // On every stage spawn: back to life at the start, knob down, camera snapped.
     void ResetDirection(int id, const Stages::StageConfig& stage);
-    // On stage start: the trail grows.
+    // On stage start: the knob points down again and the trail grows.
     void ScaleUpTrail(int id);
     // On stage finish: the trail shrinks.
     void ScaleDownTrail(int id, bool success);

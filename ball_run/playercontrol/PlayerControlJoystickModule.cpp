@@ -44,6 +44,8 @@ Vector3 PlayerControlJoystickModule::KnobInRange(const Vector3& knob, float size
 void PlayerControlJoystickModule::ResetJoystickVector() {
     _joystickVector = kRestingKnob;
     _startJoystickVector = kRestingKnob;
+    // A press held through the reset steers from here on, not from where it began.
+    _previousTouchPosition = Input::mousePosition();
 }
 
 }  // namespace Scripts::PlayerControl

@@ -21,7 +21,7 @@ public:
 
     // Reads the pointer once.
     void Tick();
-    // Puts the knob back at the bottom, (0, -1, 0).
+    // Puts the knob back at the bottom, (0, -1, 0); a press held now is measured from here.
     void ResetJoystickVector();
 
     const Engine::Vector3& joystickVector() const { return _joystickVector; }

@@ -32,6 +32,22 @@ TEST_F(BallServiceTest, SteeringBeforeTheStartMovesNothing) {
     ExpectAtStart();
 }
 
+// A slide in the menu (the shop, say) turns the knob up the right wall; the first touch of the stage,
+// held still, must leave the ball at the bottom instead of throwing it where that slide pointed.
+TEST_F(BallServiceTest, AMenuSlideDoesNotCarryIntoTheFirstTouchOfTheStage) {
+    Compose();
+    Step(true, 500, 433);
+    for (int i = 1; i <= 10; ++i)
+        Step(true, 500 + static_cast<float>(i) * 39.2f, 433 + static_cast<float>(i) * 37.9f);
+    Step();
+    stagesService().StartCurrentStage();
+    Step(true, 540, 900);
+    for (int i = 0; i < 5; ++i)
+        Step(true, 540, 900);
+    EXPECT_NEAR(Root().position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(Root().position().y, -kR, 1e-4f);
+}
+
 // The scripted run: start, then a finger held and dragged right steers the ball along the wall to the
 // right at the knob's angle while it rolls forward zSpeed / 60 units a frame.
 TEST_F(BallServiceTest, HeldAndDraggedRightTheBallRunsAlongTheWallWhileRollingForward) {
