@@ -11,9 +11,18 @@ namespace Scripts::FeatureUnlock {
 
 void FeatureUnlockWindow::Construct(IFeatureUnlockService& service,
                                     Translation::ITranslationService& translationService) {
+    _service = &service;
     _translationService = &translationService;
     _windowCached = GetComponent<UI::Window>();
+    if (_windowCached)
+        _connections.Add(_windowCached->Closed, [this] { OnWindowClosed(); });
     service.RegisterWindow(*this);
+}
+
+void FeatureUnlockWindow::OnWindowClosed() {
+    if (_shownFeature && _service)
+        _service->MarkFeatureSeen(*_shownFeature);
+    _shownFeature = nullptr;
 }
 
 void FeatureUnlockWindow::ShowFeatureUnlock(const FeatureUnlockConfig& featureConfig) {
@@ -23,6 +32,7 @@ void FeatureUnlockWindow::ShowFeatureUnlock(const FeatureUnlockConfig& featureCo
                                        : featureConfig.featureName);
     if (_featureImage)
         _featureImage->sprite = featureConfig.featureSprite;
+    _shownFeature = &featureConfig;
     if (_windowCached)
         _windowCached->Open();
 }

@@ -93,4 +93,35 @@ TEST(Persistence, GoldStageItemsLanguageAndSwitchesSurviveRestarts) {
     EXPECT_TRUE(next.Events("haptic").empty());
 }
 
+// Stage 3 announces a feature when it is spawned. Closed, by its button or by the back key, it has been
+// read and is not shown at the next launch; a run that ends with it still open shows it again.
+TEST(Persistence, AFeatureWindowClosedByItsButtonOrTheBackKeyIsNotShownAgain) {
+    const char* feature = "PopUps/FeatureUnlockWindow";
+    struct Case {
+        const char* name;
+        const char* close;  // input lines of the first run
+        bool shownAgain;
+    } cases[] = {
+        {"button", "{\"f\": 60, \"tap\": \"OkButton\"}\n", false},
+        {"back key", "{\"f\": 60, \"key\": 27}\n", false},
+        {"left open", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto first = Play(dir, c.close, 90, {"--pref-int", "CurrentStage=2"});
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        ASSERT_GE(first.IndexOf("window", "path", feature), 0) << "the feature was not announced";
+        const auto second = Play(dir, "{\"f\": 60, \"snapshot\": \"menu\"}\n", 62);
+        ASSERT_EQ(second.exitCode, 0) << second.output;
+        EXPECT_EQ(second.IndexOf("window", "path", feature) >= 0, c.shownAgain);
+        const json* menu = second.Find("snapshot");
+        ASSERT_NE(menu, nullptr);
+        bool seen = false;
+        for (const auto& label : (*menu)["labels"])
+            seen = seen || label["path"].get<std::string>().rfind(feature, 0) == 0;
+        EXPECT_EQ(seen, c.shownAgain);
+    }
+}
+
 }  // namespace
