@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+
 namespace Scripts::Goal {
 
 void GoalView::Initialize(const GoalDefinition& definition) {
@@ -20,11 +23,23 @@ void GoalView::IncreaseCount() {
         return;
     ++count;
     UpdateText();
+    if (IsReached() && reachedMark) {
+        Engine::Transform& tick = reachedMark->transform();
+        tick.SetLocalScale(Engine::Vector3::Zero());
+        Engine::Tweens::DOScale(tick, 1.0f, popDuration).SetEase(Engine::Ease::OutBack);
+    }
 }
 
 void GoalView::UpdateText() {
-    if (countText)
+    if (countText) {
         countText->SetText(std::to_string(def.count - count));
+        if (reachedMark)
+            countText->gameObject().SetActive(!IsReached());
+    }
+    if (reachedMark)
+        reachedMark->SetActive(IsReached());
+    if (panelImage)
+        panelImage->color = IsReached() ? reachedPanelColor : _panelColor;
 }
 
 }  // namespace Scripts::Goal

@@ -128,8 +128,8 @@ const std::string& CheckStagesDataDir() {
         fs::copy(TILETUBE_DATA_DIR, copy, fs::copy_options::recursive);
         fs::create_directories(copy + "/stages/check");
         std::string list;
-        for (const char* name :
-             {"CheckRollThrough", "CheckFloorPlatform", "CheckMixedTiles", "CheckThreeBerries"}) {
+        for (const char* name : {"CheckRollThrough", "CheckFloorPlatform", "CheckMixedTiles",
+                                 "CheckThreeBerries", "CheckEightGoals"}) {
             fs::copy_file(std::string(TILETUBE_TEST_DIR) + "/e2e/fixtures/puzzle/" + name + ".json",
                           copy + "/stages/check/" + name + ".json");
             list += std::string(list.empty() ? "" : ", ") + "\"" + name + "\"";

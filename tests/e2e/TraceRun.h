@@ -51,8 +51,14 @@ std::string WinFirstStageInput(int startFrame);
 
 // Ids of the small stages made for the tests (tests/e2e/fixtures/puzzle), in their catalogue order:
 // rolled straight through, a platform on the floor, three different tiles on the floor with three
-// holders, and three equal tiles.
-enum CheckStageId { kRollThrough = 0, kFloorPlatform = 1, kMixedTiles = 2, kThreeBerries = 3 };
+// holders, three equal tiles, and eight goals (the first, one berry, met by the berry on the floor).
+enum CheckStageId {
+    kRollThrough = 0,
+    kFloorPlatform = 1,
+    kMixedTiles = 2,
+    kThreeBerries = 3,
+    kEightGoals = 4
+};
 
 // A copy of the shipped data, made once per test program, whose catalogue is the check stages and
 // which holds nothing that would stand between a test and its puzzle: no tutorial step, no feature
