@@ -6,6 +6,7 @@
 #include "frame/gameloop/CoreCompositionCheck.h"
 #include "platform/runtime/EngineOptions.h"
 #include "platform/runtime/GameRunner.h"
+#include "ui/ui/ContrastCheck.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser/BrowserPage.h"
 #endif
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     Scripts::RegisterGameTypes();
-    Engine::GameRunner::SetDataCheck(Scripts::GameLoop::CheckCoreComposition);
+    Engine::GameRunner::SetDataCheck([](Engine::AssetDatabase& db, Engine::DataErrors& errors) {
+        Scripts::GameLoop::CheckCoreComposition(db, errors);
+        Scripts::UI::CheckContrast(db, errors);
+    });
     Engine::GameRunner runner;
     return runner.Run(options);
 }

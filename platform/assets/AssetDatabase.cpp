@@ -660,6 +660,37 @@ bool AssetDatabase::BuildForCheck(World& world, const std::string& scene, DataEr
     return true;
 }
 
+GameObject* AssetDatabase::BuildTemplateForCheck(World& world, const std::string& name, DataErrors& errors) {
+    const TemplateAsset* asset = FindTemplate(name);
+    if (!asset)
+        return nullptr;
+    _impl->dryRun = true;
+    _impl->quiet = true;
+    _impl->treeErrors = &errors;
+    TreeBuilder builder(world, *this, errors);
+    std::vector<PendingObjectRef> refs;
+    GameObject* root = builder.BuildNode(asset->root, nullptr, asset->file, "", refs, nullptr);
+    if (root)
+        builder.ResolveRefs(refs, root, nullptr, asset->file);
+    _impl->dryRun = false;
+    _impl->quiet = false;
+    _impl->treeErrors = nullptr;
+    return root;
+}
+
+std::vector<std::string> AssetDatabase::TemplateNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, t] : _impl->templates)
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string AssetDatabase::TemplateFileOf(const std::string& name) const {
+    const TemplateAsset* asset = FindTemplate(name);
+    return asset ? asset->file : std::string();
+}
+
 std::string AssetDatabase::SceneFileOf(const std::string& scene) const {
     auto it = _impl->sceneFiles.find(scene);
     return it == _impl->sceneFiles.end() ? std::string() : it->second;

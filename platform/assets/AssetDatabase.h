@@ -64,6 +64,13 @@ public:
     // that read its components; problems go to errors, not to the log (the tree check logs them).
     // False when no scene has that name.
     bool BuildForCheck(World& world, const std::string& scene, DataErrors& errors);
+    // Builds one template's tree into world the same way, for checks that read its components; its
+    // root, or null when no template has that name.
+    GameObject* BuildTemplateForCheck(World& world, const std::string& name, DataErrors& errors);
+    // The names of every template, sorted.
+    std::vector<std::string> TemplateNames() const;
+    // The data file of a template ("templates/Tile.json"), or empty when none has that name.
+    std::string TemplateFileOf(const std::string& name) const;
     // The data file of a scene ("scenes/Core.json"), or empty when no scene has that name.
     std::string SceneFileOf(const std::string& scene) const;
     // Builds one scene (isScene) or template given as JSON text, off-line against the loaded data,

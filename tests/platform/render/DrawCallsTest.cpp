@@ -14,8 +14,9 @@
 namespace Engine::Testing {
 namespace {
 
-// A phone's budget for one frame: the world in a handful of instanced batches, the UI in a few.
-constexpr int kMaxWorldDrawCalls = 12;
+// A phone's budget for one frame: the world in a handful of instanced batches, the UI in a few. (13:
+// the finish label's dark plate, which keeps it readable on every theme, is one batch of its own.)
+constexpr int kMaxWorldDrawCalls = 13;
 constexpr int kMaxUiDrawCalls = 8;
 
 struct DrawCase {
