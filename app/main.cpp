@@ -4,6 +4,7 @@
 
 #include "app/GameTypes.h"
 #include "frame/gameloop/CoreCompositionCheck.h"
+#include "frame/stages/StagesPrefsStrings.h"
 #include "platform/runtime/EngineOptions.h"
 #include "platform/runtime/GameRunner.h"
 #include "ui/ui/ContrastCheck.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
 #endif
         return 2;
     }
+    // --stage N is the stage id N - 1 written before the boot scene loads (into the copy of the
+    // settings the run plays on, unless --prefs names a file).
+    if (options.stage > 0)
+        options.prefInts.emplace_back(Scripts::Stages::StagesPrefsStrings::CURRENT_STAGE, options.stage - 1);
     Scripts::RegisterGameTypes();
     Engine::GameRunner::SetDataCheck([](Engine::AssetDatabase& db, Engine::DataErrors& errors) {
         Scripts::GameLoop::CheckCoreComposition(db, errors);

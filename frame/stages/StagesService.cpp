@@ -5,6 +5,8 @@
 
 #include "frame/stages/StageSpawner.h"
 #include "frame/stages/StagesPrefsStrings.h"
+#include "platform/assets/AssetReload.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -30,6 +32,39 @@ void StagesService::Construct(StageList& stages, GameLoop::IPlayerLoop& playerLo
     _connections.Add(world.sceneLoaded,
                      [this](Engine::Scene& scene, Engine::LoadSceneMode) { OnSceneLoaded(scene.name()); });
     _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleDelayedStageFinished(); });
+    _connections.Add(Engine::AssetReload::Applied(),
+                     [this](const Engine::ReloadedAssets& reloaded) { OnDataReloaded(reloaded); });
+}
+
+namespace {
+
+// Whether the stage or any asset it is built from (its theme, its tile kinds) took new values.
+bool StageTouched(const StageConfig& stage, const Engine::ReloadedAssets& reloaded) {
+    if (reloaded.Contains(&stage) || reloaded.Contains(stage.theme))
+        return true;
+    for (const auto& ring : stage.rings)
+        if (reloaded.Contains(ring.tile))
+            return true;
+    for (const auto& goal : stage.goals)
+        if (reloaded.Contains(goal.tile))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void StagesService::OnDataReloaded(const Engine::ReloadedAssets& reloaded) {
+    if (!_spawnedStage || _isFinished || _resolvePending)
+        return;
+    const StageConfig& stage = CurrentStage();
+    if (&stage == _spawnedStage && !StageTouched(stage, reloaded))
+        return;
+    const bool wasPlaying = _isPlaying;
+    Engine::Log::Info("Stage " + std::to_string(_currentStageId + 1) + " (" + stage.name() +
+                      ") built again from the reloaded data");
+    SpawnCurrentStage();
+    if (wasPlaying)
+        StartCurrentStage();
 }
 
 const StageConfig& StagesService::CurrentStage() const {
@@ -55,6 +90,7 @@ void StagesService::SpawnCurrentStage() {
         _currentLoadedScene.clear();
     }
     const StageConfig& stage = CurrentStage();
+    _spawnedStage = &stage;
     if (!stage.stageScene.empty()) {
         _currentLoadedScene = stage.stageScene;
         world.LoadSceneAsync(stage.stageScene);

@@ -5,6 +5,10 @@
 #include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
 
+namespace Engine {
+struct ReloadedAssets;
+}
+
 namespace Scripts::Stages {
 
 class StagesService final : public IStagesService {
@@ -37,6 +41,10 @@ private:
     void Finish(bool success, float delay);
     void AdvanceStageId();
     void OnSceneLoaded(const std::string& sceneName);
+    // A reload of the data folder (under --watch) that changed the stage on screen, or what it is
+    // built from, builds it again in place: the menu stays the menu, and play goes on as play (from
+    // the stage's start). A finished stage is left as it is; the next spawn builds the new data.
+    void OnDataReloaded(const Engine::ReloadedAssets& reloaded);
 
     Engine::Event<int, const StageConfig&> _onStageSpawned;
     Engine::Event<int> _onStageStarted;
@@ -54,6 +62,7 @@ private:
     bool _resolveType = false;
     float _resolvePendingTimer = 0.0f;
     std::string _currentLoadedScene;
+    const StageConfig* _spawnedStage = nullptr;  // the config the last spawn built
     // The scene that was active before a stage scene took over: made active again before the stage
     // scene is unloaded, so that the next stage is never built inside a scene on its way out.
     std::string _sceneBeforeStage;

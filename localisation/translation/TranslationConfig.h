@@ -32,6 +32,9 @@ public:
     const std::vector<std::string>& GetSupportedLanguages();
 
     void OnLoaded(const ErrorSink& error) override;
+    // Builds the database again from the table as it now stands (after a reload of the data folder
+    // gave it a new text); references from the earlier GetLanguageData are no longer valid.
+    void RebuildLanguageDatabase() { InitializeLanguageDatabase(); }
 
     // The first way text breaks the table's format, as "line N: problem" (lines counted from 1);
     // empty when the table is sound.

@@ -4,6 +4,7 @@
 
 #include "localisation/translation/TranslationPrefsStrings.h"
 #include "platform/app/IApplication.h"
+#include "platform/assets/AssetReload.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Device.h"
@@ -12,6 +13,8 @@ namespace Scripts::Translation {
 
 void TranslationService::Construct(TranslationConfig& config) {
     _config = &config;
+    _connections.Add(Engine::AssetReload::Applied(),
+                     [this](const Engine::ReloadedAssets& reloaded) { OnDataReloaded(reloaded); });
     // A language the table lacks would leave the language buttons with no place to step from, so
     // a stored or listed code that is not a column is passed over.
     if (Engine::PlayerPrefs::HasKey(TranslationPrefsStrings::LANG)) {
@@ -43,6 +46,16 @@ void TranslationService::ChangeLanguage(const std::string& languageCode) {
     _currentLanguageData = &_config->GetLanguageData(languageCode);
     _onLanguageChanged.Raise(_currentLanguageId);
     Engine::PlayerPrefs::SetString(TranslationPrefsStrings::LANG, languageCode);
+}
+
+void TranslationService::OnDataReloaded(const Engine::ReloadedAssets& reloaded) {
+    if (!reloaded.Contains(_config))
+        return;
+    // The language stays the one chosen (nothing is stored); a code the new table lacks reads as
+    // "en-us", as a stale stored code does.
+    _config->RebuildLanguageDatabase();
+    _currentLanguageData = &_config->GetLanguageData(_currentLanguageId);
+    _onLanguageChanged.Raise(_currentLanguageId);
 }
 
 int TranslationService::CurrentLanguagePosition() {

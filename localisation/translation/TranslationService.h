@@ -4,6 +4,11 @@
 
 #include "localisation/translation/ITranslationService.h"
 #include "localisation/translation/TranslationConfig.h"
+#include "platform/core/Event.h"
+
+namespace Engine {
+struct ReloadedAssets;
+}
 
 namespace Scripts::Translation {
 
@@ -24,11 +29,14 @@ private:
     bool IsInTable(const std::string& languageCode);
     // Position of the current language in the table's list; -1 when absent.
     int CurrentLanguagePosition();
+    // A reloaded table (under --watch): every label takes its text from the new one at once.
+    void OnDataReloaded(const Engine::ReloadedAssets& reloaded);
 
     Engine::Event<const std::string&> _onLanguageChanged;
     TranslationConfig* _config = nullptr;
     std::string _currentLanguageId;
     const TranslationConfig::LanguageData* _currentLanguageData = nullptr;
+    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::Translation

@@ -12,6 +12,7 @@
 #include "platform/assets/Prefab.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/reflect/FieldCopy.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
@@ -172,6 +173,7 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
             errors.Add(rel, "", "cannot be read");
             continue;
         }
+        NoteTextRead(rel, text);
         json doc;
         if (!ParseJson(rel, text, doc, errors))
             continue;
@@ -640,6 +642,123 @@ void AssetDatabase::CheckTrees(DataErrors& errors) {
     _impl->dryRun = false;
     _impl->treeErrors = nullptr;
     scratch.Clear();
+}
+
+void AssetDatabase::NoteTextRead(const std::string& path, const std::string& text) const {
+    _sourceHashes[path] = std::hash<std::string>{}(text);
+}
+
+std::vector<std::string> AssetDatabase::ChangedFiles(const AssetDatabase& newer) const {
+    std::vector<std::string> out;
+    for (const auto& [path, hash] : newer._sourceHashes) {
+        auto it = _sourceHashes.find(path);
+        if (it == _sourceHashes.end() || it->second != hash)
+            out.push_back(path);
+    }
+    for (const auto& [path, hash] : _sourceHashes)
+        if (!newer._sourceHashes.count(path))
+            out.push_back(path);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+namespace {
+
+struct AdoptContext {
+    AssetDatabase* live;
+};
+
+Asset* RemapAsset(const Asset* from, void* context) {
+    return static_cast<AdoptContext*>(context)->live->Find(from->name());
+}
+
+const TemplateAsset* RemapTemplate(const TemplateAsset* from, void* context) {
+    return static_cast<AdoptContext*>(context)->live->FindTemplate(from->name);
+}
+
+}  // namespace
+
+void AssetDatabase::AdoptChanges(const AssetDatabase& newer, const std::vector<std::string>& files,
+                                 AdoptResult& result) {
+    std::set<std::string> changed(files.begin(), files.end());
+    // A text a field reads belongs to the assets whose fields name it.
+    std::set<std::string> assetFiles;
+    for (const std::string& file : changed)
+        if (fs::path(file).extension() == ".json")
+            assetFiles.insert(file);
+    for (const FileUse& use : newer._textUses)
+        if (changed.count(use.path))
+            assetFiles.insert(use.file);
+
+    // Templates and scenes first, so that assets naming a new template find it.
+    for (const std::string& file : assetFiles) {
+        const std::string name = fs::path(file).stem().string();
+        if (file.rfind("templates/", 0) == 0) {
+            const TemplateAsset* fresh = newer.FindTemplate(name);
+            if (!fresh || fresh->file != file)
+                continue;
+            auto& slot = _impl->templates[name];
+            if (!slot)
+                slot = std::make_unique<TemplateAsset>();
+            slot->name = name;
+            slot->file = file;
+            slot->root = fresh->root;
+        } else if (file.rfind("scenes/", 0) == 0) {
+            auto doc = newer._impl->sceneDocs.find(file);
+            if (doc == newer._impl->sceneDocs.end())
+                continue;
+            _impl->sceneFiles[name] = file;
+            _impl->sceneDocs[file] = doc->second;
+        } else if (file == "build.json") {
+            if (newer._buildList != _buildList)
+                result.notApplied.push_back("build.json: the list of scenes takes effect at the next start");
+        }
+    }
+
+    // New assets next, so that changed ones can refer to them.
+    struct Pair {
+        Asset* live;
+        const Asset* fresh;
+        const TypeInfo* type;
+    };
+    std::vector<Pair> pairs;
+    for (const auto& fresh : newer._assets) {
+        if (!assetFiles.count(fresh->path()))
+            continue;
+        const TypeInfo* type = TypeRegistry::Instance().Find(TypeRegistry::NameOf(typeid(*fresh)));
+        if (!type || !type->createAsset)
+            continue;
+        Asset* live = Find(fresh->name());
+        if (live && typeid(*live) != typeid(*fresh)) {
+            result.notApplied.push_back(fresh->path() + ": a new type; it takes effect at the next start");
+            continue;
+        }
+        if (!live) {
+            std::unique_ptr<Asset> made = type->createAsset();
+            made->SetIdentity(fresh->name(), fresh->path());
+            live = made.get();
+            _byName[fresh->name()] = live;
+            _assets.push_back(std::move(made));
+        }
+        pairs.push_back({live, fresh.get(), type});
+    }
+    AdoptContext context{this};
+    const CopyRemap remap{RemapAsset, RemapTemplate, &context};
+    for (const Pair& pair : pairs) {
+        CopyFields(*pair.type, pair.live, pair.fresh, &remap);
+        pair.live->SetIdentity(pair.fresh->name(), pair.fresh->path());
+        result.assets.push_back(pair.live);
+    }
+    // Derived values are worked out again from the new fields (the check already passed them).
+    for (const Pair& pair : pairs)
+        pair.live->OnLoaded([](const std::string&, const std::string&) {});
+    for (const std::string& file : files) {
+        auto it = newer._sourceHashes.find(file);
+        if (it != newer._sourceHashes.end())
+            _sourceHashes[file] = it->second;
+        else
+            _sourceHashes.erase(file);
+    }
 }
 
 void AssetDatabase::NoteTemplateLink(const std::string& from, const TemplateAsset& used) const {

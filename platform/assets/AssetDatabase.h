@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -101,6 +102,32 @@ public:
     std::unique_ptr<Asset> LoadAssetFromText(const std::string& fileLabel, const std::string& jsonText,
                                              DataErrors& errors);
 
+    // Content hash of every data file read (each JSON file, and each text a field read), by path
+    // relative to the data folder: what a reload compares to find the files that changed.
+    const std::map<std::string, std::size_t>& sourceHashes() const { return _sourceHashes; }
+    void NoteTextRead(const std::string& path, const std::string& text) const;
+    // Remembers a text a field read (a translation table), for the same comparison.
+    void NoteTextUse(const std::string& file, const std::string& field, const std::string& path,
+                     const std::string& text) const {
+        _textUses.push_back({file, field, path});
+        NoteTextRead(path, text);
+    }
+    // Files added, changed or removed in newer (the same folder read again), in path order.
+    std::vector<std::string> ChangedFiles(const AssetDatabase& newer) const;
+
+    // What AdoptChanges did: the running game's assets that took new values (changed ones and
+    // new ones), and the changes it could not take while running (each a line for the designer).
+    struct AdoptResult {
+        std::vector<Asset*> assets;
+        std::vector<std::string> notApplied;
+    };
+    // Takes the changed files from newer, read later from the same folder and checked clean: a
+    // changed asset keeps its object (everything holds it by pointer) and takes the new values, with
+    // references mapped to this database's assets of the same names; new assets, templates and
+    // scenes are added; templates and scenes take their new trees for the next time they are built.
+    // Removed files leave their assets in place (newer passed its check, so nothing names them).
+    void AdoptChanges(const AssetDatabase& newer, const std::vector<std::string>& files, AdoptResult& result);
+
     // ISceneBuilder
     int BuildIndexOf(const std::string& name) const override;
     std::string NameAt(int buildIndex) const override;
@@ -127,7 +154,9 @@ private:
     mutable std::vector<FileUse> _fileUses;
     mutable std::vector<FileUse> _sceneUses;
     mutable std::vector<FileUse> _fileLinks;  // file uses path
+    mutable std::vector<FileUse> _textUses;
     mutable bool _linksChecked = false;
+    mutable std::map<std::string, std::size_t> _sourceHashes;
     // The sounds CheckFiles decoded, held so that the game's sound loaders reuse them.
     mutable std::vector<std::shared_ptr<const AudioClip>> _checkedSounds;
 };

@@ -290,10 +290,13 @@ void ReadFileRef(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx
         ctx.Error(path, "no file \"" + ref->path + "\" in the data folder");
         return;
     }
-    if (f.readsText)
-        ReadFile(full, static_cast<TextAsset*>(addr)->text);
-    else
+    if (f.readsText) {
+        auto* text = static_cast<TextAsset*>(addr);
+        ReadFile(full, text->text);
+        ctx.db->NoteTextUse(ctx.file, path, ref->path, text->text);
+    } else {
         ctx.db->NoteFileUse(ctx.file, path, ref->path);
+    }
 }
 
 void ReadTextMap(const FieldInfo& f, void* addr, const json& j, ReadContext& ctx, const std::string& path) {

@@ -48,7 +48,10 @@ const char* UsageText() {
            "  --samples N             samples per pixel (default 4; none on a software renderer)\n"
            "  --check-data            validate the data folder and exit\n"
            "  --language CODE         headless device language (default en-us)\n"
-           "  --haptics-supported     headless device has haptics\n";
+           "  --haptics-supported     headless device has haptics\n"
+           "  --watch                 reload the data folder when a file in it changes\n"
+           "  --stage N               start at stage number N (1 = the first) on a copy of the\n"
+           "                          settings, unless --prefs names a file to play on\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::string& error) {
@@ -158,6 +161,14 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
                 return false;
         } else if (arg == "--haptics-supported") {
             o.hapticsSupported = true;
+        } else if (arg == "--watch") {
+            o.watch = true;
+        } else if (arg == "--stage") {
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, n) || n < 1 || n > INT32_MAX)
+                return error = "--stage expects a stage number from 1", false;
+            o.stage = static_cast<int>(n);
         } else {
             error = "unknown option " + arg;
             return false;

@@ -29,6 +29,11 @@ struct EngineOptions {
     bool checkData = false;
     std::string language = "en-us";
     bool hapticsSupported = false;
+    // Reload the data folder when its files change (desktop and headless; the web has no folder).
+    bool watch = false;
+    // Start at this stage number (1 = the first), on a copy of the settings unless --prefs names a
+    // file; 0: where the settings say.
+    int stage = 0;
 };
 
 // Reads argv into options; false with a message for bad arguments.

@@ -1,9 +1,13 @@
 #include "platform/runtime/GameRunner.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "platform/app/DesktopApplication.h"
 #include "platform/app/HeadlessApplication.h"
@@ -29,6 +33,7 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 #endif
 #include "platform/render/Font.h"
+#include "platform/runtime/DataReloader.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/SaveNotice.h"
@@ -135,6 +140,65 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
+// Everything the game checks in a data folder before it plays it: the files, the trees of scenes
+// and templates, the build list, the pictures, sounds and font, and the game's own composition.
+// The start, --check-data and every reload under --watch run this one check.
+void CheckDataFolder(AssetDatabase& db, DataErrors& errors, bool decodePictures) {
+    // The game checks what the data check checks: a broken scene or template never runs half built.
+    db.CheckTrees(errors);
+    db.CheckBuildList(errors);
+    db.CheckFiles(errors, decodePictures);
+    // The game's composition: a core scene that would not compose is refused here, not mid-start.
+    if (GameDataCheck())
+        GameDataCheck()(db, errors);
+}
+
+// The settings a --stage run plays on when --prefs names no file: a copy of the player's own, in
+// memory, so that the jump and whatever is played after it leave the player's progress as it was.
+std::unique_ptr<IPrefsStore> CopyOfPlayerPrefs() {
+#ifdef __EMSCRIPTEN__
+    auto copy = std::make_unique<StoragePrefsStore>(std::make_unique<MemoryWebStorage>());
+    StoragePrefsStore player(std::make_unique<BrowserStorage>(), "tiletube.prefs.");
+    for (const PrefEntry& e : player.ListAll()) {
+#else
+    auto copy = std::make_unique<SqlitePrefsStore>(":memory:");
+    const std::filesystem::path path = DefaultPrefsPath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return copy;
+    std::vector<PrefEntry> entries;
+    try {
+        entries = SqlitePrefsStore(path).ListAll();
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("--stage: the player's settings could not be read, so the run starts from "
+                                 "none: ") +
+                     e.what());
+    }
+    for (const PrefEntry& e : entries) {
+#endif
+        if (e.type == PrefType::Int)
+            copy->SetInt(e.key, e.intValue);
+        else
+            copy->SetString(e.key, e.text);
+    }
+    return copy;
+}
+
+// Keeps a headless run under --watch at 60 frames a second of real time, so that a file saved
+// while it runs lands on a frame of it, as it would in the window.
+class RealTimePacer final {
+public:
+    void Wait(long long frame) {
+        const auto due = _start + std::chrono::microseconds(frame * 1000000LL / 60);
+        const auto now = std::chrono::steady_clock::now();
+        if (due > now)
+            std::this_thread::sleep_for(due - now);
+    }
+
+private:
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
 }  // namespace
 
 void GameRunner::SetUiHooks(UiHooks hooks) {
@@ -178,15 +242,9 @@ int GameRunner::Run(const EngineOptions& options) {
     AssetDatabase db(dataDir);
     DataErrors errors;
     db.LoadAll(errors);
-    // The game checks what the data check checks: a broken scene or template never runs half built.
-    db.CheckTrees(errors);
-    db.CheckBuildList(errors);
     // The full data check decodes every picture; a start checks their headers, since the renderer
     // decodes them anyway and a headless run never does.
-    db.CheckFiles(errors, options.checkData);
-    // The game's composition: a core scene that would not compose is refused here, not mid-start.
-    if (GameDataCheck())
-        GameDataCheck()(db, errors);
+    CheckDataFolder(db, errors, options.checkData);
     if (!errors.empty()) {
         for (const auto& line : errors.lines())
             Log::Error("data error: " + line);
@@ -220,13 +278,18 @@ int GameRunner::Run(const EngineOptions& options) {
         // In the page's storage; prefs=NAME keeps a separate set, prefs=:memory: keeps nothing.
         if (options.prefsPath == ":memory:")
             prefs = std::make_unique<StoragePrefsStore>(std::make_unique<MemoryWebStorage>());
+        else if (options.stage > 0 && options.prefsPath.empty())
+            prefs = CopyOfPlayerPrefs();
         else
             prefs = std::make_unique<StoragePrefsStore>(
                 std::make_unique<BrowserStorage>(),
                 options.prefsPath.empty() ? "tiletube.prefs." : "tiletube.prefs." + options.prefsPath + ".");
 #else
-        prefs = std::make_unique<SqlitePrefsStore>(
-            options.prefsPath.empty() ? DefaultPrefsPath() : std::filesystem::path(options.prefsPath));
+        if (options.stage > 0 && options.prefsPath.empty())
+            prefs = CopyOfPlayerPrefs();
+        else
+            prefs = std::make_unique<SqlitePrefsStore>(
+                options.prefsPath.empty() ? DefaultPrefsPath() : std::filesystem::path(options.prefsPath));
 #endif
         if (options.headless) {
             application = std::make_unique<HeadlessApplication>(options.language);
@@ -300,6 +363,14 @@ int GameRunner::Run(const EngineOptions& options) {
     }
 #endif
     EngineTraceRecorder::WatchWorld(connections, world);
+    std::unique_ptr<DataReloader> reloader;
+    if (options.watch)
+        reloader = std::make_unique<DataReloader>(
+            db, [](AssetDatabase& candidate, DataErrors& found) { CheckDataFolder(candidate, found, true); },
+            world);
+    std::optional<RealTimePacer> pacer;
+    if (options.watch && options.headless)
+        pacer.emplace();
     IFrameBackend* frameBackend = backend.get();
     connections.Add(world.renderPhase, [frameBackend, &world] { frameBackend->Render(world); });
     script.SetTapResolver(Hooks().resolveTap);
@@ -329,6 +400,11 @@ int GameRunner::Run(const EngineOptions& options) {
                 return false;
             if (backend->Suspended())
                 return true;  // a minimised window: no frame is played
+            if (pacer)
+                pacer->Wait(frame);
+            // A changed data folder is taken between frames, before input and the frame's updates.
+            if (reloader)
+                reloader->Poll();
             if (autoplay) {
                 if (!backend->HasPointer())
                     Input::BeginFrame();
@@ -360,6 +436,7 @@ int GameRunner::Run(const EngineOptions& options) {
         }
     };
     const auto finish = [&] {
+        reloader.reset();
         backend->Finish();
         EngineTraceRecorder::WriteExit(PrefsJson(*prefs), LabelsJson(world));
         world.Clear();

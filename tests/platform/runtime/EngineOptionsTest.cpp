@@ -20,9 +20,10 @@ bool Parse(std::vector<const char*> args, std::string& error) {
 // with a message naming the option.
 TEST(EngineOptions, RefusesValuesThatWouldMisleadARun) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "1e999"},
-        {"--seconds", "-1"},  {"--prefs", ""},      {"--trace", ""},
-        {"--input", ""},      {"--frames", "-3"},   {"--stages", "5"},  // without --autoplay
+        {"--seconds", "nan"}, {"--seconds", "inf"},      {"--seconds", "1e999"},
+        {"--seconds", "-1"},  {"--prefs", ""},           {"--trace", ""},
+        {"--input", ""},      {"--frames", "-3"},        {"--stages", "5"},  // without --autoplay
+        {"--stage", "0"},     {"--stage", "2147483648"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);
@@ -96,6 +97,10 @@ const std::vector<GoodCase>& GoodCases() {
         {{"--check-data"}, [](const EngineOptions& o) { return o.checkData; }},
         {{"--language", "de"}, [](const EngineOptions& o) { return o.language == "de"; }},
         {{"--haptics-supported"}, [](const EngineOptions& o) { return o.hapticsSupported; }},
+        {{"--watch"}, [](const EngineOptions& o) { return o.watch; }},
+        {{"--headless"}, [](const EngineOptions& o) { return !o.watch && o.stage == 0; }},
+        {{"--stage", "1"}, [](const EngineOptions& o) { return o.stage == 1; }},
+        {{"--stage", "2147483647"}, [](const EngineOptions& o) { return o.stage == 2147483647; }},
         // The last of a repeated option wins.
         {{"--frames", "3", "--frames", "9"}, [](const EngineOptions& o) { return o.frames == 9; }},
     };
