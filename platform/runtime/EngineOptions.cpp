@@ -42,6 +42,9 @@ const char* UsageText() {
            "  --trace PATH            write the trace\n"
            "  --input PATH            play a scripted input file\n"
            "  --autoplay [--stages N] the QA bot plays\n"
+           "  --player expert|novice  with --autoplay: a perfect player (default) or a new one\n"
+           "  --runs N                with --autoplay: each stage N times from a fresh start,\n"
+           "                          with its first-try pass rate (--stages N: that many stages)\n"
            "  --seed N                seed of the random numbers\n"
            "  --screen WxH            screen size in pixels\n"
            "  --screenshot PATH       write a PNG of frame --screenshot-frame N\n"
@@ -55,6 +58,7 @@ const char* UsageText() {
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::string& error) {
+    std::string botOption;  // the last option given that only the QA bot reads
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -122,6 +126,19 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
             if (!ParseLong(v, n) || n < 0 || n > INT32_MAX)
                 return error = "--stages expects a count", false;
             o.stages = static_cast<int>(n);
+        } else if (arg == "--player") {
+            botOption = arg;
+            if (!value(o.player))
+                return false;
+            if (o.player != "expert" && o.player != "novice")
+                return error = "--player expects expert or novice", false;
+        } else if (arg == "--runs") {
+            botOption = arg;
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, n) || n < 1 || n > 1000000)
+                return error = "--runs expects a count of runs from 1 on", false;
+            o.runs = static_cast<int>(n);
         } else if (arg == "--seed") {
             if (!value(v))
                 return false;
@@ -178,6 +195,12 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
         o.screenshotFrame = 0;
     if (o.stages >= 0 && !o.autoplay)
         return error = "--stages only works with --autoplay", false;
+    if (!botOption.empty() && !o.autoplay)
+        return error = botOption + " only works with --autoplay", false;
+    // Every run starts from nothing stored; they are played in memory, never in a settings file.
+    if (o.runs > 0 && !o.prefsPath.empty() && o.prefsPath != ":memory:")
+        return error = "--runs plays every run from a fresh start in memory: --prefs cannot name a file",
+               false;
     return true;
 }
 

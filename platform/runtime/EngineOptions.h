@@ -19,7 +19,9 @@ struct EngineOptions {
     std::string tracePath;
     std::string inputPath;
     bool autoplay = false;
-    int stages = -1;  // with autoplay: stop after this many finished stages
+    int stages = -1;                // with autoplay: stop after this many finished stages
+    std::string player = "expert";  // with autoplay: who plays, "expert" or "novice"
+    int runs = 0;  // with autoplay: play each stage this many times from a fresh start; 0: play on
     std::uint64_t seed = 20261223;
     int screenWidth = 0;  // 0: the backend's default
     int screenHeight = 0;

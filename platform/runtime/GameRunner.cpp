@@ -15,6 +15,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/haptics/DesktopHaptics.h"
 #include "platform/haptics/HeadlessHaptics.h"
 #include "platform/input/Input.h"
@@ -350,10 +351,10 @@ int GameRunner::Run(const EngineOptions& options) {
     World world;
     world.SetSceneBuilder(&db);
     // A refused settings write shows a small notice while the game goes on.
-    const Handle<SaveNotice> saveNotice = SaveNotice::Create(world);
+    Handle<SaveNotice> saveNotice = SaveNotice::Create(world);
 #ifndef __EMSCRIPTEN__
     if (auto* sqlite = dynamic_cast<SqlitePrefsStore*>(prefs.get())) {
-        connections.Add(sqlite->OnSaveFailed(), [saveNotice](const std::string&) {
+        connections.Add(sqlite->OnSaveFailed(), [&saveNotice](const std::string&) {
             if (SaveNotice* notice = saveNotice.Get())
                 notice->Show();
         });
@@ -374,13 +375,34 @@ int GameRunner::Run(const EngineOptions& options) {
     IFrameBackend* frameBackend = backend.get();
     connections.Add(world.renderPhase, [frameBackend, &world] { frameBackend->Render(world); });
     script.SetTapResolver(Hooks().resolveTap);
+    bool started = false;
     GameRunner::AutoplayStep autoplay;
-    if (options.autoplay)
-        autoplay = Autoplay()(options.stages);
+    if (options.autoplay) {
+        try {
+            autoplay = Autoplay()(options);
+        } catch (const std::exception& e) {
+            return Fail(2, e.what());
+        }
+    }
+    // The bot's fresh start: the game torn down, the settings emptied, and the boot scene loaded again.
+    const auto restart = [&](const std::vector<std::pair<std::string, int>>& prefInts) {
+        world.Clear();
+        Time::SetTimeScale(1.0f);
+        for (const PrefEntry& e : prefs->ListAll())
+            prefs->DeleteKey(e.key);
+        for (const auto& [key, value] : options.prefInts)
+            prefs->SetInt(key, value);
+        for (const auto& [key, value] : options.prefStrings)
+            prefs->SetString(key, value);
+        for (const auto& [key, value] : prefInts)
+            prefs->SetInt(key, value);
+        Input::Reset();
+        saveNotice = SaveNotice::Create(world);
+        started = false;
+    };
 
     int status = 0;
     const StopSignals stopSignals;
-    bool started = false;
     // One frame; false once the run ends.
     const auto step = [&]() -> bool {
         try {
@@ -408,8 +430,13 @@ int GameRunner::Run(const EngineOptions& options) {
             if (autoplay) {
                 if (!backend->HasPointer())
                     Input::BeginFrame();
-                if (!autoplay(world))
+                GameRunner::AutoplayAction action = autoplay(world);
+                if (action.kind == GameRunner::AutoplayAction::Kind::End)
                     return false;
+                if (action.kind == GameRunner::AutoplayAction::Kind::Restart) {
+                    restart(action.prefInts);
+                    return true;
+                }
             } else if (!options.inputPath.empty() || !backend->HasPointer()) {
                 script.Apply(frame);
             }

@@ -32,11 +32,18 @@ public:
     };
     static void SetUiHooks(UiHooks hooks);
 
-    // The QA bot behind --autoplay. The factory is called once per run with the --stages limit (-1:
-    // none); the step it returns runs every frame before the world steps, sets Input's pointer, and
-    // returns false to end the run normally.
-    using AutoplayStep = std::function<bool(World&)>;
-    using AutoplayFactory = std::function<AutoplayStep(int stagesLimit)>;
+    // What the QA bot asks of the run after its step.
+    struct AutoplayAction {
+        enum class Kind { Play, End, Restart };
+        Kind kind = Kind::Play;
+        // Restart: the game is torn down and booted again from an empty settings store holding only
+        // these (and the command line's --pref-int and --pref-str), as on a fresh install.
+        std::vector<std::pair<std::string, int>> prefInts;
+    };
+    // The QA bot behind --autoplay. The factory is called once per run with the command line; the
+    // step it returns runs every frame before the world steps and sets Input's pointer.
+    using AutoplayStep = std::function<AutoplayAction(World&)>;
+    using AutoplayFactory = std::function<AutoplayStep(const EngineOptions& options)>;
     static void SetAutoplay(AutoplayFactory factory);
 
     // The game's trace recorder for its class-level events: attached at the start of every run,

@@ -76,3 +76,41 @@ TEST(QaBot, RefusesAScriptAsWell) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("--autoplay and --input cannot be combined"), std::string::npos) << run.output;
 }
+
+// The novice model measures stages from fresh starts: each run boots the game anew on its stage,
+// and a stage's tally does not depend on which stages were measured with it, so that the curve
+// tool can share the catalogue out between processes.
+TEST(QaBot, NoviceRunsMeasureEachStageFromAFreshStartTheSameInAnyRange) {
+    TempDir dir;
+    const auto both = RunGame(dir, {"--autoplay", "--player", "novice", "--runs", "2", "--stages", "2",
+                                    "--seed", "3", "--frames", "40000"});
+    ASSERT_EQ(both.exitCode, 0) << both.output;
+    const auto lineOf = [](const std::string& output, int id) {
+        const std::string head = "qabot runs id=" + std::to_string(id) + " ";
+        const auto at = output.find(head);
+        return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+    };
+    const std::string first = lineOf(both.output, 0);
+    const std::string second = lineOf(both.output, 1);
+    EXPECT_NE(first.find("name=Stage01 player=novice runs=2 "), std::string::npos) << both.output;
+    EXPECT_NE(second.find("name=Stage02 player=novice runs=2 "), std::string::npos) << both.output;
+    EXPECT_NE(both.output.find("qabot runs summary player=novice stages=2 runs=2 seed=3"), std::string::npos);
+    // No per-play lines: the tally is the output.
+    EXPECT_EQ(both.output.find("qabot stage "), std::string::npos) << both.output;
+    // Every run booted afresh: the boot scene once per run at least, and the stored progress of a
+    // won run never carried into the next (each run of the second stage spawns stage 1 first).
+    int boots = 0;
+    for (const auto& line : both.Events("sceneLoaded"))
+        boots += line["name"] == "Boot" ? 1 : 0;
+    EXPECT_GE(boots, 4);
+    const auto spawned = both.Events("stageSpawned");
+    ASSERT_FALSE(spawned.empty());
+    EXPECT_EQ(spawned.front()["id"], 0);
+    EXPECT_EQ(spawned.back()["id"], 1);
+
+    TempDir alone;
+    const auto single = RunGame(alone, {"--autoplay", "--player", "novice", "--runs", "2", "--stages", "1",
+                                        "--seed", "3", "--pref-int", "CurrentStage=1", "--frames", "40000"});
+    ASSERT_EQ(single.exitCode, 0) << single.output;
+    EXPECT_EQ(lineOf(single.output, 1), second);
+}

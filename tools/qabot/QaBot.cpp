@@ -5,14 +5,19 @@
 
 #include "ball_run/ball/BallConfig.h"
 #include "ball_run/ball/IBallService.h"
+#include "ball_run/camera/ICameraService.h"
+#include "ball_run/environment/IEnvironmentService.h"
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "ball_run/playercontrol/PlayerControlConfig.h"
 #include "ball_run/playercontrol/PlayerControlJoystickModule.h"
 #include "frame/stages/IStagesService.h"
+#include "frame/stages/StageConfig.h"
 #include "localisation/tutorial/FinishTutorialButton.h"
 #include "platform/container/CompositionRoot.h"
 #include "platform/core/Time.h"
+#include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiQueries.h"
@@ -38,19 +43,44 @@ constexpr float kRecentreReach = 0.3f;  // screen heights of finger travel befor
 constexpr float kDefaultJoystickSize = 0.2f;  // screen heights, when the game has no control config
 constexpr float kDefaultSpeed = 12.0f;        // world units per second, when the game has no ball config
 constexpr float kPassingReach = 3.0f;  // world units: rings this near ahead of the ball count as being passed
+constexpr int kExpertTries = 30;       // with runs: plays of a stage before the expert's run gives up
+constexpr float kTileBehind = 0.5f;    // world units: a tile this far behind the ball is still gone for
+constexpr float kTileReach = 8.0f;     // degrees either side of a tile that the novice calls lined up
+constexpr float kLeastReach = 3.0f;    // degrees: the novice never asks the ball to stand closer than this
+constexpr float kWidestGap = 120.0f;   // degrees: a gap this wide is as good as any wider to a novice
+constexpr float kGapTurnCost = 0.5f;   // gap degrees a novice gives up per degree the ball must turn
+constexpr float kBallHeight = 0.6f;    // world units the sphere's centre stands off the wall
+
+// What the player is looking at before a tap.
+enum Look { kNothing = 0, kCard, kScreen };
+
+// A seed of its own for each stage measured, so that a stage plays the same in any range of stages.
+std::uint64_t StageSeed(std::uint64_t seed, int stage) {
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(stage) + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
 
 }  // namespace
 
-QaBot::QaBot(int stagesLimit) : _stagesLimit(stagesLimit), _report(stdout) {
+QaBot::QaBot(const QaBotOptions& options)
+    : _stagesLimit(options.stagesLimit), _runsWanted(options.runs), _seed(options.seed), _report(stdout) {
     _view.rings.reserve(64);
     _view.tiles.reserve(64);
+    _noviceConfig = options.novice;
+    if (options.novice)
+        _novice.emplace(*options.novice, options.seed);
+    if (_runsWanted > 0)
+        _runs.emplace(stdout, _novice ? "novice" : "expert", _runsWanted,
+                      options.novice ? options.novice->maxTries : kExpertTries);
 }
 
 QaBot::~QaBot() {
     _report.Summary();
 }
 
-bool QaBot::Step(Engine::World& world) {
+QaBot::Action QaBot::Step(Engine::World& world) {
     const float unscaled =
         Engine::Time::unscaledDeltaTime() > 0.0f ? Engine::Time::unscaledDeltaTime() : kFrameSeconds;
     _laidOut = false;
@@ -61,13 +91,36 @@ bool QaBot::Step(Engine::World& world) {
 
     if (container && container->IsRegistered<Stages::IStagesService>()) {
         auto& stages = container->Resolve<Stages::IStagesService>();
-        if (_pending->finished) {
-            Observe(*container, 0.0f);
-            _report.Finish(_pending->success);
-            _pending->finished = false;
-            _inStage = false;
+        if (_runs && !_runsBegun) {
+            // The stages measured start with the one the game starts on.
+            _runsBegun = true;
+            _runFirst = _runStage = stages.CurrentStageId();
+            const int catalogue = container->IsRegistered<Stages::StageList>()
+                                      ? static_cast<int>(container->Resolve<Stages::StageList>().size())
+                                      : 1;
+            _runStages = _stagesLimit >= 0 ? _stagesLimit : catalogue;
+            if (_novice)
+                _novice->Reseed(StageSeed(_seed, _runStage));
+            if (_runStages == 0) {
+                _runs->Summary(0, _seed);
+                return Action::End;
+            }
         }
-        if (stages.IsPlaying()) {
+        if (_pending->finished) {
+            _pending->finished = false;
+            if (_runs) {
+                const Action next = CountTry(*container, _pending->success);
+                if (next != Action::Play) {
+                    Input::SetPointer(false, _pointer.x, _pointer.y);
+                    return next;
+                }
+            } else {
+                Observe(*container, 0.0f);
+                _report.Finish(_pending->success);
+                _inStage = false;
+            }
+        }
+        if (!_runs && stages.IsPlaying()) {
             if (!_inStage) {
                 _report.Begin(stages.CurrentStageId(), stages.CurrentStage().name(),
                               stages.CurrentStage().holdersCount);
@@ -77,19 +130,22 @@ bool QaBot::Step(Engine::World& world) {
         }
     }
 
-    const bool done = _stagesLimit >= 0 && *_finished >= _stagesLimit;
+    const bool done = !_runs && _stagesLimit >= 0 && *_finished >= _stagesLimit;
     if (done)
         _report.Summary();
     if (done || !container || !container->IsRegistered<Stages::IStagesService>()) {
         Release();
         Input::SetPointer(_held, _pointer.x, _pointer.y);
-        return !done;
+        return done ? Action::End : Action::Play;
     }
 
     _tapCooldown -= unscaled;
     Vector2 at;
     const bool continueReady = Tappable<UI::ContinueButton>(world, at);
     _continueShown = continueReady ? _continueShown + Engine::Time::deltaTime() : 0.0f;
+    const bool playing = container->Resolve<Stages::IStagesService>().IsPlaying();
+    if (_novice && !(playing && !_releaseTap))
+        _novice->Interrupt();
     if (_releaseTap) {
         _releaseTap = false;
         _held = false;
@@ -97,25 +153,203 @@ bool QaBot::Step(Engine::World& world) {
                Tappable<UI::WindowCloseButton>(world, at)) {
         // A hint or a pop-up (a new feature, say) stands over the game: the player reads it and
         // presses it away before anything under it takes a tap.
-        if (_tapCooldown <= 0.0f)
-            Tap(at);
-    } else if (continueReady) {
-        if (_continueShown >= kContinueGuard && _tapCooldown <= 0.0f)
-            Tap(at);
-        else
+        if (_novice)
+            _novice->Interrupt();
+        if (!TapWhenRead(at, kCard, unscaled, true) && _novice)
             Release();
-    } else if (container->Resolve<Stages::IStagesService>().IsPlaying()) {
-        Steer(*container, unscaled);
-    } else if (Tappable<UI::StartGameButton>(world, at)) {
-        if (_tapCooldown <= 0.0f)
-            Tap(at);
+    } else if (continueReady) {
+        if (!TapWhenRead(at, kScreen, unscaled, _continueShown >= kContinueGuard))
+            Release();
+    } else if (playing) {
+        _looking = kNothing;
+        if (_novice)
+            SteerNovice(*container, unscaled);
         else
+            Steer(*container, unscaled);
+    } else if (Tappable<UI::StartGameButton>(world, at)) {
+        if (!TapWhenRead(at, kScreen, unscaled, true))
             Release();
     } else {
+        _looking = kNothing;
         Release();
     }
     Input::SetPointer(_held, _pointer.x, _pointer.y);
+    return Action::Play;
+}
+
+bool QaBot::TapWhenRead(const Vector2& at, int what, float unscaled, bool ready) {
+    if (!_novice) {
+        if (!ready || _tapCooldown > 0.0f)
+            return false;
+        Tap(at);
+        return true;
+    }
+    if (_looking != what) {
+        _looking = what;
+        _lookedFor = 0.0f;
+        const NovicePlayerConfig& c = *_noviceConfig;
+        _lookNeeded = what == kCard ? _novice->Draw(c.readingTime, c.readingSpread, 0.3f)
+                                    : _novice->Draw(c.buttonTime, c.buttonSpread, 0.2f);
+    }
+    _lookedFor += unscaled;
+    if (!ready || _lookedFor < _lookNeeded || _tapCooldown > 0.0f)
+        return false;
+    Tap(at);
     return true;
+}
+
+QaBot::Action QaBot::CountTry(Engine::Container& container, bool success) {
+    ++_tries;
+    if (!success && _tries < _runs->triesCap())
+        return Action::Play;  // the result screen's button brings the same stage back
+    _runs->AddRun(success ? _tries : 0);
+    _tries = 0;
+    if (_runs->runsDone() >= _runs->runs()) {
+        std::string name = "?";
+        if (container.IsRegistered<Stages::StageList>()) {
+            const auto& list = container.Resolve<Stages::StageList>();
+            if (!list.empty() && list[static_cast<std::size_t>(_runStage) % list.size()])
+                name = list[static_cast<std::size_t>(_runStage) % list.size()]->name();
+        }
+        _runs->FinishStage(_runStage, name);
+        ++_runStage;
+        if (_runStage >= _runFirst + _runStages) {
+            _runs->Summary(_runStages, _seed);
+            return Action::End;
+        }
+        if (_novice)
+            _novice->Reseed(StageSeed(_seed, _runStage));
+    }
+    Forget();
+    return Action::Restart;
+}
+
+void QaBot::Forget() {
+    _connected = nullptr;
+    _stageFinished = {};
+    _pending->finished = false;
+    _inStage = false;
+    _laidOut = false;
+    _held = false;
+    _releaseTap = false;
+    _tapCooldown = 0.0f;
+    _continueShown = 0.0f;
+    _steering = false;
+    _recentre = false;
+    _looking = kNothing;
+    if (_novice)
+        _novice->Interrupt();
+}
+
+void QaBot::SteerNovice(Engine::Container& container, float dt) {
+    SeeAsNovice(container);
+    const NovicePlayer::Finger finger = _novice->Step(_noviceView, dt);
+    _held = finger.held;
+    _steering = finger.held;
+    _pointer = finger.at;
+}
+
+void QaBot::SeeAsNovice(Engine::Container& container) {
+    NoviceView& view = _noviceView;
+    view.hasTarget = false;
+    view.screen = {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+    if (!container.IsRegistered<Ball::IBallService>() || !container.IsRegistered<Camera::ICameraService>())
+        return;
+    const Engine::Camera* camera = container.Resolve<Camera::ICameraService>().GetCameraView().cameraObject;
+    const Ball::BallView& ballView = container.Resolve<Ball::IBallService>().Ball();
+    if (!camera || !ballView.transformCached)
+        return;
+    const Vector3 ball = ballView.transformCached->position();
+    const Vector3 sphere = ballView.sphereTransform ? ballView.sphereTransform->position() : ball;
+    const Vector3 ballOnScreen = camera->WorldToScreenPoint(sphere);
+    view.ball = {ballOnScreen.x, ballOnScreen.y};
+    view.ballAngle = QaBotSteering::SlotAngle(ball);
+    const float radius = container.IsRegistered<Environment::IEnvironmentService>()
+                             ? container.Resolve<Environment::IEnvironmentService>().Size() * 0.5f
+                             : 7.5f;
+    // Seen means in front of the camera and inside the screen.
+    const auto seen = [&](const Vector3& world, Vector2& at) {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        at = {p.x, p.y};
+        return p.z > 0.0f && p.x >= 0.0f && p.y >= 0.0f && p.x <= view.screen.x && p.y <= view.screen.y;
+    };
+
+    // The nearest ring ahead that stands in the way, once it has come up and settled.
+    const Platform::RingData* ring = nullptr;
+    float ringZ = INFINITY;
+    int ringIndex = 0;
+    if (container.IsRegistered<Platform::IPlatformService>()) {
+        int index = 0;
+        for (const auto& entry : container.Resolve<Platform::IPlatformService>().RingsToData()) {
+            const float z = entry.ring ? entry.ring->position().z : -INFINITY;
+            if (z >= ball.z && !entry.data.platforms.empty()) {
+                ring = &entry.data;
+                ringZ = z;
+                ringIndex = index;
+                break;
+            }
+            ++index;
+        }
+    }
+    // A tile before that ring comes first: the player goes for the tiles it sees.
+    if (container.IsRegistered<Tile::ITileService>()) {
+        int index = 0;
+        for (const auto& handle : container.Resolve<Tile::ITileService>().AllTiles()) {
+            ++index;
+            const Tile::TileView* tile = handle.Get();
+            if (!tile || tile->isCollected || !tile->transformCached ||
+                !tile->gameObject().activeInHierarchy())
+                continue;
+            const Vector3 p = tile->transformCached->position();
+            Vector2 at;
+            if (p.z < ball.z - kTileBehind || p.z >= ringZ || !seen(p, at))
+                continue;
+            view.hasTarget = true;
+            view.targetId = 100000 + index;
+            view.target = at;
+            view.targetAngle = QaBotSteering::SlotAngle(p);
+            view.targetReach = kTileReach;
+            return;
+        }
+    }
+    if (!ring || !ring->isVisible || ring->isShowing)
+        return;
+    // The gaps between its platforms as they stand now; the player takes a wide one near the ball.
+    float angles[64];
+    int count = 0;
+    for (const auto* piece : ring->platforms)
+        if (piece && piece->transformCached && count < 64)
+            angles[count++] = QaBotSteering::SlotAngle(piece->transformCached->position());
+    if (count == 0)
+        return;
+    std::sort(angles, angles + count);
+    float bestScore = -INFINITY;
+    float bestCentre = 0.0f;
+    float bestWidth = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const float from = angles[i];
+        const float width = i + 1 < count ? angles[i + 1] - from : angles[0] + 360.0f - from;
+        if (width <= 0.0f)
+            continue;
+        const float centre = QaBotSteering::Wrap180(from + width * 0.5f);
+        const float score = std::min(width, kWidestGap) -
+                            kGapTurnCost * std::abs(QaBotSteering::Wrap180(centre - view.ballAngle));
+        if (score > bestScore) {
+            bestScore = score;
+            bestCentre = centre;
+            bestWidth = width;
+        }
+    }
+    const float a = bestCentre * Engine::Mathf::Deg2Rad;
+    const float r = radius - kBallHeight;
+    Vector2 at;
+    if (!seen({std::sin(a) * r, std::cos(a) * r, ringZ}, at))
+        return;
+    view.hasTarget = true;
+    view.targetId = ringIndex;
+    view.target = at;
+    view.targetAngle = bestCentre;
+    view.targetReach = std::max(kLeastReach, bestWidth * 0.5f - _noviceConfig->edgeMargin);
 }
 
 void QaBot::Connect(Engine::Container& container) {

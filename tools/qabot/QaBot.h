@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "tools/qabot/NovicePlayer.h"
 #include "tools/qabot/QaBotReport.h"
+#include "tools/qabot/QaBotRuns.h"
 #include "tools/qabot/QaBotSteering.h"
 
 namespace Engine {
@@ -15,23 +19,42 @@ class World;
 
 namespace Scripts::Tools {
 
+struct QaBotOptions {
+    // Without runs: the bot stops after this many finished stages; negative: never. With runs: the
+    // number of stages measured, from the one the game starts on; negative: the whole catalogue.
+    int stagesLimit = -1;
+    // null: the expert, who steers perfectly at once; else a new player played by this model.
+    const NovicePlayerConfig* novice = nullptr;
+    // Plays each stage this many times from a fresh start (QaBotRuns); 0: plays on from stage to stage.
+    int runs = 0;
+    std::uint64_t seed = 0;
+};
+
 // The QA bot: plays the running game through the pointer, as a person would. It reads the game's
 // state (stage flow, ball, rings, tiles, which buttons can be tapped) to decide, and only ever acts
 // by feeding Engine::Input: taps the start, tutorial and continue buttons, and holds and moves the
 // finger so that the joystick steers the ball toward the next tile or through the next ring.
-// It prints one line per finished stage and a summary (QaBotReport) on standard output.
+// The expert steers at once and perfectly; the novice (NovicePlayer) sees only the screen, reacts
+// late, aims roughly and reads every card.
+// It prints one line per finished stage and a summary (QaBotReport) on standard output, or with
+// runs one line per stage measured (QaBotRuns).
 class QaBot final {
 public:
-    // stagesLimit: the run ends after this many finished stages; negative: never.
-    explicit QaBot(int stagesLimit);
+    enum class Action { Play, End, Restart };
+
+    explicit QaBot(const QaBotOptions& options);
+    // The expert, stopping after stagesLimit finished stages (negative: never).
+    explicit QaBot(int stagesLimit) : QaBot(QaBotOptions{stagesLimit}) {}
     ~QaBot();
     QaBot(const QaBot&) = delete;
     QaBot& operator=(const QaBot&) = delete;
 
-    // One frame, before the world steps: sets this frame's pointer. False once the run should end.
-    bool Step(Engine::World& world);
+    // One frame, before the world steps: sets this frame's pointer. End once the run should end;
+    // Restart when the game should start afresh on restartStage().
+    Action Step(Engine::World& world);
 
     int finishedStages() const { return *_finished; }
+    int restartStage() const { return _runStage; }
 
 private:
     // Presses at point now and lets go next frame; a held finger is lifted first.
@@ -43,6 +66,16 @@ private:
     template <class T>
     bool Tappable(Engine::World& world, Engine::Vector2& at);
     void Steer(Engine::Container& container, float dt);
+    // The novice's steering: what is on the screen, then its finger.
+    void SteerNovice(Engine::Container& container, float dt);
+    void SeeAsNovice(Engine::Container& container);
+    // Taps a button once the player has looked at it long enough (at once for the expert): reading
+    // a card or pop-up, glancing at a screen. True when it tapped.
+    bool TapWhenRead(const Engine::Vector2& at, int what, float unscaled, bool ready);
+    // With runs: a stage of the run ended; the next play, the next run or the next stage.
+    Action CountTry(Engine::Container& container, bool success);
+    // The bot's own state back to that of a fresh game.
+    void Forget();
     void Connect(Engine::Container& container);
     void Release();
     // Reads the stage in play as it stands on screen into the report: tiles in the holders, tiles
@@ -57,6 +90,22 @@ private:
     };
 
     int _stagesLimit;
+    int _runsWanted;
+    std::uint64_t _seed;
+    const NovicePlayerConfig* _noviceConfig = nullptr;
+    std::optional<NovicePlayer> _novice;
+    std::optional<QaBotRuns> _runs;
+    bool _runsBegun = false;
+    int _runFirst = 0;   // the first stage measured
+    int _runStages = 0;  // stages measured
+    int _runStage = 0;   // the stage being measured
+    int _tries = 0;      // plays of it in the current run
+
+    // What the player is looking at before it taps (a kind from TapWhenRead), and for how long.
+    int _looking = 0;
+    float _lookedFor = 0.0f;  // unscaled seconds
+    float _lookNeeded = 0.0f;
+    NoviceView _noviceView;
     // Shared with the stage-finished handler, which may outlive or be outlived by the bot.
     std::shared_ptr<int> _finished = std::make_shared<int>(0);
     Engine::Container* _connected = nullptr;

@@ -79,6 +79,9 @@ const std::vector<GoodCase>& GoodCases() {
          [](const EngineOptions& o) { return o.autoplay && o.stages == 12; }},
         // --stages may come first: the pairing is checked once every argument is read.
         {{"--stages", "0", "--autoplay"}, [](const EngineOptions& o) { return o.autoplay && o.stages == 0; }},
+        {{"--autoplay"}, [](const EngineOptions& o) { return o.player == "expert" && o.runs == 0; }},
+        {{"--runs", "200", "--player", "novice", "--autoplay", "--prefs", ":memory:"},
+         [](const EngineOptions& o) { return o.player == "novice" && o.runs == 200; }},
         {{"--seed", "7"}, [](const EngineOptions& o) { return o.seed == 7u; }},
         {{"--seed", "-1"}, [](const EngineOptions& o) { return o.seed == UINT64_MAX; }},
         {{"--screen", "1080x1920"},
@@ -173,6 +176,13 @@ TEST(EngineOptions, RefusesBadValuesWithTheMessage) {
         {{"--autoplay", "--stages", "2147483648"}, "--stages expects a count"},
         {{"--autoplay", "--stages", "two"}, "--stages expects a count"},
         {{"--stages", "3"}, "--stages only works with --autoplay"},
+        {{"--autoplay", "--player", "beginner"}, "--player expects expert or novice"},
+        {{"--autoplay", "--runs", "0"}, "--runs expects a count of runs from 1 on"},
+        {{"--player", "novice"}, "--player only works with --autoplay"},
+        {{"--runs", "5"}, "--runs only works with --autoplay"},
+        // Runs start from nothing stored and must never wipe a settings file.
+        {{"--autoplay", "--runs", "5", "--prefs", "/tmp/x.db"},
+         "--runs plays every run from a fresh start in memory: --prefs cannot name a file"},
         {{"--seed", "seven"}, "--seed expects an integer"},
         {{"--seed", "1.5"}, "--seed expects an integer"},
         {{"--screen", "1080"}, "--screen expects WxH in pixels, like 1080x1920"},
@@ -202,7 +212,7 @@ TEST(EngineOptions, RefusesBadValuesWithTheMessage) {
 TEST(EngineOptions, AnOptionWithoutItsValueSaysItNeedsOne) {
     for (const char* option : {"--frames", "--seconds", "--data", "--prefs", "--pref-int", "--pref-str",
                                "--trace", "--input", "--stages", "--seed", "--screen", "--screenshot",
-                               "--screenshot-frame", "--samples", "--language"}) {
+                               "--screenshot-frame", "--samples", "--language", "--player", "--runs"}) {
         SCOPED_TRACE(option);
         std::string error;
         EXPECT_FALSE(Parse({"--headless", option}, error));
