@@ -1,75 +1,186 @@
-// One headless frame of the shipped game while a stage is played: every service, component, tween
-// and routine, no drawing. Row and snake holders with a finger held on the wall, and the QA bot
-// playing (it taps through the menus and steers). Frames spent outside play (result screen, the
-// next stage's spawn) run untimed and uncounted.
+// One headless frame of the shipped game while the largest shipped stage is played: every service,
+// component, tween and routine, no drawing. Row and snake holders with a player's recorded input
+// (the QA bot's, recorded first and replayed, so the bot's own work is not in the frame), and the
+// QA bot playing live. Frames outside play (result screen, the next spawn) run untimed.
+//
+// A run that does not play is an error, not a figure: every timed frame must run at a time scale
+// above 0 (a tutorial card or a pause would freeze the game), and the timed frames must pass every
+// ring, collect every tile and clear every group the stage holds, as many times as stages were timed.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "AllocationCounter.h"
 #include "session/GameSession.h"
 
 namespace {
 
-// Frames run before timing, so pools, trails and particles reach their steady size.
+// Frames any one wait may take before the run is called stuck (a stage of the largest is ~3,100).
+constexpr int kFrameLimit = 60000;
+// Frames into play before timing when whole stages are not played (the scaled stage).
 constexpr int kWarmUpFrames = 120;
 
-void PlayFrames(benchmark::State& state, const Bench::GameSessionOptions& options) {
-    Bench::GameSession session(options);
-    if (!session.error().empty()) {
-        state.SkipWithError(session.error().c_str());
-        return;
+bool InPlayNextStage(const Bench::GameSession& s) {
+    return s.tally().finishes >= 1 && s.IsPlaying();
+}
+
+// Fails the benchmark when the timed frames did less than `times` plays of the stage hold.
+bool CheckPlayed(benchmark::State& state, const Bench::PlayTally& before, const Bench::PlayTally& after,
+                 const Bench::StageHoldings& holds, int times) {
+    const int passes = after.ringPasses - before.ringPasses;
+    const int collects = after.collects - before.collects;
+    const int clears = after.clears - before.clears;
+    if (passes >= holds.rings * times && collects >= holds.tiles * times && clears >= holds.groups * times)
+        return true;
+    const std::string message =
+        "the timed frames did not play the stage: " + std::to_string(passes) + " ring passes, " +
+        std::to_string(collects) + " collects, " + std::to_string(clears) + " clears against " +
+        std::to_string(holds.rings * times) + ", " + std::to_string(holds.tiles * times) + ", " +
+        std::to_string(holds.groups * times);
+    state.SkipWithError(message.c_str());
+    return false;
+}
+
+// Sets up the session: for replayed modes the bot's play is recorded first, until done.
+template <class Done>
+Bench::GameSessionOptions WithRecording(Bench::GameSessionOptions options, Bench::InputRecording& recording,
+                                        Done done) {
+    if (!options.bot) {
+        recording = Bench::RecordBotPlay(options, done, 4 * kFrameLimit);
+        options.replay = &recording;
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        session.Frame();
-        session.RestartIfFinished();
-    }
-    std::int64_t frames = 0;
-    std::int64_t allocations = 0;
-    for (auto _ : state) {
-        const bool playing = session.IsPlaying();
-        const std::int64_t before = AllocationCount();
-        session.Frame();
-        const std::int64_t made = AllocationCount() - before;
-        if (playing && session.IsPlaying()) {
-            allocations += made;
-            ++frames;
-        }
-        if (!playing || !session.IsPlaying()) {
-            // Not steady play: take the frame out of the timing too and move on to the next stage.
-            state.PauseTiming();
-            while (!session.IsPlaying()) {
-                if (!session.RestartIfFinished())
-                    session.Frame();
-            }
-            state.ResumeTiming();
-        }
-    }
+    return options;
+}
+
+void Report(benchmark::State& state, std::int64_t frames, std::int64_t allocations) {
+    // CPU seconds per timed frame.
+    state.counters["frame"] = benchmark::Counter(static_cast<double>(frames),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocsPerFrame"] =
         frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["playFrames"] = static_cast<double>(frames);
 }
 
-void BM_GameFrameRow(benchmark::State& state) {
-    PlayFrames(state, {.snake = false, .bot = false, .sqlitePrefs = state.range(0) != 0});
+// One iteration is one whole stage, from the frame after its start to the frame that finishes it.
+// A whole stage is played untimed first, so pools, trails and particles reach their steady size.
+void PlayStages(benchmark::State& state, const Bench::GameSessionOptions& options) {
+    const auto stages = static_cast<int>(state.max_iterations);
+    Bench::InputRecording recording;
+    Bench::GameSession session(WithRecording(options, recording, [stages](const Bench::GameSession& s) {
+        return s.tally().finishes >= stages + 1 && s.IsPlaying();
+    }));
+    if (!session.error().empty()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+    }
+    if (!session.PlayUntil(InPlayNextStage, kFrameLimit)) {
+        state.SkipWithError("the first stage never finished");
+        return;
+    }
+    const Bench::StageHoldings holds = session.holdings();
+    const Bench::PlayTally before = session.tally();
+    std::int64_t frames = 0;
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        int guard = 0;
+        while (session.IsPlaying()) {
+            if (session.timeScale() == 0.0f || ++guard > kFrameLimit) {
+                state.SkipWithError(guard > kFrameLimit ? "the stage never finished"
+                                                        : "a timed frame ran at time scale 0");
+                return;
+            }
+            const std::int64_t made = AllocationCount();
+            session.Frame();
+            // The frame that finishes the stage may allocate (result screen, analytics): timed, not
+            // counted as play.
+            if (session.IsPlaying())
+                allocations += AllocationCount() - made;
+            ++frames;
+        }
+        state.PauseTiming();
+        const bool next =
+            session.PlayUntil([](const Bench::GameSession& s) { return s.IsPlaying(); }, kFrameLimit);
+        state.ResumeTiming();
+        if (!next) {
+            state.SkipWithError("the next stage never started");
+            return;
+        }
+    }
+    if (!CheckPlayed(state, before, session.tally(), holds, stages))
+        return;
+    Report(state, frames, allocations);
 }
-BENCHMARK(BM_GameFrameRow)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(600)->Repetitions(5);
+
+void BM_GameFrameRow(benchmark::State& state) {
+    PlayStages(state, {.snake = false, .bot = false, .sqlitePrefs = state.range(0) != 0});
+}
+BENCHMARK(BM_GameFrameRow)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(2)->Repetitions(5);
 
 void BM_GameFrameSnake(benchmark::State& state) {
-    PlayFrames(state, {.snake = true, .bot = false, .sqlitePrefs = state.range(0) != 0});
+    PlayStages(state, {.snake = true, .bot = false, .sqlitePrefs = state.range(0) != 0});
 }
-BENCHMARK(BM_GameFrameSnake)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(600)->Repetitions(5);
+BENCHMARK(BM_GameFrameSnake)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(2)->Repetitions(5);
 
 void BM_GameFrameBot(benchmark::State& state) {
-    PlayFrames(state, {.snake = false, .bot = true, .sqlitePrefs = state.range(0) != 0});
+    PlayStages(state, {.snake = false, .bot = true, .sqlitePrefs = state.range(0) != 0});
 }
-BENCHMARK(BM_GameFrameBot)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(600)->Repetitions(5);
+BENCHMARK(BM_GameFrameBot)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(2)->Repetitions(5);
 
-// Spawning the largest shipped stage (the one with the most rings) from its main menu state, with
-// the allocations it makes.
+// The largest stage with its rings repeated until it has at least range(0) rings, row holders: how
+// the frame grows with the stage. One iteration is one frame; the timed frames cover as much road
+// as the shipped stage and a fifth more, and must play what one copy of its rings holds.
+void BM_GameFrameRowScaled(benchmark::State& state) {
+    int rings = 0;
+    {
+        const Bench::GameSession probe({});
+        if (!probe.error().empty()) {
+            state.SkipWithError(probe.error().c_str());
+            return;
+        }
+        rings = probe.holdings().rings;
+    }
+    const int copies = (static_cast<int>(state.range(0)) + rings - 1) / rings;
+    const auto timed = static_cast<int>(state.max_iterations);
+    Bench::InputRecording recording;
+    Bench::GameSession session(WithRecording(
+        {.ringCopies = copies}, recording,
+        [timed](const Bench::GameSession& s) { return s.playFrames() > kWarmUpFrames + timed; }));
+    if (!session.error().empty()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+    }
+    if (!session.PlayUntil([](const Bench::GameSession& s) { return s.playFrames() >= kWarmUpFrames; },
+                           kFrameLimit)) {
+        state.SkipWithError("the stage never started");
+        return;
+    }
+    Bench::StageHoldings holds = session.holdings();
+    holds = {holds.rings / copies, holds.tiles / copies, holds.groups / copies};
+    const Bench::PlayTally before = session.tally();
+    std::int64_t frames = 0;
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        if (!session.IsPlaying() || session.timeScale() == 0.0f) {
+            state.SkipWithError("a timed frame was not in play");
+            return;
+        }
+        const std::int64_t made = AllocationCount();
+        session.Frame();
+        allocations += AllocationCount() - made;
+        ++frames;
+    }
+    if (!CheckPlayed(state, before, session.tally(), holds, 1))
+        return;
+    Report(state, frames, allocations);
+    state.counters["rings"] = static_cast<double>(rings * copies);
+}
+BENCHMARK(BM_GameFrameRowScaled)->ArgName("rings")->Arg(900)->Iterations(3700)->Repetitions(5);
+
+// Spawning the largest shipped stage (the one with the most rings, found in the data) from its
+// main menu state, with the allocations it makes.
 void BM_StageSpawnLargest(benchmark::State& state) {
-    Bench::GameSession session({.stageId = static_cast<int>(state.range(0))});
+    Bench::GameSession session({});
     if (!session.error().empty()) {
         state.SkipWithError(session.error().c_str());
         return;
@@ -86,7 +197,8 @@ void BM_StageSpawnLargest(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["allocsPerSpawn"] = static_cast<double>(allocations) / static_cast<double>(spawns);
+    state.counters["rings"] = session.holdings().rings;
 }
-BENCHMARK(BM_StageSpawnLargest)->ArgName("stageId")->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_StageSpawnLargest)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace

@@ -315,7 +315,7 @@ const RenderFrame* ShippedFrame(benchmark::State& state) {
     static Bench::GameSession* session = nullptr;  // one composed game per process
     static RenderFrame frame;
     if (!session) {
-        session = new Bench::GameSession({.stageId = 10});
+        session = new Bench::GameSession({});
         if (!session->error().empty()) {
             state.SkipWithError(session->error().c_str());
             return nullptr;
@@ -377,12 +377,11 @@ void BM_UiFill(benchmark::State& state) {
 }
 
 // Building one frame's draw list (3D items, trails, particles, labels and the UI layer) from the
-// shipped game in play on the largest shipped stage, with its rings repeated range(1) times. No GL:
-// this is the CPU work every drawn frame does before the renderer sees it.
+// shipped game in play on the largest shipped stage (found in the data), with its rings repeated range(0)
+// times. No GL: this is the CPU work every drawn frame does before the renderer sees it.
 void BM_DrawListLargest(benchmark::State& state) {
     InstallUiBridge();  // the UI layer, as the shipped game draws it
-    Bench::GameSession session(
-        {.stageId = static_cast<int>(state.range(0)), .ringCopies = static_cast<int>(state.range(1))});
+    Bench::GameSession session({.ringCopies = static_cast<int>(state.range(0))});
     if (!session.error().empty()) {
         state.SkipWithError(session.error().c_str());
         return;
@@ -402,9 +401,9 @@ void BM_DrawListLargest(benchmark::State& state) {
     state.counters["ui"] = static_cast<double>(frame.ui.size());
 }
 BENCHMARK(BM_DrawListLargest)
-    ->ArgNames({"stageId", "ringCopies"})
-    ->Args({10, 1})
-    ->Args({10, 20})
+    ->ArgName("ringCopies")
+    ->Arg(1)
+    ->Arg(20)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(600)
     ->Repetitions(5);

@@ -1,7 +1,8 @@
-// Steady play makes no heap allocation: 600 frames of a stage in play, counted at the C allocator,
-// with row holders, snake holders and the QA bot playing. Frames that leave play (the stage's end,
-// the next spawn) are run but not counted, and neither are the frames shortly after a tile is
-// collected or a group cleared, whose effects still instantiate objects and start routines.
+// Play makes no heap allocation: 3,000 frames and more of the largest shipped stage in play,
+// counted at the C allocator, with row holders, snake holders and the QA bot playing. Every frame
+// in play counts, those with a ring shown, a tile collected, a group cleared, a goal met or a "+1"
+// included. The frames that leave play and come back (the finish, the result screen, the next
+// spawn and start) may allocate: they are counted apart and reported.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,11 +18,12 @@
 
 namespace {
 
-// Frames run before counting, so pools, trails and particles reach their steady size.
-constexpr int kWarmUpFrames = 120;
-constexpr int kCountedFrames = 600;
-// Frames after a collect or clear during which its effects may still create objects (2 s).
-constexpr int kEventSettleFrames = 120;
+constexpr int kCountedFrames = 3000;
+constexpr int kStuckLimit = 40000;
+// Frames after a collect, clear or stage event: the frames with effects running.
+constexpr int kEventFrames = 120;
+// Allocating frames printed, at most.
+constexpr int kPrinted = 20;
 
 struct Mode {
     std::string name;
@@ -30,48 +32,86 @@ struct Mode {
 
 class SteadyPlayAllocationTest : public ::testing::TestWithParam<Mode> {};
 
-TEST_P(SteadyPlayAllocationTest, SixHundredFramesOfPlayAllocateNothing) {
-    Bench::GameSession session(GetParam().options);
-    ASSERT_EQ(session.error(), "");
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-        session.Frame();
-        session.RestartIfFinished();
+// The whole first stage is played before counting, so pools, trails and particles reach their
+// size; counting then runs from the next stage's start to the end of the stage in which the
+// 3,000th frame of play falls, so whole stages are counted.
+struct Window {
+    int startPlay = -1;  // playFrames() when counting began
+    bool Begun(const Bench::GameSession& s) {
+        if (startPlay < 0 && s.tally().finishes >= 1 && s.IsPlaying())
+            startPlay = s.playFrames();
+        return startPlay >= 0;
     }
-    int counted = 0;
-    int quiet = 0;
-    int guard = 0;
-    std::int64_t allocations = 0;
-    std::int64_t afterEvents = 0;
-    while (counted < kCountedFrames && ++guard < 20 * kCountedFrames) {
+    bool Done(const Bench::GameSession& s) const {
+        return startPlay >= 0 && s.playFrames() - startPlay >= kCountedFrames && !s.IsPlaying();
+    }
+};
+
+TEST_P(SteadyPlayAllocationTest, WholeStagesOfPlayAllocateNothing) {
+    Bench::GameSessionOptions options = GetParam().options;
+    Bench::InputRecording recording;
+    if (!options.bot) {
+        Window w;
+        recording = Bench::RecordBotPlay(
+            options, [&w](const Bench::GameSession& s) { return w.Begun(s) && w.Done(s); }, kStuckLimit);
+        options.replay = &recording;
+    }
+    Bench::GameSession session(options);
+    ASSERT_EQ(session.error(), "");
+    Window window;
+    ASSERT_TRUE(
+        session.PlayUntil([&window](const Bench::GameSession& s) { return window.Begun(s); }, kStuckLimit))
+        << "the first stage never finished";
+    const Bench::StageHoldings holds = session.holdings();
+    const Bench::PlayTally before = session.tally();
+    int played = 0;
+    int nearEvents = 0;
+    int frozen = 0;
+    int printed = 0;
+    const bool stacks = std::getenv("TILETUBE_ALLOC_STACKS") != nullptr;
+    std::int64_t inPlay = 0;
+    std::int64_t between = 0;
+    while (!window.Done(session) && session.frames() < kStuckLimit) {
         const bool playing = session.IsPlaying();
-        SetAllocationStacks(playing && session.frames() - session.lastEventFrame() > kEventSettleFrames);
-        const std::int64_t before = AllocationCount();
+        frozen += playing && session.timeScale() == 0.0f ? 1 : 0;
+        SetAllocationStacks(playing);
+        const std::int64_t count = AllocationCount();
         session.Frame();
-        const std::int64_t made = AllocationCount() - before;
+        const std::int64_t made = AllocationCount() - count;
         SetAllocationStacks(false);
-        if (!playing || !session.IsPlaying()) {
-            session.RestartIfFinished();
+        const bool inPlayFrame = playing && session.IsPlaying();
+        // Tells the stacks of frames in play from those of the frames between stages.
+        if (made > 0 && stacks)
+            std::fprintf(stderr, "== frame %d %s\n", session.frames() - 1,
+                         inPlayFrame ? "in play" : "between");
+        if (!inPlayFrame) {
+            between += made;
             continue;
         }
-        ++counted;
-        // An event on this frame (frames() - 1) or on the frames before it: not quiet.
-        if (session.frames() - 1 - session.lastEventFrame() > kEventSettleFrames) {
-            allocations += made;
-            ++quiet;
-            if (made > 0)
-                std::printf("frame %d (latest event on %d): %lld allocations\n", session.frames() - 1,
-                            session.lastEventFrame(), static_cast<long long>(made));
-        } else {
-            afterEvents += made;
-        }
+        ++played;
+        const bool nearEvent = session.frames() - 1 - session.lastEventFrame() <= kEventFrames;
+        nearEvents += nearEvent ? 1 : 0;
+        inPlay += made;
+        if (made > 0 && printed++ < kPrinted)
+            std::printf("frame %d (latest event on %d): %lld allocations\n", session.frames() - 1,
+                        session.lastEventFrame(), static_cast<long long>(made));
     }
-    ASSERT_EQ(counted, kCountedFrames) << "the stage was not played long enough";
-    EXPECT_GT(quiet, kCountedFrames / 10) << "too few frames without a collect or clear to judge";
-    EXPECT_EQ(allocations, 0) << "heap allocations in " << quiet << " frames of play";
-    RecordProperty("allocationsNearEvents", std::to_string(afterEvents));
-    std::printf("%s: %d frames of play, %d quiet: %lld allocations; %lld near collects and clears\n",
-                GetParam().name.c_str(), counted, quiet, static_cast<long long>(allocations),
-                static_cast<long long>(afterEvents));
+    ASSERT_TRUE(window.Done(session)) << "the stages were not played to their end";
+    const Bench::PlayTally& after = session.tally();
+    const int stages = after.finishes - before.finishes;
+    EXPECT_EQ(frozen, 0) << "frames of play at time scale 0: the game was not in motion";
+    EXPECT_EQ(after.wins - before.wins, stages) << "a counted stage was lost";
+    EXPECT_GE(after.ringPasses - before.ringPasses, holds.rings * stages);
+    EXPECT_GE(after.collects - before.collects, holds.tiles * stages);
+    EXPECT_GE(after.clears - before.clears, holds.groups * stages);
+    EXPECT_EQ(inPlay, 0) << "heap allocations in " << played << " frames of play";
+    RecordProperty("allocationsBetweenStages", std::to_string(between));
+    std::printf(
+        "%s: %d stage(s) of %d rings, %d frames of play (%d within 2 s of an event; %d ring "
+        "passes, %d collects, %d clears): %lld allocations; %lld between stages\n",
+        GetParam().name.c_str(), stages, holds.rings, played, nearEvents,
+        after.ringPasses - before.ringPasses, after.collects - before.collects, after.clears - before.clears,
+        static_cast<long long>(inPlay), static_cast<long long>(between));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SteadyPlayAllocationTest,
@@ -92,7 +132,7 @@ TEST(GameSessionsTest, OneAfterAnotherPlayAlike) {
     };
     std::vector<Outcome> outcomes;
     for (int i = 0; i < kSessions; ++i) {
-        Bench::GameSession session({.bot = true});
+        Bench::GameSession session({.bot = true, .stageId = 0});
         ASSERT_EQ(session.error(), "") << "session " << i;
         bool played = false;
         while (session.frames() < kFrameLimit) {

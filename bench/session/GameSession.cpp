@@ -1,11 +1,14 @@
 #include "session/GameSession.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
 #include "app/GameTypes.h"
+#include "ball_run/score/IScoreService.h"
 #include "frame/stages/IStagesService.h"
 #include "frame/stages/StageConfig.h"
+#include "frame/stages/StagesInstaller.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioDevice.h"
@@ -13,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/haptics/HeadlessHaptics.h"
 #include "platform/input/Input.h"
+#include "platform/math/Vector3.h"
 #include "platform/prefs/IPrefsStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -21,6 +25,7 @@
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/holder/HolderConfig.h"
 #include "puzzle/matching/IMatchingService.h"
+#include "puzzle/matching/MatchingConfig.h"
 #include "tools/qabot/QaBot.h"
 
 namespace Bench {
@@ -98,6 +103,14 @@ Scripts::Stages::IStagesService* StagesOf() {
     return &root->container()->Resolve<Scripts::Stages::IStagesService>();
 }
 
+// The catalogue the shipped game plays (the stage installer's selected set), or null.
+Scripts::Stages::StageList* ShippedCatalogue(AssetDatabase& db) {
+    for (auto* installer : db.All<Scripts::Stages::StagesInstaller>())
+        if (Scripts::Stages::StagesSet* set = installer->SelectedSet())
+            return &set->stages;
+    return nullptr;
+}
+
 }  // namespace
 
 GameSession::GameSession(const GameSessionOptions& options) : _options(options) {
@@ -107,7 +120,6 @@ GameSession::GameSession(const GameSessionOptions& options) : _options(options) 
     else
         _prefs = std::make_unique<MapPrefsStore>();
     PlayerPrefs::SetStore(_prefs.get());
-    _prefs->SetInt("CurrentStage", options.stageId);
     _application = std::make_unique<HeadlessApplication>();
     _haptics = std::make_unique<HeadlessHaptics>(false);
     _audio = std::make_unique<AudioDevice>(AudioDeviceMode::Headless);
@@ -125,6 +137,24 @@ GameSession::GameSession(const GameSessionOptions& options) : _options(options) 
         for (int copy = 1; copy < options.ringCopies; ++copy)
             stage->rings.insert(stage->rings.end(), rings.begin(), rings.end());
     }
+    int stageId = options.stageId;
+    if (stageId == kLargestStage) {
+        Scripts::Stages::StageList* catalogue = ShippedCatalogue(*_db);
+        if (!catalogue || catalogue->empty()) {
+            _error = "no stage catalogue in the data";
+            return;
+        }
+        std::size_t largest = 0;
+        for (std::size_t i = 1; i < catalogue->size(); ++i)
+            if ((*catalogue)[i]->rings.size() > (*catalogue)[largest]->rings.size())
+                largest = i;
+        // Its own id, so what depends on the id (tutorial steps, features shown) is as a player
+        // reaching it sees it; every entry is that stage, so the next id plays it again.
+        stageId = static_cast<int>(largest);
+        Scripts::Stages::StageConfig* stage = (*catalogue)[largest];
+        std::fill(catalogue->begin(), catalogue->end(), stage);
+    }
+    _prefs->SetInt("CurrentStage", stageId);
     if (options.snake)
         for (auto* config : _db->All<Scripts::Holder::HolderConfig>())
             config->snake = true;
@@ -145,16 +175,30 @@ GameSession::GameSession(const GameSessionOptions& options) : _options(options) 
     }
     Container& c = *CompositionRoot::Current()->container();
     std::shared_ptr<int> last = _lastEvent;
+    std::shared_ptr<PlayTally> tally = _tally;
     int* frames = &_frames;
     _connections.Add(c.Resolve<Scripts::Collecting::ICollectingService>().OnCollected(),
-                     [last, frames](Scripts::Tile::TileView&) { *last = *frames; });
+                     [last, tally, frames](Scripts::Tile::TileView&) {
+                         *last = *frames;
+                         ++tally->collects;
+                     });
     _connections.Add(c.Resolve<Scripts::Matching::IMatchingService>().OnGroupCleared(),
-                     [last, frames](const std::string&, const std::vector<int>&) { *last = *frames; });
-    _connections.Add(stages->OnStageFinished(), [last, frames](int, bool) { *last = *frames; });
+                     [last, tally, frames](const std::string&, const std::vector<int>&) {
+                         *last = *frames;
+                         ++tally->clears;
+                     });
+    _connections.Add(c.Resolve<Scripts::Score::IScoreService>().OnPassedRing(),
+                     [tally] { ++tally->ringPasses; });
+    _connections.Add(stages->OnStageFinished(), [last, tally, frames](int, bool success) {
+        *last = *frames;
+        ++tally->finishes;
+        tally->wins += success ? 1 : 0;
+    });
     _connections.Add(stages->OnStageSpawned(),
                      [last, frames](int, const Scripts::Stages::StageConfig&) { *last = *frames; });
     _connections.Add(stages->OnStageStarted(), [last, frames](int) { *last = *frames; });
-    if (!options.bot)
+    // A finger held on the wall taps no start button; the bot and a recording of it do.
+    if (!options.bot && !options.replay)
         stages->StartCurrentStage();
 }
 
@@ -167,14 +211,69 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Frame() {
+    const bool playing = IsPlaying();
     Input::BeginFrame();
-    if (_bot)
+    if (_bot) {
         _bot->Step(*_world);
-    else
+    } else if (_options.replay) {
+        const auto n = static_cast<std::size_t>(_frames);
+        const PointerSample sample = n < _options.replay->size() ? (*_options.replay)[n] : PointerSample{};
+        Input::SetPointer(sample.held, sample.x, sample.y);
+    } else {
         Input::SetPointer(true, kFingerX, kFingerY);
+    }
     _world->Step(kFrame);
     _audio->Advance(kFrame);
     ++_frames;
+    if (playing && IsPlaying())
+        ++_playFrames;
+}
+
+float GameSession::timeScale() const {
+    return _world->time().timeScale;
+}
+
+StageHoldings GameSession::holdings() const {
+    StageHoldings out;
+    const Scripts::Stages::IStagesService* stages = StagesOf();
+    if (!stages)
+        return out;
+    const Scripts::Stages::StageConfig& stage = stages->CurrentStage();
+    out.rings = static_cast<int>(stage.rings.size());
+    for (const auto& ring : stage.rings)
+        out.tiles += ring.tile ? 1 : 0;
+    Container& c = *CompositionRoot::Current()->container();
+    const int groupSize = c.IsRegistered<Scripts::Matching::MatchingConfig>()
+                              ? c.Resolve<Scripts::Matching::MatchingConfig>().collectingCount
+                              : 3;
+    out.groups = groupSize > 0 ? out.tiles / groupSize : 0;
+    return out;
+}
+
+bool GameSession::PlayUntil(const std::function<bool(const GameSession&)>& done, int frameLimit) {
+    const int end = _frames + frameLimit;
+    while (!done(*this)) {
+        if (_frames >= end)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+InputRecording RecordBotPlay(GameSessionOptions options, const std::function<bool(const GameSession&)>& done,
+                             int frameLimit) {
+    options.bot = true;
+    options.replay = nullptr;
+    InputRecording recording;
+    GameSession session(options);
+    if (!session.error().empty())
+        return recording;
+    while (session.frames() < frameLimit && !done(session)) {
+        session.Frame();
+        const Vector3 at = Input::mousePosition();
+        recording.push_back({Input::GetMouseButton(0), at.x, at.y});
+    }
+    return recording;
 }
 
 bool GameSession::IsPlaying() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Event.h"
 
@@ -20,13 +22,47 @@ class QaBot;
 
 namespace Bench {
 
+// The stage id that names the shipped stage with the most rings, found in the catalogue when the
+// session loads it. The session then plays that stage over and over: every catalogue entry becomes
+// it, so a won stage is followed by the same one.
+inline constexpr int kLargestStage = -1;
+
+// The pointer of one frame, as a player's finger left it before the world stepped.
+struct PointerSample {
+    bool held = false;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+using InputRecording = std::vector<PointerSample>;
+
 // How a session plays.
 struct GameSessionOptions {
-    bool snake = false;        // holders in snake mode (100 holders) instead of a row
-    bool bot = false;          // the QA bot plays (it taps the buttons and steers); else a finger is held
-    bool sqlitePrefs = false;  // the SQLite store of the shipped game; else a small in-memory map
-    int stageId = 0;           // the saved stage the game starts at
-    int ringCopies = 1;        // every stage's rings repeated this many times (scaling measurements)
+    bool snake = false;           // holders in snake mode (100 holders) instead of a row
+    bool bot = false;             // the QA bot plays live (its own step is part of every frame)
+    bool sqlitePrefs = false;     // the SQLite store of the shipped game; else a small in-memory map
+    int stageId = kLargestStage;  // the saved stage the game starts at
+    int ringCopies = 1;           // every stage's rings repeated this many times (scaling measurements)
+    // When set (and the bot does not play), frame n takes its pointer from entry n: a player's input
+    // recorded by RecordBotPlay, so the game is played without the bot's cost in the frame. With
+    // neither, a finger is held on the wall.
+    const InputRecording* replay = nullptr;
+};
+
+// What the played stage offers: a run that passes fewer rings, collects fewer tiles or clears
+// fewer groups than this did not play it.
+struct StageHoldings {
+    int rings = 0;
+    int tiles = 0;
+    int groups = 0;  // tiles over the group size
+};
+
+// What happened in a session so far.
+struct PlayTally {
+    int ringPasses = 0;
+    int collects = 0;
+    int clears = 0;
+    int finishes = 0;
+    int wins = 0;
 };
 
 // The shipped game headless, as `tiletube --headless` runs it: data loaded, the boot scene loaded,
@@ -51,6 +87,16 @@ public:
     // Spawns the current stage again now (as the continue button does) and starts it.
     void SpawnAndStart();
     Engine::World& world() { return *_world; }
+    const Engine::World& world() const { return *_world; }
+    // The time scale the next frame will run at (0 while something holds the game).
+    float timeScale() const;
+    // Frames that began and ended with the stage in play.
+    int playFrames() const { return _playFrames; }
+    const PlayTally& tally() const { return *_tally; }
+    // Of the stage current when asked.
+    StageHoldings holdings() const;
+    // Runs frames until done(*this) or frameLimit frames in all; false at the limit.
+    bool PlayUntil(const std::function<bool(const GameSession&)>& done, int frameLimit);
     // Frame number (counted by Frame) of the latest collect, clear, or stage spawn, start or finish:
     // their effects (jumps, clearing bursts, screens) create objects and routines for a while after.
     int lastEventFrame() const { return *_lastEvent; }
@@ -67,8 +113,16 @@ private:
     std::unique_ptr<Engine::World> _world;
     std::unique_ptr<Scripts::Tools::QaBot> _bot;
     std::shared_ptr<int> _lastEvent = std::make_shared<int>(-1000000);
+    std::shared_ptr<PlayTally> _tally = std::make_shared<PlayTally>();
     int _frames = 0;
+    int _playFrames = 0;
     Engine::Connections _connections;
 };
+
+// Plays a session of these options with the QA bot (whatever options.bot says) and records the
+// pointer it set on every frame, until done(session) after a frame or frameLimit frames. A session
+// of the same options replaying the recording plays the same game: headless play is deterministic.
+InputRecording RecordBotPlay(GameSessionOptions options, const std::function<bool(const GameSession&)>& done,
+                             int frameLimit);
 
 }  // namespace Bench

@@ -99,14 +99,30 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip) {
     if (clip == nullptr)
         return;
     const ALuint buffer = _context->BufferFor(clip);
-    std::size_t index = 0;
-    while (index < _oneShotVoices.size() && IsSounding(_oneShotVoices[index]))
-        ++index;
+    // A silent voice that already holds the clip first: setting a voice's buffer makes the device
+    // build a new buffer queue, so two sounds taking turns on one voice would allocate on every play.
+    std::size_t index = _oneShotVoices.size();
+    std::size_t silent = _oneShotVoices.size();
+    for (std::size_t i = 0; i < _oneShotVoices.size(); ++i) {
+        if (IsSounding(_oneShotVoices[i]))
+            continue;
+        ALint held = 0;
+        alGetSourcei(_oneShotVoices[i], AL_BUFFER, &held);
+        if (held == static_cast<ALint>(buffer)) {
+            index = i;
+            break;
+        }
+        if (silent == _oneShotVoices.size())
+            silent = i;
+    }
+    // Else a new voice while there is room (each clip settles on voices of its own), else a silent one.
     if (index == _oneShotVoices.size()) {
         if (_oneShotVoices.size() < kMaxOneShotVoices) {
             _oneShotVoices.push_back(NewSource());
             _oneShotStarts.push_back(0);
             _context->AddVoice(_oneShotVoices.back());
+        } else if (silent < _oneShotVoices.size()) {
+            index = silent;
         } else {
             index = static_cast<std::size_t>(std::min_element(_oneShotStarts.begin(), _oneShotStarts.end()) -
                                              _oneShotStarts.begin());

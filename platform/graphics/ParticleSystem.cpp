@@ -14,15 +14,26 @@ void ParticleSystem::Awake() {
         Play(false);
 }
 
-void ParticleSystem::ForEachChild(bool play) {
-    for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
-        if (child == this)
-            continue;
-        if (play)
-            child->Play(false);
-        else
-            child->Stop(false);
-    }
+void ParticleSystem::ForEachChild(ChildAction action) {
+    // Walked in place: a burst on every collect and clear must not build a list.
+    gameObject().ForEachComponentInChildren<ParticleSystem>(
+        [this, action](ParticleSystem& child) {
+            if (&child == this)
+                return;
+            if (action == ChildAction::Play)
+                child.Play(false);
+            else if (action == ChildAction::Stop)
+                child.Stop(false);
+            else
+                child.Clear(false);
+        },
+        true);
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    _particles.clear();
+    if (withChildren)
+        ForEachChild(ChildAction::Clear);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -32,13 +43,13 @@ void ParticleSystem::Play(bool withChildren) {
     if (burstCount > 0)
         Emit(burstCount);
     if (withChildren)
-        ForEachChild(true);
+        ForEachChild(ChildAction::Play);
 }
 
 void ParticleSystem::Stop(bool withChildren) {
     _playing = false;
     if (withChildren)
-        ForEachChild(false);
+        ForEachChild(ChildAction::Stop);
 }
 
 void ParticleSystem::Spawn() {

@@ -61,6 +61,9 @@ public:
     void Play(bool withChildren = true);
     // Stops emitting; particles already out fade normally. With the child systems when withChildren.
     void Stop(bool withChildren = true);
+    // Removes every live particle at once (a system shown again starts empty), with the child
+    // systems when withChildren.
+    void Clear(bool withChildren = true);
     // Emits count particles now.
     void Emit(int count);
     bool isPlaying() const { return _playing; }
@@ -76,7 +79,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    void ForEachChild(bool play);
+    enum class ChildAction { Play, Stop, Clear };
+    void ForEachChild(ChildAction action);
     void Spawn();
 
     std::vector<Particle> _particles;

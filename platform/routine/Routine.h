@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -11,6 +12,13 @@ namespace Engine {
 
 class RoutineScheduler;
 
+// Storage for the frames of routines: blocks of a few sizes kept for reuse once a routine ends, so
+// starting a routine in play allocates nothing once as many have run at once before. Main thread only.
+namespace RoutineFrames {
+void* Allocate(std::size_t size);
+void Free(void* frame, std::size_t size) noexcept;
+}  // namespace RoutineFrames
+
 // When a suspended routine wants to be resumed.
 enum class RoutineWait { None, NextFrame, Seconds, RealSeconds, EndOfFrame };
 
@@ -20,6 +28,10 @@ class Routine {
 public:
     struct promise_type {
         promise_type() = default;
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::Free(frame, size);
+        }
         Routine get_return_object() {
             return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
         }

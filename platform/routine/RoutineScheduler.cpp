@@ -6,16 +6,81 @@
 
 namespace Engine {
 
+namespace RoutineFrames {
+namespace {
+// Frames are rounded up to a multiple of kGrain; larger ones go to the heap every time.
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kClasses = 32;
+struct FreeBlock {
+    FreeBlock* next;
+};
+FreeBlock* g_free[kClasses] = {};
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGrain - 1) / kGrain;
+}
+}  // namespace
+
+// Under AddressSanitizer every frame comes from the heap, so a frame used after its end is caught.
+#if defined(__SANITIZE_ADDRESS__)
+void* Allocate(std::size_t size) {
+    return ::operator new(size);
+}
+void Free(void* frame, std::size_t) noexcept {
+    ::operator delete(frame);
+}
+#else
+void* Allocate(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses)
+        return ::operator new(size);
+    if (FreeBlock* block = g_free[c]) {
+        g_free[c] = block->next;
+        return block;
+    }
+    return ::operator new(c* kGrain);
+}
+void Free(void* frame, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* block = static_cast<FreeBlock*>(frame);
+    block->next = g_free[c];
+    g_free[c] = block;
+}
+#endif
+}  // namespace RoutineFrames
+
 void RoutineScheduler::Start(Routine routine, Component* owner) {
-    auto entry = std::make_unique<Entry>();
+    // Records of ended routines are reused: starting one in play allocates nothing.
+    std::unique_ptr<Entry> entry;
+    if (_spare.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(_spare.back());
+        _spare.pop_back();
+    }
     entry->routine = std::move(routine);
     entry->owner = Handle<Component>(owner);
     entry->hasOwner = owner != nullptr;
+    entry->resumeAt = 0.0;
+    entry->suspendedFrame = 0;
+    entry->stopped = false;
     entry->routine.Resume();
-    if (entry->routine.Done())
+    if (entry->routine.Done()) {
+        Recycle(std::move(entry));
         return;
+    }
     Park(*entry, _time, _unscaledTime, _frame);
     _entries.push_back(std::move(entry));
+}
+
+void RoutineScheduler::Recycle(std::unique_ptr<Entry> entry) {
+    entry->routine = Routine{};
+    entry->owner = Handle<Component>{};
+    _spare.push_back(std::move(entry));
 }
 
 void RoutineScheduler::Park(Entry& entry, double time, double unscaledTime, int frame) {
@@ -100,7 +165,14 @@ void RoutineScheduler::StopAll(const Component* owner) {
 void RoutineScheduler::Compact() {
     if (_running > 0)
         return;
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+    std::size_t kept = 0;
+    for (auto& e : _entries) {
+        if (e->stopped)
+            Recycle(std::move(e));
+        else
+            _entries[kept++] = std::move(e);
+    }
+    _entries.resize(kept);
 }
 
 }  // namespace Engine

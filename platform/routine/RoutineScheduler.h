@@ -27,7 +27,10 @@ public:
     // Resumes routines waiting for the end of the frame.
     void RunEndOfFramePhase(int frame);
     void StopAll(const Component* owner);
-    void Clear() { _entries.clear(); }
+    void Clear() {
+        _entries.clear();
+        _spare.clear();
+    }
     std::size_t Count() const { return _entries.size(); }
 
 private:
@@ -42,8 +45,10 @@ private:
     void Park(Entry& entry, double time, double unscaledTime, int frame);
     bool OwnerGone(const Entry& entry) const;
     void Compact();
+    void Recycle(std::unique_ptr<Entry> entry);
 
     std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _spare;  // ended, kept for the next Start
     double _time = 0.0;
     double _unscaledTime = 0.0;
     int _frame = 0;

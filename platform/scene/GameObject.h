@@ -77,6 +77,18 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    // Calls fn(T&) for every T on this object and its descendants, in the order of
+    // GetComponentsInChildren, without building a list. fn must not add or remove children.
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& fn, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                fn(*t);
+        for (const Transform* child : _transform.children())
+            child->gameObject().ForEachComponentInChildren<T>(fn, includeInactive);
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

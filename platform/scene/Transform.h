@@ -66,6 +66,8 @@ public:
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return _children; }
+    // Makes room for this many children, so adding them later allocates nothing.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(childCount()); }

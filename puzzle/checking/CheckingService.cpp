@@ -27,7 +27,7 @@ void CheckingService::Construct(CheckingConfig& config, Collecting::ICollectingS
 }
 
 bool CheckingService::ShouldFail() const {
-    return !_holderService->IsHolderAvailable() && _matchingService->GetMatches().empty();
+    return !_holderService->IsHolderAvailable() && !_matchingService->HasMatches();
 }
 
 void CheckingService::SetViewPosition() {

@@ -18,6 +18,8 @@ public:
     virtual ~IMatchingService() = default;
     // The groups that can be cleared now; of each list only the first group-size entries are cleared.
     virtual MatchMap GetMatches() const = 0;
+    // Whether GetMatches would find a group; without building the map.
+    virtual bool HasMatches() const { return !GetMatches().empty(); }
     // Raised once per clearing pass, when the first tile of the pass has finished its animation.
     virtual Engine::EventView<> OnFinished() = 0;
     // Raised at the end of a clearing pass that found at least one group.

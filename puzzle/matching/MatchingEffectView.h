@@ -19,16 +19,21 @@ public:
         v.Field("particleCached", particleCached);
     }
 
+    // The particles take the colour of this tile's material (when it has one).
+    void TakeColourOf(const Tile::TileView& tile) {
+        if (particleCached && tile.rendererCached && tile.rendererCached->sharedMaterial()) {
+            particleCached->startColor = tile.rendererCached->sharedMaterial()->color;
+            particleCached->useMaterialColor = false;
+        }
+    }
+
 protected:
     void Awake() override {
         CachedView::Awake();
         if (!particleCached)
             particleCached = GetComponent<Engine::ParticleSystem>();
-        const auto* tile = GetComponentInParent<Tile::TileView>();
-        if (particleCached && tile && tile->rendererCached && tile->rendererCached->sharedMaterial()) {
-            particleCached->startColor = tile->rendererCached->sharedMaterial()->color;
-            particleCached->useMaterialColor = false;
-        }
+        if (const auto* tile = GetComponentInParent<Tile::TileView>())
+            TakeColourOf(*tile);
     }
 };
 

@@ -20,6 +20,7 @@ namespace Scripts::Matching {
 class MatchingService final : public IMatchingService {
 public:
     MatchMap GetMatches() const override;
+    bool HasMatches() const override;
     Engine::EventView<> OnFinished() override { return _onFinished; }
     Engine::EventView<> OnCollected() override { return _onCollected; }
     Engine::EventView<const std::string&, const std::vector<int>&> OnGroupCleared() override {
@@ -41,7 +42,19 @@ public:
     bool IsWaitingToCollect() const { return _isWaitingToCollect; }
 
 private:
+    // An effect shown, or to be shown again once its time is over.
+    struct PooledEffect {
+        Engine::Handle<MatchingEffectView> view;
+        double freeAt = 0.0;  // game time
+    };
+
     Engine::Routine ClearTile(Engine::Handle<Tile::TileView> tile, float x);
+    // Finds the groups into _found (the first _foundCount entries).
+    void FindMatches() const;
+    // Shows the clearing burst on a tile: a pooled effect whose time is over, or a new one.
+    MatchingEffectView* ShowEffect(Tile::TileView& tile);
+    // Hides an effect and takes it off its tile; clears the handle.
+    void PutAway(Engine::Handle<MatchingEffectView>& effect);
 
     MatchingConfig* _config = nullptr;
     Holder::IHolderService* _holderService = nullptr;
@@ -55,6 +68,12 @@ private:
     Engine::Event<> _onCollected;
     Engine::Event<const std::string&, const std::vector<int>&> _onGroupCleared;
     Engine::Connections _connections;
+    mutable std::vector<std::pair<float, Holder::TileHolder*>> _keyed;
+    mutable std::vector<Holder::TileHolder*> _ordered;
+    mutable MatchMap _found;
+    mutable std::size_t _foundCount = 0;
+    std::vector<int> _indices;
+    std::vector<PooledEffect> _effects;
 };
 
 }  // namespace Scripts::Matching

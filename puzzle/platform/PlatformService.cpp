@@ -36,7 +36,7 @@ void PlatformService::DestroyAndSpawnPlatforms(int, const Stages::StageConfig& s
         if (world && entry.ring)
             world->Destroy(&entry.ring->gameObject());
     _ringsToData.clear();
-    // Reserved up front: the show tweens find their ring by index, and the map never grows mid-stage.
+    // Reserved up front: the map never grows mid-stage.
     _ringsToData.reserve(stage.rings.size());
     for (std::size_t i = 0; i < stage.rings.size(); ++i)
         SetupRing(static_cast<int>(i), stage.rings[i], stage);
@@ -100,12 +100,15 @@ void PlatformService::HandleShowing(std::size_t index, float ballZ) {
     data.isShowing = true;
     Engine::Transform* ring = entry.ring;
     Engine::Tweens::DORotate(*ring, Vector3::Zero(), _config->showDuration);
-    Engine::Tweens::DOScale(*ring, 1.0f, _config->showDuration).OnComplete([this, index, ring] {
-        // The ring may belong to a stage that was replaced since: only its own entry is marked.
-        if (index < _ringsToData.size() && _ringsToData[index].ring == ring) {
-            _ringsToData[index].data.isVisible = true;
-            _ringsToData[index].data.isShowing = false;
-        }
+    // Two pointers, so the handler fits in the callback's own storage and showing a ring allocates
+    // nothing. The ring may belong to a stage that was replaced since: only its own entry is marked.
+    Engine::Tweens::DOScale(*ring, 1.0f, _config->showDuration).OnComplete([this, ring] {
+        for (RingEntry& shown : _ringsToData)
+            if (shown.ring == ring) {
+                shown.data.isVisible = true;
+                shown.data.isShowing = false;
+                return;
+            }
     });
 }
 

@@ -15,6 +15,8 @@ void TileView::Awake() {
         gameObjectCached = &gameObject();
     if (!rendererCached)
         rendererCached = GetComponentInChildren<Engine::MeshRenderer>(true);
+    // Room for the clearing burst shown on the tile, so a clear in play allocates nothing.
+    transformCached->ReserveChildren(static_cast<std::size_t>(transformCached->childCount()) + 1);
 }
 
 void TileView::Initialize(TilesConfig& tilesConfig, TileConfig& config) {
