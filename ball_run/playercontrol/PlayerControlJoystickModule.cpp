@@ -1,5 +1,7 @@
 #include "ball_run/playercontrol/PlayerControlJoystickModule.h"
 
+#include <cmath>
+
 #include "platform/input/Input.h"
 
 namespace Scripts::PlayerControl {
@@ -39,6 +41,21 @@ Vector3 PlayerControlJoystickModule::KnobInRange(const Vector3& knob, float size
     if (!(size > 0.0f) || knob.SqrMagnitude() < size * size)
         return knob;
     return knob.Normalized() * size;
+}
+
+void PlayerControlJoystickModule::Turn(float degrees) {
+    const float size = _config.joystickSize;
+    if (!(size > 0.0f))
+        return;
+    Vector3 knob = KnobInRange(_joystickVector, size);
+    if (knob.SqrMagnitude() <= 1e-10f)
+        knob = kRestingKnob;  // a knob in the centre has no direction to turn from
+    const float radians = degrees * 0.017453292f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    _joystickVector = Vector3{knob.x * c - knob.y * s, knob.x * s + knob.y * c, 0.0f}.Normalized() * size;
+    _startJoystickVector = _joystickVector;
+    _onJoystick.Raise(_joystickVector / size);
 }
 
 void PlayerControlJoystickModule::ResetJoystickVector() {

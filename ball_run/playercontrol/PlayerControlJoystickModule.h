@@ -21,6 +21,9 @@ public:
 
     // Reads the pointer once.
     void Tick();
+    // Turns the knob round its circle by degrees (positive: from the bottom towards the right, as a
+    // finger sliding right moves it), at full range, and reports it as a held press does.
+    void Turn(float degrees);
     // Puts the knob back at the bottom, (0, -1, 0); a press held now is measured from here.
     void ResetJoystickVector();
 

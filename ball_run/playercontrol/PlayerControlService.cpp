@@ -9,6 +9,7 @@ void PlayerControlService::Construct(PlayerControlConfig& config, GameLoop::IPla
     _playerControlsEnabled = true;
     _dragModule = std::make_unique<PlayerControlDragModule>(config);
     _joystickModule = std::make_unique<PlayerControlJoystickModule>(config);
+    _keyboardModule = std::make_unique<PlayerControlKeyboardModule>(config, *_joystickModule);
     _connections.Add(playerLoop.OnUpdateTick(), [this] { CheckInput(); });
 }
 
@@ -20,6 +21,8 @@ void PlayerControlService::CheckInput() {
             _onPhysicalButtonPressed.Raise(key);
     if (_config->useJoystick)
         _joystickModule->Tick();
+    if (_config->useKeyboard)
+        _keyboardModule->Tick();
     if (_config->useDrag)
         _dragModule->Tick();
 }

@@ -12,6 +12,7 @@ struct State {
     bool up = false;
     Vector3 position;
     std::vector<int> keysDown;
+    std::vector<int> keysHeld;
     std::string text;
     bool multiTouch = true;
     int width = 1080;
@@ -37,6 +38,10 @@ Vector3 Input::mousePosition() {
 }
 bool Input::GetKeyDown(int key) {
     const auto& k = S().keysDown;
+    return std::find(k.begin(), k.end(), key) != k.end();
+}
+bool Input::GetKey(int key) {
+    const auto& k = S().keysHeld;
     return std::find(k.begin(), k.end(), key) != k.end();
 }
 const std::string& Input::inputString() {
@@ -67,6 +72,17 @@ void Input::SetPointer(bool held, float x, float y) {
 
 void Input::PressKey(int key) {
     S().keysDown.push_back(key);
+}
+void Input::SetHeldKeys(const std::vector<int>& keys) {
+    S().keysHeld.assign(keys.begin(), keys.end());
+}
+void Input::SetKeyHeld(int key, bool held) {
+    auto& k = S().keysHeld;
+    const auto at = std::find(k.begin(), k.end(), key);
+    if (held && at == k.end())
+        k.push_back(key);
+    else if (!held && at != k.end())
+        k.erase(at);
 }
 void Input::AddText(const std::string& utf8) {
     S().text += utf8;

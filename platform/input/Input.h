@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/input/InputState.h"
 #include "platform/math/Vector3.h"
@@ -16,6 +17,8 @@ public:
     static bool GetMouseButtonUp(int button = 0);
     static Vector3 mousePosition();
     static bool GetKeyDown(int key);
+    // The key is held down now (it went down this frame or earlier and has not come up).
+    static bool GetKey(int key);
     // Text typed this frame (UTF-8), for text inputs.
     static const std::string& inputString();
     static bool multiTouchEnabled();
@@ -27,6 +30,9 @@ public:
     // The pointer's state this frame; down and up edges come from the change against the last frame.
     static void SetPointer(bool held, float x, float y);
     static void PressKey(int key);
+    // The keys held down now (KeyCode numbers); kept from frame to frame until set again.
+    static void SetHeldKeys(const std::vector<int>& keys);
+    static void SetKeyHeld(int key, bool held);
     static void AddText(const std::string& utf8);
     // Forgets everything (between tests).
     static void Reset();

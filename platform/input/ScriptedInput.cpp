@@ -95,6 +95,17 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
             }
             e.kind = Kind::Key;
             e.key = j["key"].get<int>();
+            if (j.contains("hold")) {
+                const std::string hold = j["hold"].is_string() ? j["hold"].get<std::string>() : "";
+                if (hold == "down")
+                    e.kind = Kind::KeyHold;
+                else if (hold == "up")
+                    e.kind = Kind::KeyRelease;
+                else {
+                    errors.Add(path, where + ".hold", "expected \"down\" or \"up\"");
+                    continue;
+                }
+            }
         } else if (j.contains("tap")) {
             if (!j["tap"].is_string()) {
                 errors.Add(path, where + ".tap", "expected the name of a UI object");
@@ -148,6 +159,14 @@ void ScriptedInput::Apply(int frame) {
                 break;
             case Kind::Key:
                 Input::PressKey(e.key);
+                break;
+            case Kind::KeyHold:
+                // Held from this frame on: it also went down this frame.
+                Input::PressKey(e.key);
+                Input::SetKeyHeld(e.key, true);
+                break;
+            case Kind::KeyRelease:
+                Input::SetKeyHeld(e.key, false);
                 break;
             case Kind::Snapshot:
                 _snapshots.push_back(e.target);

@@ -11,7 +11,8 @@
 namespace Engine {
 
 // Plays a scripted input file: one JSON object per line, in frame order (pointer down/move/up in
-// screen pixels, key presses, taps on UI objects by name, snapshots of what is seen).
+// screen pixels, key presses, keys held from one frame until another ("hold": "down" / "up"), taps on
+// UI objects by name, snapshots of what is seen).
 class ScriptedInput final {
 public:
     // Finds the screen centre of the first active UI object named (or typed) NAME.
@@ -29,7 +30,7 @@ public:
     const std::vector<std::string>& snapshots() const { return _snapshots; }
 
 private:
-    enum class Kind { Down, Move, Up, Key, Tap, Snapshot };
+    enum class Kind { Down, Move, Up, Key, KeyHold, KeyRelease, Tap, Snapshot };
     struct Event {
         int frame;
         Kind kind;

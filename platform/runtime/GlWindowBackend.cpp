@@ -134,6 +134,7 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
                       _input.pointerPosition.y);
     for (int key : _input.keysDown)
         Input::PressKey(key);
+    Input::SetHeldKeys(_input.keysHeld);
     if (!_input.typedText.empty())
         Input::AddText(_input.typedText);
     return true;

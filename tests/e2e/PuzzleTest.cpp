@@ -47,6 +47,39 @@ TEST(PuzzleTest, FirstStageRolledStraightMeetsItsWallAndSteeredThroughTheGapIsWo
     EXPECT_GE(run.IndexOf("announcement"), 0);  // "+1" for the rings passed
 }
 
+// On a desktop the arrow keys steer: the right arrow held half a second rolls the ball a quarter
+// turn round, onto the right wall, where the first stage's gap is.
+TEST(PuzzleTest, FirstStageSteeredByTheRightArrowOntoTheRightWallIsWon) {
+    E2E::TempDir dir;
+    const std::string input = dir.Write("input.jsonl",
+                                        "{\"f\": 30, \"tap\": \"StartGameButton\"}\n"
+                                        "{\"f\": 120, \"pointer\": \"down\", \"x\": 540, \"y\": 570}\n"
+                                        "{\"f\": 121, \"pointer\": \"up\", \"x\": 540, \"y\": 570}\n"
+                                        "{\"f\": 130, \"key\": 275, \"hold\": \"down\"}\n"
+                                        "{\"f\": 160, \"key\": 275, \"hold\": \"up\"}\n"
+                                        "{\"f\": 165, \"snapshot\": \"turned\"}\n");
+    const auto run = E2E::RunGame(dir, {"--frames", "600", "--input", input});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto snapshots = run.Events("snapshot");
+    ASSERT_EQ(snapshots.size(), 1u);
+    bool seen = false;
+    for (const auto& object : snapshots[0]["objects"]) {
+        if (object.value("path", "") != "Ball/Sphere")
+            continue;
+        seen = true;
+        const auto& rect = object["rect"];
+        const float centreX = rect[0].get<float>() + rect[2].get<float>() / 2.0f;
+        const float centreY = rect[1].get<float>() + rect[3].get<float>() / 2.0f;
+        EXPECT_GT(centreX, 1080.0f * 0.7f) << "the ball is not on the right wall";
+        EXPECT_GT(centreY, 1920.0f * 0.35f) << "the ball is still low in the tube";
+    }
+    EXPECT_TRUE(seen) << "no ball in the snapshot";
+    EXPECT_EQ(run.IndexOf("ballKilled"), -1);
+    const auto finished = run.Events("stageFinished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_TRUE(finished[0].value("success", false));
+}
+
 TEST(PuzzleTest, ThirdStageRolledStraightHitsItsPlatformAndIsLost) {
     E2E::TempDir dir;
     const auto run = PlayStage(dir, 2);

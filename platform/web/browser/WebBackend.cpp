@@ -79,6 +79,7 @@ bool WebBackend::Open(const std::string& dataDir, std::string& error) {
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKeyUp);
     _keys.reserve(16);
     _hiddenCount = BrowserPage::HiddenCount();
     FitCanvas();
@@ -144,6 +145,13 @@ int WebBackend::OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
 }
 
+int WebBackend::OnKeyUp(int, const EmscriptenKeyboardEvent* e, void*) {
+    const int code = ToKeyCode(e->keyCode);
+    if (code != KeyCode::None)
+        Input::SetKeyHeld(code, false);
+    return EM_FALSE;
+}
+
 int WebBackend::OnKey(int, const EmscriptenKeyboardEvent* e, void* data) {
     auto* self = static_cast<WebBackend*>(data);
     if (e->ctrlKey || e->metaKey || e->altKey)
@@ -151,6 +159,8 @@ int WebBackend::OnKey(int, const EmscriptenKeyboardEvent* e, void* data) {
     const int code = ToKeyCode(e->keyCode);
     if (code != KeyCode::None && self->_keys.size() < 16)
         self->_keys.push_back(code);
+    if (code != KeyCode::None)
+        Input::SetKeyHeld(code, true);  // steering keys act while held
     // Printable keys carry their text in key ("a", "é"); named keys have longer names ("Shift").
     const std::string key = e->key;
     if (code == KeyCode::Backspace)

@@ -33,6 +33,7 @@ private:
     static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+    static int OnKeyUp(int type, const EmscriptenKeyboardEvent* e, void* self);
     // Keeps the canvas's pixels matched to its size on the page times the pixel ratio.
     void FitCanvas();
     // A position on the canvas in page units to framebuffer pixels, origin bottom-left.

@@ -156,5 +156,62 @@ TEST_F(PlayerControlServiceTest, HandledKeysAreReportedInListOrderAndTwiceWhenLi
     EXPECT_EQ(keys, (std::vector<int>{27, 13, 27}));
 }
 
+// Held steering keys turn the knob round its circle at the configured speed, in game time, through
+// the joystick's own event, so the ball follows them as it follows a finger.
+TEST_F(PlayerControlServiceTest, SteeringKeysTurnTheKnobRoundItsCircle) {
+    control.keyboardTurnSpeed = 180.0f;
+    control.keyboardLeftKeys = {276, 97};
+    control.keyboardRightKeys = {275, 100};
+    ComposeAndRecord();
+    struct Case {
+        const char* name;
+        std::vector<int> held;
+        int frames;
+        float x, y;  // the knob reported on the last frame, as a fraction of its range
+        std::size_t reports;
+    };
+    const Case cases[] = {
+        // 30 frames at 3 degrees each: from the bottom a quarter turn round, onto the right wall.
+        {"right arrow", {275}, 30, 1.0f, 0.0f, 30},
+        {"d", {100}, 30, 1.0f, 0.0f, 30},
+        {"left arrow", {276}, 30, -1.0f, 0.0f, 30},
+        // Further round than the side: the knob goes on up the wall, as a finger can take it.
+        {"a, for longer", {97}, 45, -0.7071f, 0.7071f, 45},
+        {"left and right together", {276, 275}, 30, 0.0f, -1.0f, 0},
+        {"keys that do not steer", {32, 119}, 30, 0.0f, -1.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controlService().JoystickModule().ResetJoystickVector();
+        knobs.clear();
+        Engine::Input::SetHeldKeys(c.held);
+        for (int i = 0; i < c.frames; ++i)
+            Step();
+        Engine::Input::SetHeldKeys({});
+        ASSERT_EQ(knobs.size(), c.reports);
+        ExpectVector(c.reports ? knobs.back() : knob(), c.x, c.y);
+    }
+}
+
+TEST_F(PlayerControlServiceTest, SteeringKeysWaitWhileTheFingerSteersAndWhenSwitchedOff) {
+    control.keyboardRightKeys = {275};
+    ComposeAndRecord();
+    Engine::Input::SetHeldKeys({275});
+    Step(true, 540, 900);  // press: the knob starts from the bottom
+    Step(true, 540, 900);  // held without moving: the finger keeps the knob where it is
+    ASSERT_EQ(knobs.size(), 1u);
+    ExpectVector(knobs[0], 0.0f, -1.0f);
+    Step();  // released: the keys take over from the next frame
+    Step();
+    ASSERT_EQ(knobs.size(), 2u);
+    EXPECT_GT(knobs[1].x, 0.0f);
+
+    control.useKeyboard = false;
+    knobs.clear();
+    Step();
+    EXPECT_TRUE(knobs.empty());
+    Engine::Input::SetHeldKeys({});
+}
+
 }  // namespace
 }  // namespace BallRunTest

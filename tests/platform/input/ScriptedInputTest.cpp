@@ -50,6 +50,8 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
         {"{\"f\": 1, \"key\": 65536}", "line 1.key: expected a key code from 0 to 65535"},
         {"{\"f\": 1, \"key\": 3.5}", "line 1.key: expected a key code"},
         {"{\"f\": 1, \"key\": \"a\"}", "line 1.key: expected a key code"},
+        {"{\"f\": 1, \"key\": 275, \"hold\": \"sideways\"}", "line 1.hold: expected \"down\" or \"up\""},
+        {"{\"f\": 1, \"key\": 275, \"hold\": true}", "line 1.hold: expected \"down\" or \"up\""},
         {"{\"f\": 1, \"tap\": 5}", "line 1.tap: expected the name of a UI object"},
         {"{\"f\": 1, \"snapshot\": \"\"}", "line 1.snapshot: expected the snapshot's name"},
         {"{\"f\": 1, \"snapshot\": 2}", "line 1.snapshot: expected the snapshot's name"},
@@ -83,8 +85,10 @@ TEST(ScriptedInput, PlaysEveryKindOfLineOnItsFrame) {
         "{\"f\": 3, \"pointer\": \"up\", \"x\": 50, \"y\": 60}\n"
         "{\"f\": 4, \"key\": 256}\n"
         "{\"f\": 4, \"key\": 65}\n"
+        "{\"f\": 4, \"key\": 275, \"hold\": \"down\"}\n"
         "{\"f\": 5, \"snapshot\": \"menu\"}\n"
         "{\"f\": 6, \"tap\": \"Start\"}\n"
+        "{\"f\": 6, \"key\": 275, \"hold\": \"up\"}\n"
         "{\"f\": 8, \"tap\": \"Nowhere\"}\n";
     struct Step {
         int frame;
@@ -92,14 +96,15 @@ TEST(ScriptedInput, PlaysEveryKindOfLineOnItsFrame) {
         float x, y;
         std::vector<int> keys;  // pressed on this frame
         std::vector<std::string> snapshots;
+        bool keyHeld = false;  // 275, held from frame 4 to 6
     };
     const std::vector<Step> steps = {
         {0, true, true, false, 10, 20, {}, {}},
         {1, true, false, false, 10, 20, {}, {}},
         {2, true, false, false, 30.5f, 40, {}, {}},
         {3, false, false, true, 50, 60, {}, {}},
-        {4, false, false, false, 50, 60, {256, 65}, {}},
-        {5, false, false, false, 50, 60, {}, {"menu"}},
+        {4, false, false, false, 50, 60, {256, 65, 275}, {}, true},
+        {5, false, false, false, 50, 60, {}, {"menu"}, true},
         // A tap presses at the named object's centre and lets go on the next frame.
         {6, true, true, false, 5, 6, {}, {}},
         {7, false, false, true, 5, 6, {}, {}},
@@ -129,7 +134,8 @@ TEST(ScriptedInput, PlaysEveryKindOfLineOnItsFrame) {
         EXPECT_EQ(Engine::Input::GetMouseButtonUp(), step.up);
         EXPECT_FLOAT_EQ(Engine::Input::mousePosition().x, step.x);
         EXPECT_FLOAT_EQ(Engine::Input::mousePosition().y, step.y);
-        for (int key : {256, 65})
+        EXPECT_EQ(Engine::Input::GetKey(275), step.keyHeld);
+        for (int key : {256, 65, 275})
             EXPECT_EQ(Engine::Input::GetKeyDown(key),
                       std::find(step.keys.begin(), step.keys.end(), key) != step.keys.end())
                 << key;
