@@ -327,6 +327,8 @@ void World::MergePendingComponents() {
     }
     if (!_pendingComponents.empty()) {
         std::stable_sort(_pendingComponents.begin(), _pendingComponents.end(), ComponentOrder);
+        // What joins _components has not started yet.
+        MergeInOrder(_unstarted, _pendingComponents);
         const std::size_t mid = _components.size();
         _components.insert(_components.end(), _pendingComponents.begin(), _pendingComponents.end());
         _pendingComponents.clear();
@@ -346,34 +348,67 @@ void World::MergePendingComponents() {
     }
 }
 
+void World::MergeInOrder(std::vector<Component*>& list, std::vector<Component*>& added) {
+    if (added.empty())
+        return;
+    // A few at a time (a component made in play) go in by search, which needs no buffer; a spawn's
+    // many are merged at once.
+    constexpr std::size_t kInsertLimit = 16;
+    if (added.size() <= kInsertLimit) {
+        for (Component* c : added)
+            list.insert(std::upper_bound(list.begin(), list.end(), c, ComponentOrder), c);
+        return;
+    }
+    std::stable_sort(added.begin(), added.end(), ComponentOrder);
+    const std::size_t mid = list.size();
+    list.insert(list.end(), added.begin(), added.end());
+    std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(),
+                       ComponentOrder);
+}
+
 void World::RunStarts() {
     _startsRan = true;
     MergePendingComponents();
-    const std::size_t count = _components.size();
+    // Components made by a Start join _pendingComponents, not this list: they wait for a later frame.
+    const std::size_t count = _unstarted.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (!c || c->_started || !c->_awoken || c->_startFrame > _time.frameCount || !IsLive(c))
+        Component* c = _unstarted[i];
+        if (c->_started || !c->_awoken || c->_startFrame > _time.frameCount || !IsLive(c))
             continue;
         c->_started = true;
+        _justStarted.push_back(c);
         c->Start();
     }
+    if (_justStarted.empty())
+        return;
+    std::erase_if(_unstarted, [](const Component* c) { return c->_started; });
+    for (auto& list : _phaseLists) {
+        MergeInOrder(list, _justStarted);
+    }
+    _justStarted.clear();
 }
 
-void World::RunPhase(void (Component::*callback)(), unsigned char idleBit) {
-    // Components added during the phase wait for the next frame.
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c && !(c->_idlePhases & idleBit) && c->_started && IsLive(c))
-            (c->*callback)();
+void World::RunPhase(Phase phase, void (Component::*callback)(), unsigned char idleBit) {
+    // Indexes: nothing joins the list during the phase (components start only in RunStarts).
+    std::vector<Component*>& list = _phaseLists[phase];
+    bool idleFound = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!IsLive(c))
+            continue;
+        (c->*callback)();
+        // The base version marks a component whose type leaves the callback empty: it leaves the list.
+        idleFound = idleFound || (c->_idlePhases & idleBit) != 0;
     }
+    if (idleFound)
+        std::erase_if(list, [idleBit](const Component* c) { return (c->_idlePhases & idleBit) != 0; });
 }
 
 void World::RunFixedUpdates() {
     _time.fixedAccumulator += _time.deltaTime;
     while (_time.fixedAccumulator >= _time.fixedDeltaTime && _time.fixedDeltaTime > 0.0f) {
         _time.fixedAccumulator -= _time.fixedDeltaTime;
-        RunPhase(&Component::FixedUpdate, Component::kIdleFixedUpdate);
+        RunPhase(kFixedPhase, &Component::FixedUpdate, Component::kIdleFixedUpdate);
     }
 }
 
@@ -440,6 +475,12 @@ void World::FlushDestroyed() {
         _componentsDirty = true;
     if (anyDead || pendingDead)
         DropDeadFromTypeLists();
+    if (anyDead) {
+        const auto dead = [](const Component* c) { return !c->_life->alive; };
+        std::erase_if(_unstarted, dead);
+        for (auto& list : _phaseLists)
+            std::erase_if(list, dead);
+    }
     for (auto& o : _objects) {
         if (o->_life->alive) {
             std::erase_if(o->_components,
@@ -487,10 +528,10 @@ void World::Step(float unscaledDeltaTime) {
     std::erase_if(_delayedDestroys, [](const DelayedDestroy& d) { return !d.object; });
     RunStarts();
     RunFixedUpdates();
-    RunPhase(&Component::Update, Component::kIdleUpdate);
+    RunPhase(kUpdatePhase, &Component::Update, Component::kIdleUpdate);
     tweenPhase.Raise();
     _routines.RunFramePhase(_time.time, _time.unscaledTime, _time.frameCount);
-    RunPhase(&Component::LateUpdate, Component::kIdleLateUpdate);
+    RunPhase(kLatePhase, &Component::LateUpdate, Component::kIdleLateUpdate);
     FlushDestroyed();
     renderPhase.Raise();
     _routines.RunEndOfFramePhase(_time.frameCount);
@@ -508,6 +549,10 @@ void World::Clear() {
     _componentDestroyQueue.clear();
     _components.clear();
     _pendingComponents.clear();
+    _unstarted.clear();
+    for (auto& list : _phaseLists)
+        list.clear();
+    _justStarted.clear();
     _typeLists.clear();
     _listsByType.clear();
     // Newest first: scene components subscribed to services are freed before the composition root

@@ -236,8 +236,12 @@ private:
     void CompleteSceneWork();
     void RunStarts();
     void RunFixedUpdates();
+    // The per-frame callbacks, each with its own list of the components that take part.
+    enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
     // idleBit: the Component flag telling that the callback is not overridden.
-    void RunPhase(void (Component::*callback)(), unsigned char idleBit);
+    void RunPhase(Phase phase, void (Component::*callback)(), unsigned char idleBit);
+    // Merges components (any order) into a list kept in the order of _components.
+    static void MergeInOrder(std::vector<Component*>& list, std::vector<Component*>& added);
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
     void MergePendingComponents();
@@ -246,6 +250,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // sorted by execution order, then creation
     std::vector<Component*> _pendingComponents;
+    // Each in the order of _components: those not started yet (Start runs on their first live
+    // frame), and per phase the started ones not known to leave that callback empty. A frame walks
+    // these instead of every component of the world four times.
+    std::vector<Component*> _unstarted;
+    std::vector<Component*> _phaseLists[kPhaseCount];
+    std::vector<Component*> _justStarted;
     std::vector<GameObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::vector<DelayedDestroy> _delayedDestroys;

@@ -116,6 +116,41 @@ TEST_F(WorldTest, InactiveObjectsDoNotWakeOrUpdate) {
     EXPECT_EQ(calls, (std::vector<std::string>{"x.awake", "x.start", "x.update", "x.late"}));
 }
 
+// Components that start on later frames, one inactive until later, and one destroyed: each
+// frame's updates still follow execution order, then creation order, over the live ones.
+TEST_F(WorldTest, UpdatesKeepExecutionOrderAsComponentsStartLateAndDie) {
+    const auto updates = [this] {
+        std::vector<std::string> out;
+        for (const auto& c : calls)
+            if (c.size() > 7 && c.compare(c.size() - 7, 7, ".update") == 0)
+                out.push_back(c.substr(0, c.size() - 7));
+        calls.clear();
+        return out;
+    };
+    AddRecorder(world.CreateObject("a"), "a", 0);
+    AddRecorder(world.CreateObject("c"), "c", 10);
+    Step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "c"}));
+    GameObject* b = world.CreateObject("b");
+    AddRecorder(b, "b", 5);
+    GameObject* d = world.CreateObject("d");
+    d->SetActive(false);
+    AddRecorder(d, "d", -5);
+    AddRecorder(world.CreateObject("a2"), "a2", 0);  // same order as a, made later: after it
+    Step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "b", "c"}));
+    d->SetActive(true);
+    Step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"d", "a", "a2", "b", "c"}));
+    world.Destroy(b);
+    d->SetActive(false);
+    Step();  // b still updates in the frame it is destroyed in
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "a2", "b", "c"}));
+    d->SetActive(true);
+    Step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"d", "a", "a2", "c"}));
+}
+
 namespace {
 class RoutineHost : public Component {
 public:
