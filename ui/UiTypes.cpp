@@ -28,6 +28,7 @@
 #include "ui/ui/StageProgressTracker.h"
 #include "ui/ui/StageResultLabel.h"
 #include "ui/ui/StartGameButton.h"
+#include "ui/ui/StorageNotice.h"
 #include "ui/ui/WindowCloseButton.h"
 #include "ui/ui/WindowPopUpAnimation.h"
 #include "ui/uianimations/UIAnimationSwing.h"
@@ -53,6 +54,7 @@ void RegisterUiTypes() {
     RegisterComponentType<UI::StageResultLabel>("StageResultLabel");
     RegisterComponentType<UI::HideUIElementUntilStage>("HideUIElementUntilStage");
     RegisterComponentType<UI::RotateUIView>("RotateUIView");
+    RegisterComponentType<UI::StorageNotice>("StorageNotice");
     RegisterComponentType<UIAnimations::UIAnimationSwing>("UIAnimationSwing");
     // Settings and quit.
     RegisterAssetType<UI::SettingsLinksConfig>("SettingsLinksConfig");

@@ -9,6 +9,15 @@
 
 namespace Engine {
 
+// Why settings are not reaching storage at the moment, for the notice the player sees.
+enum class StorageProblem {
+    None,         // every value is stored
+    Full,         // the device has no room left: values wait in memory until space is freed
+    Refused,      // the device refused a write (locked, read-only): values wait in memory
+    InUse,        // another copy of the game has the settings: this one keeps its own in memory
+    Unavailable,  // the settings cannot be stored on this device this run
+};
+
 // Persistent key-value settings. Reads come from the store's in-memory copy; a write outside a
 // transaction is durable when the call returns, unless the device refuses it (then it is kept in
 // memory and written again later).
@@ -42,6 +51,8 @@ public:
     virtual void KeepAside(std::string_view key, const std::string& reason) = 0;
     // Writes again whatever an earlier write could not store; true when nothing is left unsaved.
     virtual bool Flush() = 0;
+    // What keeps settings from storage now; None while everything is stored.
+    virtual StorageProblem Problem() const { return StorageProblem::None; }
 };
 
 }  // namespace Engine

@@ -148,6 +148,11 @@ std::string FileUri(const std::string& path, const char* query) {
     return uri + query;
 }
 
+// Whether a write failed for want of room (SQLite's message for SQLITE_FULL, or the system's).
+bool IsDiskFull(const std::string& error) {
+    return error.find("full") != std::string::npos || error.find("No space") != std::string::npos;
+}
+
 std::string UtcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -173,6 +178,7 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& path) : _path(pa
 SqlitePrefsStore::~SqlitePrefsStore() {
     _transactionDepth = 0;
     Flush();
+    Checkpoint();
     Close();
 }
 
@@ -194,25 +200,37 @@ void SqlitePrefsStore::Open() {
         std::error_code error;
         if (std::filesystem::is_directory(_path, error)) {
             _persistent = false;
+            _problem = StorageProblem::Unavailable;
             Log::Warning(where + " is a folder; settings are kept for this run only");
             return;
         }
         if (_path.has_parent_path())
             std::filesystem::create_directories(_path.parent_path(), error);
-        // One running copy per file: a second one would overwrite the first one's progress. The
-        // lock is held on its own descriptor until the database is closed.
-        _lockFd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (_lockFd < 0)
-            _lockFd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (_lockFd >= 0 && ::flock(_lockFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            throw PrefsInUseError(where + " is in use by another copy of the game");
+        // One running copy per file: a second one would overwrite the first one's progress, so it
+        // plays on what the file holds with its own changes in memory. The lock is held on its own
+        // descriptor until the database is closed.
+        if (!LockFile()) {
+            ::close(_lockFd);
+            _lockFd = -1;
+            _persistent = false;
+            _problem = StorageProblem::InUse;
+            LoadReadOnly();
+            Log::Warning(where +
+                         " is in use by another copy of the game; this copy's changes are kept for "
+                         "this run only");
+            return;
         }
+        // What an interrupted salvage left half made.
+        std::error_code ignored;
+        std::filesystem::remove(_path.string() + ".salvage", ignored);
+        std::filesystem::remove(_path.string() + ".salvage-journal", ignored);
     }
 
     const std::string uri = inMemory ? std::string(kMemoryPath) : FileUri(_path.string(), "");
     if (!OpenConnection(uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) &&
         !OpenConnection(uri, SQLITE_OPEN_READONLY)) {
         _persistent = false;
+        _problem = StorageProblem::Unavailable;
         Log::Warning(where + " cannot be opened; settings are kept for this run only");
         return;
     }
@@ -224,13 +242,20 @@ void SqlitePrefsStore::Open() {
         Close();
         if (OpenConnection(FileUri(_path.string(), "?immutable=1"), SQLITE_OPEN_READONLY))
             result = Load(reason);
-        if (result == LoadResult::Ok)
+        if (result == LoadResult::Ok) {
+            _persistent = false;
+            _problem = StorageProblem::Unavailable;
             Log::Warning(where + " can only be read (" + reason + "); changes are kept for this run only");
+        }
     }
     if (result == LoadResult::Damaged) {
         MoveAsideAndRecreate(reason);
+    } else if (result == LoadResult::Ok && _persistent && !inMemory && _values.empty() &&
+               _unreadable.empty()) {
+        RestoreFromLatestDamaged();
     } else if (result == LoadResult::Unavailable) {
         _persistent = false;
+        _problem = StorageProblem::Unavailable;
         _values.clear();
         Log::Warning(where + " cannot be read (" + reason + "); settings are kept for this run only");
     }
@@ -252,6 +277,9 @@ SqlitePrefsStore::LoadResult SqlitePrefsStore::Load(std::string& reason) {
     if (!walOk && IsDamage(PrimaryCode(_db)))
         return classify("not a database");
     ExecuteQuiet("PRAGMA synchronous=NORMAL");
+    // The journal is folded back often and cut to a small size after each fold.
+    ExecuteQuiet("PRAGMA wal_autocheckpoint=64");
+    ExecuteQuiet("PRAGMA journal_size_limit=65536");
     ExecuteQuiet(kCreateTable);  // a read-only file keeps the table it has
 
     bool hasTable = false;
@@ -356,11 +384,11 @@ std::string SqlitePrefsStore::CheckTableShape(bool& hasTable) {
 
 // Reads whatever rows of a damaged file can still be read, by column name, stopping at the first
 // page that cannot be read.
-void SqlitePrefsStore::Salvage() {
-    _salvaged.clear();
+std::vector<PrefEntry> SqlitePrefsStore::Salvage(sqlite3* db) const {
+    std::vector<PrefEntry> salvaged;
     bool hasKey = false, hasType = false, hasValue = false;
     {
-        Statement info(_db, "PRAGMA table_info(prefs)");
+        Statement info(db, "PRAGMA table_info(prefs)");
         while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
             const std::string name = Lower(ColumnText(info.get(), 1));
             hasKey |= name == "key";
@@ -369,8 +397,8 @@ void SqlitePrefsStore::Salvage() {
         }
     }
     if (!hasKey || !hasValue)
-        return;
-    Statement rows(_db, hasType ? "SELECT key, type, value FROM prefs" : "SELECT key, value FROM prefs");
+        return salvaged;
+    Statement rows(db, hasType ? "SELECT key, type, value FROM prefs" : "SELECT key, value FROM prefs");
     while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) {
         PrefEntry entry;
         entry.key = ColumnText(rows.get(), 0);
@@ -388,55 +416,192 @@ void SqlitePrefsStore::Salvage() {
             entry.type = PrefType::String;
             entry.text = ColumnText(rows.get(), valueColumn);
         }
-        _salvaged.push_back(std::move(entry));
+        salvaged.push_back(std::move(entry));
     }
+    return salvaged;
+}
+
+// Takes the one-copy lock on the file now at _path (after a replacement, the new file).
+bool SqlitePrefsStore::LockFile() {
+    if (_lockFd >= 0)
+        ::close(_lockFd);
+    _lockFd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lockFd < 0)
+        _lockFd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+    return _lockFd < 0 || ::flock(_lockFd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+// Builds a complete settings file holding rows under a temporary name beside _path, then swaps it in
+// with one rename, after the file at _path has been given a second name (keepAs) with its journal.
+// Whatever moment the process dies, _path holds either the old file or the whole new one.
+bool SqlitePrefsStore::ReplaceWith(const std::vector<PrefEntry>& rows, const std::filesystem::path& keepAs,
+                                   std::string& error) {
+    const std::filesystem::path temporary = _path.string() + ".salvage";
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    std::filesystem::remove(temporary.string() + "-journal", ignored);
+    sqlite3* db = nullptr;
+    bool built =
+        sqlite3_open_v2(FileUri(temporary.string(), "").c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+    // A rollback journal, so the whole file is in the one file that is renamed.
+    const auto exec = [&](const char* sql) {
+        return built && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    built = exec("PRAGMA journal_mode=DELETE") && exec("PRAGMA synchronous=FULL") && exec(kCreateTable) &&
+            exec("BEGIN IMMEDIATE");
+    if (built) {
+        Statement insert(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
+        built = static_cast<bool>(insert);
+        for (const PrefEntry& entry : rows) {
+            if (!built)
+                break;
+            BindText(insert.get(), 1, entry.key);
+            if (entry.type == PrefType::Int) {
+                sqlite3_bind_text(insert.get(), 2, kTypeInt, -1, SQLITE_STATIC);
+                sqlite3_bind_int(insert.get(), 3, entry.intValue);
+            } else {
+                sqlite3_bind_text(insert.get(), 2, kTypeString, -1, SQLITE_STATIC);
+                BindText(insert.get(), 3, entry.text);
+            }
+            built = sqlite3_step(insert.get()) == SQLITE_DONE;
+            sqlite3_reset(insert.get());
+        }
+    }
+    built = exec("COMMIT");
+    if (!built)
+        error = db != nullptr ? sqlite3_errmsg(db) : "cannot create " + temporary.string();
+    sqlite3_close_v2(db);
+    if (!built) {
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+
+    // The old file keeps a second name (a hard link, so _path never goes missing), and its journal
+    // moves with it: a journal left beside the new file would be played into it.
+    if (::link(_path.c_str(), keepAs.c_str()) != 0) {
+        std::filesystem::copy_file(_path, keepAs, ignored);
+        if (ignored) {
+            error = "cannot keep a copy: " + ignored.message();
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::filesystem::path journal = _path.string() + suffix;
+        if (std::filesystem::exists(journal, ignored))
+            std::filesystem::rename(journal, keepAs.string() + suffix, ignored);
+    }
+    std::error_code renamed;
+    std::filesystem::rename(temporary, _path, renamed);
+    if (renamed) {
+        error = renamed.message();
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    // The rename reaches the disk with the folder.
+    const int folder = ::open(_path.has_parent_path() ? _path.parent_path().c_str() : ".",
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 void SqlitePrefsStore::MoveAsideAndRecreate(const std::string& reason) {
-    Salvage();
-    Close();
+    std::vector<PrefEntry> salvaged = Salvage(_db);
+    if (_db != nullptr) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
     _values.clear();
     _unreadable.clear();
-    for (const PrefEntry& entry : _salvaged)
+    for (const PrefEntry& entry : salvaged)
         _values.insert_or_assign(entry.key, entry);
 
     const std::string where = "settings database " + _path.string();
     std::filesystem::path target = _path.string() + ".damaged-" + UtcStamp();
     for (int n = 2; std::filesystem::exists(target); ++n)
         target = _path.string() + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
-    std::error_code error;
-    std::filesystem::rename(_path, target, error);
-    if (error) {
+    std::string error;
+    if (!ReplaceWith(salvaged, target, error)) {
+        // The damaged file stays where it is, untouched; the recovered values play on in memory.
         _persistent = false;
-        Log::Warning(where + " is damaged (" + reason + ") and cannot be moved aside (" + error.message() +
+        _problem = IsDiskFull(error) ? StorageProblem::Full : StorageProblem::Unavailable;
+        Log::Warning(where + " is damaged (" + reason + ") and cannot be replaced (" + error +
                      "); settings are kept for this run only");
         return;
     }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        if (std::filesystem::exists(_path.string() + suffix, ignored))
-            std::filesystem::rename(_path.string() + suffix, target.string() + suffix, ignored);
-    }
     _movedAside = target;
-    Log::Warning(where + " was damaged (" + reason + "); moved aside to " + target.string() + ", " +
-                 std::to_string(_salvaged.size()) + " setting(s) recovered");
-
-    _lockFd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_lockFd >= 0)
-        ::flock(_lockFd, LOCK_EX | LOCK_NB);
+    Log::Warning(where + " was damaged (" + reason + "); kept as " + target.string() + ", " +
+                 std::to_string(salvaged.size()) + " setting(s) recovered");
+    LockFile();
     std::string again;
     if (!OpenConnection(FileUri(_path.string(), ""), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) ||
         Load(again) != LoadResult::Ok) {
         Close();
         _persistent = false;
-        Log::Warning(where + " cannot be made again; settings are kept for this run only");
+        _problem = StorageProblem::Unavailable;
+        for (const PrefEntry& entry : salvaged)
+            _values.insert_or_assign(entry.key, entry);
+        Log::Warning(where + " cannot be opened again (" + again + "); settings are kept for this run only");
     }
-    for (const PrefEntry& entry : _salvaged) {
-        _values.insert_or_assign(entry.key, entry);
+}
+
+// A file with no settings at all beside a damaged one kept aside is what an interrupted salvage of
+// an older version left: the newest damaged copy's readable rows are written into it.
+void SqlitePrefsStore::RestoreFromLatestDamaged() {
+    const std::string prefix = _path.filename().string() + ".damaged-";
+    std::filesystem::path latest;
+    std::error_code error;
+    const std::filesystem::path folder = _path.has_parent_path() ? _path.parent_path() : ".";
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = item.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || name.ends_with("-wal") || name.ends_with("-shm") ||
+            name.ends_with("-journal"))
+            continue;
+        // Stamps sort as text; a later one of the same second has a longer name.
+        if (latest.empty() || name.size() > latest.filename().string().size() ||
+            (name.size() == latest.filename().string().size() && name > latest.filename().string()))
+            latest = item.path();
+    }
+    if (latest.empty())
+        return;
+    sqlite3* damaged = nullptr;
+    std::vector<PrefEntry> rows;
+    if (sqlite3_open_v2(FileUri(latest.string(), "?immutable=1").c_str(), &damaged,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+        rows = Salvage(damaged);
+    sqlite3_close_v2(damaged);
+    if (rows.empty())
+        return;
+    for (PrefEntry& entry : rows) {
         _pending.insert(entry.key);
+        const std::string key = entry.key;
+        _values.insert_or_assign(key, std::move(entry));
     }
-    _salvaged.clear();
+    Log::Warning("settings database " + _path.string() + " held no settings; " +
+                 std::to_string(_pending.size()) + " setting(s) restored from " + latest.string());
     Flush();
+}
+
+// A second copy of the game: it reads the settings as they stand and never writes the file.
+void SqlitePrefsStore::LoadReadOnly() {
+    std::string reason;
+    if (OpenConnection(FileUri(_path.string(), ""), SQLITE_OPEN_READONLY) && Load(reason) != LoadResult::Ok)
+        _values.clear();
+    if (_db != nullptr) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+    _unreadable.clear();
+}
+
+// Folds the journal into the file and cuts it back, so a long session does not hold disk space.
+void SqlitePrefsStore::Checkpoint() {
+    if (_persistent && _db != nullptr && _transactionDepth == 0)
+        ExecuteQuiet("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void SqlitePrefsStore::Close() {
@@ -534,9 +699,10 @@ void SqlitePrefsStore::BeginTransaction() {
     ++_transactionDepth;
 }
 
+// A transaction is one player action (a stage end, a purchase): a good moment to fold the journal.
 void SqlitePrefsStore::CommitTransaction() {
-    if (_transactionDepth > 0 && --_transactionDepth == 0)
-        Flush();
+    if (_transactionDepth > 0 && --_transactionDepth == 0 && Flush())
+        Checkpoint();
 }
 
 bool SqlitePrefsStore::Flush() {
@@ -544,13 +710,19 @@ bool SqlitePrefsStore::Flush() {
         return true;
     if (_transactionDepth > 0)
         return false;
-    std::string error = "the file could not be read at start";
-    if (_persistent && _db != nullptr && WritePending(error)) {
+    // A store that cannot use its file this run said so when it opened.
+    if (!_persistent || _db == nullptr)
+        return false;
+    std::string error;
+    if (WritePending(error)) {
         if (_warned)
             Log::Info("settings database " + _path.string() + ": settings saved again");
         _warned = false;
+        _problem = StorageProblem::None;
         return true;
     }
+    _problem =
+        IsDiskFull(error) || PrimaryCode(_db) == SQLITE_FULL ? StorageProblem::Full : StorageProblem::Refused;
     WarnOnce(error);
     return false;
 }

@@ -14,23 +14,18 @@ struct sqlite3_stmt;
 
 namespace Engine {
 
-// Thrown when another running copy of the game holds the settings file: two copies on one file
-// would overwrite each other's progress, so the second one is refused.
-class PrefsInUseError final : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // The settings store on one SQLite file: table prefs(key, type, value), WAL journal. Every value is
 // held in memory and read from there; a write (or a transaction of writes) is committed at once.
-// The file never stops the game: a damaged file is moved aside with its readable rows salvaged, and
-// a write the device refuses (read-only, locked, full) stays in memory, is warned about once and is
-// tried again by Flush. A value the store could not read, or one of the other type, is copied to the
+// The file never stops the game: a damaged file is kept aside and replaced, in one rename, by a file
+// holding its readable rows; a write the device refuses (read-only, locked, full) stays in memory, is
+// warned about once and is tried again by Flush; a second running copy reads the file and keeps its
+// own changes in memory. The journal is checkpointed after every transaction and at close, so it stays
+// small on a filling disk. A value the store could not read, or one of the other type, is copied to the
 // table prefs_aside before it is overwritten. ":memory:" keeps everything in memory.
 class SqlitePrefsStore final : public IPrefsStore {
 public:
     // Opens or creates the database, creating missing parent folders. Throws std::invalid_argument
-    // for an empty path and PrefsInUseError when another process holds the file.
+    // for an empty path.
     explicit SqlitePrefsStore(const std::filesystem::path& path);
     ~SqlitePrefsStore() override;
 
@@ -49,6 +44,7 @@ public:
     void BeginTransaction() override;
     void CommitTransaction() override;
     bool Flush() override;
+    StorageProblem Problem() const override { return _problem; }
 
     // The path the store was opened with.
     const std::filesystem::path& Path() const { return _path; }
@@ -65,8 +61,14 @@ private:
     void Open();
     bool OpenConnection(const std::string& uri, int flags);
     LoadResult Load(std::string& reason);
-    void Salvage();
+    std::vector<PrefEntry> Salvage(sqlite3* db) const;
     void MoveAsideAndRecreate(const std::string& reason);
+    void RestoreFromLatestDamaged();
+    bool ReplaceWith(const std::vector<PrefEntry>& rows, const std::filesystem::path& keepAs,
+                     std::string& error);
+    bool LockFile();
+    void LoadReadOnly();
+    void Checkpoint();
     void Close();
     bool ExecuteQuiet(const char* sql);
     std::string CheckTableShape(bool& hasTable);
@@ -83,6 +85,7 @@ private:
     bool _persistent = true;
     int _transactionDepth = 0;
     bool _warned = false;
+    StorageProblem _problem = StorageProblem::None;
     std::filesystem::path _movedAside;
     std::map<std::string, PrefEntry, std::less<>> _values;
     // Rows present in the file that could not be read (wrong type, out of range): key -> why.
@@ -91,8 +94,6 @@ private:
     std::set<std::string, std::less<>> _pending;
     // Keys whose stored row is copied to prefs_aside before the next commit: key -> why.
     std::map<std::string, std::string, std::less<>> _aside;
-    // Rows recovered from a damaged file, written into the fresh one.
-    std::vector<PrefEntry> _salvaged;
     Event<const PrefEntry&> _onWritten;
     Event<const std::string&> _onSaveFailed;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -37,7 +38,6 @@
 #include "platform/runtime/DataReloader.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/HeadlessBackend.h"
-#include "platform/runtime/SaveNotice.h"
 #include "platform/runtime/UiBridge.h"
 #include "platform/runtime/WindowBackend.h"
 #include "platform/scene/Handle.h"
@@ -200,6 +200,54 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 
+#ifndef __EMSCRIPTEN__
+// Where a path leads once every link is followed, even a link to a file not made yet.
+std::filesystem::path Resolved(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path at = std::filesystem::absolute(path, error);
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(at, error));
+         ++hops) {
+        const std::filesystem::path target = std::filesystem::read_symlink(at, error);
+        if (error)
+            break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(at, error);
+    return error ? at.lexically_normal() : canonical;
+}
+
+// Whether two paths name one file: the same path once links are followed, or one file by two hard
+// links.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error) && !error)
+        return true;
+    return Resolved(a) == Resolved(b);
+}
+
+// Two options naming one file would write over each other (the trace over the settings, say), so
+// the run is refused before anything is opened.
+std::string SharedFileError(const EngineOptions& options) {
+    struct Named {
+        const char* option;
+        const std::string& path;
+    };
+    const Named files[] = {
+        {"--trace", options.tracePath}, {"--prefs", options.prefsPath}, {"--input", options.inputPath}};
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        for (std::size_t j = i + 1; j < std::size(files); ++j) {
+            const std::string& a = files[i].path;
+            const std::string& b = files[j].path;
+            if (a.empty() || b.empty() || a == ":memory:" || b == ":memory:")
+                continue;
+            if (SameFile(a, b))
+                return std::string(files[i].option) + " and " + files[j].option + " name one file (" + a +
+                       "); give each its own";
+        }
+    return {};
+}
+#endif
+
 }  // namespace
 
 void GameRunner::SetUiHooks(UiHooks hooks) {
@@ -224,6 +272,11 @@ int GameRunner::Run(const EngineOptions& options) {
         return Fail(2, "--autoplay and --input cannot be combined: the QA bot plays with the pointer itself");
     if (options.autoplay && !Autoplay())
         return Fail(2, "--autoplay: this build has no QA bot");
+#ifndef __EMSCRIPTEN__
+    // (In the browser the settings live in the page's storage and the trace goes to the console.)
+    if (const std::string shared = SharedFileError(options); !shared.empty())
+        return Fail(2, shared);
+#endif
     const std::string dataDir = options.dataDir.empty() ? std::string(TILETUBE_DATA_DIR) : options.dataDir;
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
@@ -350,19 +403,6 @@ int GameRunner::Run(const EngineOptions& options) {
     Input::Reset();
     World world;
     world.SetSceneBuilder(&db);
-    // A refused settings write shows a small notice while the game goes on.
-    Handle<SaveNotice> saveNotice = SaveNotice::Create(world);
-#ifndef __EMSCRIPTEN__
-    if (auto* sqlite = dynamic_cast<SqlitePrefsStore*>(prefs.get())) {
-        connections.Add(sqlite->OnSaveFailed(), [&saveNotice](const std::string&) {
-            if (SaveNotice* notice = saveNotice.Get())
-                notice->Show();
-        });
-        // Writes before the first frame (settings from the command line) may already have failed.
-        if (sqlite->HasUnsavedChanges())
-            saveNotice->Show();
-    }
-#endif
     EngineTraceRecorder::WatchWorld(connections, world);
     std::unique_ptr<DataReloader> reloader;
     if (options.watch)
@@ -397,7 +437,6 @@ int GameRunner::Run(const EngineOptions& options) {
         for (const auto& [key, value] : prefInts)
             prefs->SetInt(key, value);
         Input::Reset();
-        saveNotice = SaveNotice::Create(world);
         started = false;
     };
 
@@ -465,6 +504,8 @@ int GameRunner::Run(const EngineOptions& options) {
     const auto finish = [&] {
         reloader.reset();
         backend->Finish();
+        // A last try for whatever a refused write left in memory, so the exit line says what is kept.
+        prefs->Flush();
         EngineTraceRecorder::WriteExit(PrefsJson(*prefs), LabelsJson(world));
         world.Clear();
         // A trace that was asked for and is incomplete is a failed run, not a normal end.

@@ -40,6 +40,7 @@ struct State {
     AdvertDisplay display;
     std::vector<std::function<void()>> pendingContinues;
     std::filesystem::path analyticsFile;
+    bool analyticsWarned = false;  // a failed append is reported once a session
 };
 
 State& S() {
@@ -243,8 +244,10 @@ void LocalSdk::LogEvent(int targets, const std::string& eventName, const Analyti
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << line;
     out.flush();
-    if (!out)
-        Log::Warning("Quor: could not append to " + file.string());
+    if (!out && !S().analyticsWarned) {
+        S().analyticsWarned = true;
+        Log::Warning("Quor: could not append to " + file.string() + "; further failures are not reported");
+    }
 }
 
 bool LocalSdk::IsRemoteFetchComplete() {

@@ -1,7 +1,11 @@
 // The player's progress and choices, made over several runs of the executable against one settings
 // database, come back on the next start: in the store and in what the game shows and does.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -122,6 +126,70 @@ TEST(Persistence, AFeatureWindowClosedByItsButtonOrTheBackKeyIsNotShownAgain) {
             seen = seen || label["path"].get<std::string>().rfind(feature, 0) == 0;
         EXPECT_EQ(seen, c.shownAgain);
     }
+}
+
+// The text of a label the player sees in a snapshot, or empty.
+std::string SeenText(const RunResult& run, const std::string& snapshot, const std::string& path) {
+    for (const auto& line : run.Events("snapshot"))
+        if (line["name"] == snapshot)
+            for (const auto& label : line["labels"])
+                if (label["path"] == path)
+                    return label["text"];
+    return "";
+}
+
+// Another program (or a first copy of the game) holds the settings file: this copy starts on the
+// stored progress, plays with its changes in memory, says so on screen, and leaves the file as it was.
+TEST(Persistence, ASecondCopyPlaysOnInMemoryAndSaysSo) {
+    TempDir dir;
+    const std::string prefs = dir.File("prefs.sqlite");
+    ASSERT_EQ(RunGame(dir, {"--frames", "5", "--pref-int", "Gold_Amount=500"}, prefs).exitCode, 0);
+    const int lock = ::open(prefs.c_str(), O_RDWR);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const std::string input = dir.Write("input.jsonl", "{\"f\": 60, \"snapshot\": \"start\"}\n");
+    const RunResult second = RunGame(dir, {"--frames", "70", "--input", input}, prefs);
+    const RunResult secondWithGold = RunGame(dir, {"--frames", "5", "--pref-int", "Gold_Amount=9"}, prefs);
+    ::close(lock);
+    ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 2000);
+    EXPECT_EQ(Label(second, "UI/MainMenuWindow/MainMenuGold/Amount"), "500");
+    EXPECT_EQ(SeenText(second, "start", "StorageNotice/Panel/Label"),
+              "The game is open elsewhere: progress here is not saved");
+    ASSERT_EQ(secondWithGold.exitCode, 0);
+    EXPECT_EQ(secondWithGold.trace.back()["prefs"]["Gold_Amount"], 9);
+    const RunResult after = RunGame(dir, {"--frames", "5"}, prefs);
+    EXPECT_EQ(after.trace.back()["prefs"]["Gold_Amount"], 500);
+}
+
+// Two options naming one file (directly, through a link, or by two hard links) would write over each
+// other: the run is refused before anything is written, and the settings keep what they held.
+TEST(Persistence, OptionsNamingOneFileAreRefused) {
+    TempDir dir;
+    const std::string prefs = dir.File("prefs.sqlite");
+    ASSERT_EQ(RunGame(dir, {"--frames", "5", "--pref-int", "CurrentStage=5"}, prefs).exitCode, 0);
+    std::filesystem::create_symlink(prefs, dir.File("link.sqlite"));
+    std::filesystem::create_hard_link(prefs, dir.File("hard.sqlite"));
+    const std::string input = dir.Write("input.jsonl", "{\"f\": 1, \"key\": 27}\n");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"--trace", prefs, "--prefs", prefs}, "--trace and --prefs name one file"},
+        {{"--trace", dir.File("link.sqlite"), "--prefs", prefs}, "--trace and --prefs name one file"},
+        {{"--trace", dir.path() + "/./hard.sqlite", "--prefs", prefs}, "--trace and --prefs name one file"},
+        {{"--prefs", input, "--input", input}, "--prefs and --input name one file"},
+        {{"--trace", input, "--input", input, "--prefs", ":memory:"}, "--trace and --input name one file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", "5"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const RunResult run = E2E::RunRaw(args);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output.substr(0, 1000);
+    }
+    EXPECT_EQ(RunGame(dir, {"--frames", "5"}, prefs).trace.back()["prefs"]["CurrentStage"], 5);
+    EXPECT_EQ(E2E::ReadText(input), "{\"f\": 1, \"key\": 27}\n");
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ protected:
         while (std::getline(trace, line))
             if (!line.empty())
                 last = line;
-        EXPECT_NE(last.find("\"path\":\"SaveNotice/Panel/Label\",\"text\":\"Progress not saved yet"),
+        // (The first write is the file's own set-up, so the file is then only read for this run.)
+        EXPECT_NE(last.find("\"path\":\"StorageNotice/Panel/Label\",\"text\":\"Progress cannot be saved"),
                   std::string::npos)
             << last.substr(0, 2000);
         RecordProperty("kills", killed);
@@ -234,7 +235,8 @@ TEST_F(SaveFaultTest, AReadOnlyFileKeepsTheGameGoingOnTheValuesInMemory) {
             last = line;
     }
     EXPECT_TRUE(finished);
-    EXPECT_NE(last.find("\"text\":\"Progress not saved yet"), std::string::npos) << last.substr(0, 2000);
+    EXPECT_NE(last.find("\"text\":\"Progress cannot be saved on this device this time\""), std::string::npos)
+        << last.substr(0, 2000);
     // The stage's pay is held in memory: the exit line's gold is more than the file's.
     const std::string key = "\"Gold_Amount\":";
     const auto at = last.find(key);

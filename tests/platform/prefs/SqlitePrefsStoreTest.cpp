@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -265,14 +266,77 @@ TEST_F(SqlitePrefsStoreTest, TruncatedFileStartsWithWhatCanBeRead) {
     EXPECT_FALSE(store.HasUnsavedChanges());
 }
 
-TEST_F(SqlitePrefsStoreTest, SecondCopyOnOneFileIsRefused) {
+// A second copy reads the progress as it stands and plays on with its own changes in memory, so the
+// first copy's later writes are never overwritten by it.
+TEST_F(SqlitePrefsStoreTest, SecondCopyOnOneFilePlaysOnInMemory) {
     const auto path = File("shared.sqlite");
     auto first = std::make_unique<SqlitePrefsStore>(path);
     first->SetInt("Gold_Amount", 10);
-    EXPECT_THROW(SqlitePrefsStore second(path), Engine::PrefsInUseError);
+    Engine::Log::SetEcho(false);
+    {
+        SqlitePrefsStore second(path);
+        EXPECT_EQ(second.Problem(), Engine::StorageProblem::InUse);
+        EXPECT_EQ(second.GetInt("Gold_Amount"), 10);
+        second.SetInt("Gold_Amount", 99);
+        EXPECT_EQ(second.GetInt("Gold_Amount"), 99);
+        first->SetInt("Gold_Amount", 20);
+    }
+    Engine::Log::SetEcho(true);
+    EXPECT_EQ(first->Problem(), Engine::StorageProblem::None);
     first.reset();
-    SqlitePrefsStore second(path);
-    EXPECT_EQ(second.GetInt("Gold_Amount"), 10);
+    SqlitePrefsStore again(path);
+    EXPECT_EQ(again.GetInt("Gold_Amount"), 20);
+}
+
+// What an older version's interrupted salvage left: a file with no settings beside the damaged copy.
+// The next start takes the newest damaged copy's rows back; a file that has settings is left alone.
+TEST_F(SqlitePrefsStoreTest, EmptyFileBesideADamagedCopyIsRebuiltFromIt) {
+    const auto path = File("prefs.sqlite");
+    const auto makeDamaged = [&](const std::string& name, int gold) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((_dir / name).c_str(), &db), SQLITE_OK);
+        const std::string sql =
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL, extra INT);"
+            "INSERT INTO prefs VALUES('Gold_Amount', 'int', " +
+            std::to_string(gold) + ", 0)";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    makeDamaged("prefs.sqlite.damaged-20260101-101010", 300);
+    makeDamaged("prefs.sqlite.damaged-20260102-101010", 700);
+    std::ofstream(path, std::ios::binary).close();
+    Engine::Log::SetEcho(false);
+    {
+        SqlitePrefsStore store(path);
+        EXPECT_EQ(store.GetInt("Gold_Amount"), 700);
+        EXPECT_FALSE(store.HasUnsavedChanges());
+        store.SetInt("Gold_Amount", 710);
+    }
+    SqlitePrefsStore store(path);
+    Engine::Log::SetEcho(true);
+    EXPECT_EQ(store.GetInt("Gold_Amount"), 710);
+}
+
+// A long session on one file: the journal is folded back at every transaction's end and cut short,
+// so it never holds much more than one action's writes.
+TEST_F(SqlitePrefsStoreTest, JournalStaysSmallOverALongSession) {
+    const auto path = File("long.sqlite");
+    SqlitePrefsStore store(path);
+    std::uintmax_t largest = 0;
+    for (int stage = 0; stage < 400; ++stage) {
+        store.SetString("LANG", stage % 2 ? "en-us" : "de-de");
+        store.BeginTransaction();
+        store.SetInt("CurrentStage", stage);
+        store.SetInt("Gold_Amount", stage * 10);
+        store.SetString("Blob", std::string(3000, static_cast<char>('a' + stage % 26)));
+        store.CommitTransaction();
+        std::error_code error;
+        largest =
+            std::max<std::uintmax_t>(largest, std::filesystem::file_size(path.string() + "-wal", error));
+    }
+    EXPECT_LT(largest, 300u * 1024u);
+    std::error_code error;
+    EXPECT_LE(std::filesystem::file_size(path.string() + "-wal", error), 65536u);
 }
 
 // Another program holds the file past the busy timeout: the game goes on with the value in memory,
@@ -301,11 +365,13 @@ TEST_F(SqlitePrefsStoreTest, WriteRefusedByALockedFileIsKeptAndSavedLater) {
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(store.Problem(), Engine::StorageProblem::Refused);
 
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.Problem(), Engine::StorageProblem::None);
     Engine::Log::RemoveSink(sink);
     Engine::Log::SetEcho(true);
 
@@ -336,7 +402,8 @@ TEST_F(SqlitePrefsStoreTest, FullDiskKeepsValuesInMemoryAndTheFileWhole) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         store.SetString("Big", std::string(1 << 16, 'g'));
         store.SetInt("Gold_Amount", 2);
-        const bool ok = store.GetInt("Gold_Amount") == 2 && store.HasUnsavedChanges() && !store.Flush();
+        const bool ok = store.GetInt("Gold_Amount") == 2 && store.HasUnsavedChanges() && !store.Flush() &&
+                        store.Problem() != Engine::StorageProblem::None;
         ::_exit(ok ? 0 : 3);
     }
     int status = 0;
@@ -437,11 +504,23 @@ TEST_F(SqlitePrefsStoreTest, AcceptsAnEmptyFileAndAnExistingStore) {
 TEST_F(SqlitePrefsStoreTest, FolderInPlaceOfTheFileKeepsSettingsInMemory) {
     const auto path = File("folder_not_file");
     std::filesystem::create_directories(path);
+    std::vector<std::string> warnings;
+    const int sink = Engine::Log::AddSink([&](Engine::LogLevel level, const std::string& text) {
+        if (level == Engine::LogLevel::Warning)
+            warnings.push_back(text);
+    });
     Engine::Log::SetEcho(false);
     SqlitePrefsStore store(path);
     store.SetInt("Gold_Amount", 7);
+    store.SetInt("Gold_Amount", 8);
+    EXPECT_FALSE(store.Flush());
     Engine::Log::SetEcho(true);
-    EXPECT_EQ(store.GetInt("Gold_Amount"), 7);
+    Engine::Log::RemoveSink(sink);
+    // One clear warning, not a promise to save later after saying it never will.
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("is a folder"), std::string::npos) << warnings[0];
+    EXPECT_EQ(store.Problem(), Engine::StorageProblem::Unavailable);
+    EXPECT_EQ(store.GetInt("Gold_Amount"), 8);
     EXPECT_TRUE(store.HasUnsavedChanges());
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }

@@ -328,3 +328,16 @@ TEST_F(LocalSdkTest, APacedRequestStillTracesAndShowsNoOverlay) {
     EXPECT_TRUE(LocalSdk::Display().interstitialShowing);
     EXPECT_FALSE(continued);
 }
+
+// A file that cannot be written (here a folder in its place) is reported once, not at every event.
+TEST_F(LocalSdkTest, AnAnalyticsFileThatCannotBeWrittenIsReportedOnce) {
+    const auto dir = FreshDir("unwritable");
+    std::filesystem::create_directories(dir / "analytics.jsonl");
+    LocalSdk::SetAnalyticsFile(dir / "analytics.jsonl");
+    for (int i = 0; i < 5; ++i)
+        QuorAnalytics::LogEvent(4, "e", AnalyticsParams{}, false, false);
+    int warnings = 0;
+    for (const std::string& text : log.Texts())
+        warnings += text.find("could not append") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(warnings, 1);
+}
