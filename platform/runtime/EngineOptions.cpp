@@ -52,6 +52,7 @@ const char* UsageText() {
            "  --check-data            validate the data folder and exit\n"
            "  --language CODE         headless device language (default en-us)\n"
            "  --haptics-supported     headless device has haptics\n"
+           "  --trace-ball            trace the ball's place ten times a second of play\n"
            "  --watch                 reload the data folder when a file in it changes\n"
            "  --stage N               start at stage number N (1 = the first) on a copy of the\n"
            "                          settings, unless --prefs names a file to play on\n";
@@ -178,6 +179,8 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
                 return false;
         } else if (arg == "--haptics-supported") {
             o.hapticsSupported = true;
+        } else if (arg == "--trace-ball") {
+            o.traceBallEvery = 6;
         } else if (arg == "--watch") {
             o.watch = true;
         } else if (arg == "--stage") {
@@ -193,6 +196,8 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
     }
     if (!o.screenshotPath.empty() && o.screenshotFrame < 0)
         o.screenshotFrame = 0;
+    if (o.traceBallEvery > 0 && o.tracePath.empty())
+        return error = "--trace-ball only works with --trace", false;
     if (o.stages >= 0 && !o.autoplay)
         return error = "--stages only works with --autoplay", false;
     if (!botOption.empty() && !o.autoplay)

@@ -36,6 +36,8 @@ struct EngineOptions {
     // Start at this stage number (1 = the first), on a copy of the settings unless --prefs names a
     // file; 0: where the settings say.
     int stage = 0;
+    // Trace the ball's place every this many frames while a stage is played; 0: not at all.
+    int traceBallEvery = 0;
 };
 
 // Reads argv into options; false with a message for bad arguments.

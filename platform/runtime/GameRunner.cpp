@@ -281,6 +281,7 @@ int GameRunner::Run(const EngineOptions& options) {
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
         return Fail(2, "cannot write the trace file " + options.tracePath);
+    Trace::SetPathEvery(options.traceBallEvery);
     const EngineTraceRecorder engineTrace;
     const Connections gameTrace = GameTrace() ? GameTrace()() : Connections();
     struct Cleanup {

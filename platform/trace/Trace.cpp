@@ -40,6 +40,18 @@ void Trace::Close() {
     S().file = nullptr;
 }
 
+namespace {
+int g_pathEvery = 0;
+}  // namespace
+
+void Trace::SetPathEvery(int frames) {
+    g_pathEvery = frames > 0 ? frames : 0;
+}
+
+int Trace::pathEvery() {
+    return g_pathEvery;
+}
+
 bool Trace::enabled() {
     return S().file != nullptr;
 }

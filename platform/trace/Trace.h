@@ -39,6 +39,9 @@ public:
     static bool failed();
     // The clocks stamped on every line.
     static void SetClock(int frame, double unscaledTime);
+    // How often (in frames) the game traces the path of the ball while a stage is played; 0: never.
+    static void SetPathEvery(int frames);
+    static int pathEvery();
     // Appends a JSON string literal (quoted, escaped) to out.
     static void AppendJsonString(std::string& out, std::string_view text);
 

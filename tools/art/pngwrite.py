@@ -33,3 +33,17 @@ def write_function(path, width, height, colour):
 
     rows = ([tuple(to_byte(c) for c in colour(x + 0.5, y + 0.5)) for x in range(width)] for y in range(height))
     write_rgba(path, width, height, rows)
+
+
+def write_rgba_bytes(path, width, height, data):
+    """data: width * height * 4 bytes (a bytes or bytearray), RGBA, row by row from the top."""
+    stride = width * 4
+    raw = b"".join(b"\x00" + bytes(data[y * stride:(y + 1) * stride]) for y in range(height))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))

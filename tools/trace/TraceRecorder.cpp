@@ -1,5 +1,7 @@
 #include "tools/trace/TraceRecorder.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "feedback/audio/MusicService.h"
@@ -35,7 +37,9 @@ void TraceRecorder::Construct(Stages::IStagesService& stagesService,
                               Holder::IHolderService& holderService,
                               Matching::IMatchingService& matchingService,
                               Checking::ICheckingService& checkingService,
-                              Announcements::IAnnouncementsService& announcementsService) {
+                              Announcements::IAnnouncementsService& announcementsService,
+                              Ball::IBallService& ballService, GameLoop::IPlayerLoop& playerLoop) {
+    _ballService = &ballService;
     _connections.Add(stagesService.OnStageSpawned(),
                      [](int id, const Stages::StageConfig&) { TraceLine("stageSpawned").Int("id", id); });
     _connections.Add(stagesService.OnStageStarted(), [](int id) { TraceLine("stageStarted").Int("id", id); });
@@ -61,11 +65,41 @@ void TraceRecorder::Construct(Stages::IStagesService& stagesService,
                          list += "]";
                          TraceLine("cleared").Str("tile", id).Raw("holders", list);
                      });
-    _connections.Add(checkingService.OnBallKilled(), [] { TraceLine("ballKilled"); });
+    _connections.Add(checkingService.OnBallKilled(), [this] {
+        TraceBall();
+        TraceLine("ballKilled");
+    });
+    // The path while a stage is played, when the run asks for it (--trace-ball): its first point as
+    // play starts, then one every few frames, and the last as the stage ends.
+    if (Engine::Trace::pathEvery() > 0) {
+        _connections.Add(stagesService.OnStageStarted(), [this](int) {
+            _framesSinceBall = 0;
+            TraceBall();
+        });
+        _connections.Add(stagesService.OnStageFinished(), [this](int, bool) { TraceBall(); });
+        _connections.Add(playerLoop.OnLateTick(), [this, &stagesService] {
+            if (!stagesService.IsPlaying())
+                return;
+            if (++_framesSinceBall < Engine::Trace::pathEvery())
+                return;
+            _framesSinceBall = 0;
+            TraceBall();
+        });
+    }
     _connections.Add(announcementsService.OnAnnouncement(), [](const std::string& text, const Engine::Color&,
                                                                const Engine::Vector2& position) {
         TraceLine("announcement").Str("text", text).Num("x", position.x).Num("y", position.y);
     });
+}
+
+void TraceRecorder::TraceBall() {
+    if (Engine::Trace::pathEvery() <= 0 || !_ballService || !_ballService->Ball().transformCached)
+        return;
+    const Engine::Vector3 p = _ballService->Ball().transformCached->position();
+    double angle = std::atan2(p.x, p.y) * 180.0 / std::numbers::pi;
+    if (angle < 0)
+        angle += 360.0;
+    TraceLine("ball").Num("z", p.z).Num("angle", angle);
 }
 
 }  // namespace Scripts::Tools

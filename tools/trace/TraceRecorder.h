@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ball_run/announcements/IAnnouncementsService.h"
+#include "ball_run/ball/IBallService.h"
+#include "frame/gameloop/IPlayerLoop.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/core/Event.h"
 #include "puzzle/checking/ICheckingService.h"
@@ -22,9 +24,16 @@ public:
     void Construct(Stages::IStagesService& stagesService, Collecting::ICollectingService& collectingService,
                    Holder::IHolderService& holderService, Matching::IMatchingService& matchingService,
                    Checking::ICheckingService& checkingService,
-                   Announcements::IAnnouncementsService& announcementsService);
+                   Announcements::IAnnouncementsService& announcementsService,
+                   Ball::IBallService& ballService, GameLoop::IPlayerLoop& playerLoop);
 
 private:
+    // The ball's place on the tube: its z and its angle round the axis (0 up, growing towards +x, as
+    // the platform slots count), for tools that draw the path a player took.
+    void TraceBall();
+
+    Ball::IBallService* _ballService = nullptr;
+    int _framesSinceBall = 0;
     Engine::Connections _connections;
 };
 

@@ -23,7 +23,7 @@ TEST(EngineOptions, RefusesValuesThatWouldMisleadARun) {
         {"--seconds", "nan"}, {"--seconds", "inf"},      {"--seconds", "1e999"},
         {"--seconds", "-1"},  {"--prefs", ""},           {"--trace", ""},
         {"--input", ""},      {"--frames", "-3"},        {"--stages", "5"},  // without --autoplay
-        {"--stage", "0"},     {"--stage", "2147483648"},
+        {"--stage", "0"},     {"--stage", "2147483648"}, {"--trace-ball", "--headless"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);
@@ -101,6 +101,8 @@ const std::vector<GoodCase>& GoodCases() {
         {{"--language", "de"}, [](const EngineOptions& o) { return o.language == "de"; }},
         {{"--haptics-supported"}, [](const EngineOptions& o) { return o.hapticsSupported; }},
         {{"--watch"}, [](const EngineOptions& o) { return o.watch; }},
+        {{"--trace", "/tmp/t.jsonl", "--trace-ball"},
+         [](const EngineOptions& o) { return o.traceBallEvery == 6; }},
         {{"--headless"}, [](const EngineOptions& o) { return !o.watch && o.stage == 0; }},
         {{"--stage", "1"}, [](const EngineOptions& o) { return o.stage == 1; }},
         {{"--stage", "2147483647"}, [](const EngineOptions& o) { return o.stage == 2147483647; }},
