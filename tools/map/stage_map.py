@@ -13,8 +13,8 @@ Everything here is the standard library: the game is run as a program, PNGs are 
 zlib.
 """
 import json
-import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -273,29 +273,77 @@ def novice_supported(help_text):
     return "--player" in help_text
 
 
-def data_for_stage(stage_path, data_dir):
-    """(data folder to run, stage number in its selected set, temporary folder or None). A stage that
-    is not in the set (a new file, or one outside the data folder) is played on a copy of the data
-    whose set holds it alone."""
-    data = DataFolder(data_dir)
-    name = os.path.splitext(os.path.basename(stage_path))[0]
-    _, stages = data.selected_set()
-    inside = os.path.abspath(stage_path).startswith(data.root + os.sep)
-    if inside and name in stages and os.path.samefile(data.paths.get(name, stage_path), stage_path):
-        return data_dir, stages.index(name) + 1, None
+def playing_copy(data_dir, stage_path=None):
+    """(copy of the data folder to play on, stage number of stage_path in its selected set, temporary
+    folder to remove). The novice model plays each run to its first try only (its first-try rate
+    needs no more, and later tries would cost seconds), and a stage that is not in the set (a new
+    file, or one outside the data folder) stands alone in the copy's set."""
     tmp = tempfile.mkdtemp(prefix="stagemap-")
     copy = os.path.join(tmp, "data")
     shutil.copytree(data_dir, copy)
     copied = DataFolder(copy)
-    target = copied.paths.get(name) or os.path.join(copy, "stages", name + ".json")
-    shutil.copyfile(stage_path, target)
-    set_file = copied.set_file()
-    with open(set_file) as f:
-        doc = json.load(f)
-    doc["stages"] = [name]
-    with open(set_file, "w") as f:
-        json.dump(doc, f)
-    return copy, 1, tmp
+    novice = next((n for n, p in copied.paths.items() if "/templates/" not in p and "/scenes/" not in p
+                   and isinstance(copied.load(n), dict) and copied.load(n).get("$type") == "NovicePlayerConfig"),
+                  None)
+    if novice:
+        doc = copied.load(novice)
+        doc["maxTries"] = 1
+        with open(copied.paths[novice], "w") as f:
+            json.dump(doc, f)
+    number = None
+    if stage_path:
+        name = os.path.splitext(os.path.basename(stage_path))[0]
+        _, stages = copied.selected_set()
+        original = DataFolder(data_dir).paths.get(name)
+        if name in stages and original and os.path.samefile(original, stage_path):
+            number = stages.index(name) + 1
+        else:
+            target = copied.paths.get(name) or os.path.join(copy, "stages", name + ".json")
+            shutil.copyfile(stage_path, target)
+            set_file = copied.set_file()
+            with open(set_file) as f:
+                doc = json.load(f)
+            doc["stages"] = [name]
+            with open(set_file, "w") as f:
+                json.dump(doc, f)
+            number = 1
+    return copy, number, tmp
+
+
+NOVICE_LINE = re.compile(r"^qabot runs id=(\d+) .*\bfirstTry=([0-9.]+)")
+
+
+def parse_novice_rates(text):
+    """{stage id: first-try pass rate 0..1} from the novice model's "qabot runs" lines."""
+    out = {}
+    for line in text.splitlines():
+        m = NOVICE_LINE.match(line.strip())
+        if m:
+            out[int(m.group(1))] = float(m.group(2))
+    return out
+
+
+def run_novice(game, data_dir, stage_number, runs, seed, workdir):
+    """The novice model plays stage_number runs times from a fresh start: (first-try pass rate or
+    None, the path of its first run or None)."""
+    trace = os.path.join(workdir, "novice-%d.jsonl" % stage_number)
+    cmd = [game, "--headless", "--autoplay", "--player", "novice", "--runs", str(runs), "--seed", str(seed),
+           "--stage", str(stage_number), "--stages", "1", "--prefs", ":memory:", "--data", data_dir,
+           "--trace", trace, "--trace-ball"]
+    try:
+        done = subprocess.run(cmd, capture_output=True, text=True, timeout=300)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        print("stagemap: the novice's runs failed: %s" % e, file=sys.stderr)
+        return None, None
+    if done.returncode != 0:
+        print("stagemap: the novice's runs failed (exit %d): %s" % (done.returncode, done.stderr[-600:]),
+              file=sys.stderr)
+        return None, None
+    rate = parse_novice_rates(done.stdout).get(stage_number - 1)
+    path = read_path(read_trace(trace), stage_number - 1) if os.path.exists(trace) else None
+    if path:
+        path.who = "novice"
+    return rate, path
 
 
 # ---------------------------------------------------------------------------------------------
@@ -640,8 +688,8 @@ def stage_map(data, stage_name, stage, number, paths, rate, out, rate_note=""):
         cv.text(left + 32, y, "%s: %s" % (path.who.upper(), result), INK, 2)
         left += 190
     left = 70
-    cv.rect(left + 400, y + 3, left + 424, y + 7, mix(mix(data.colour(None), INK, 0.25), PAPER, 0.55))
-    cv.text(left + 432, y, "SPIN AS MET", INK, 2)
+    cv.rect(left + 380, y + 3, left + 404, y + 7, mix(mix(data.colour(None), INK, 0.25), PAPER, 0.55))
+    cv.text(left + 412, y, "SPIN AS THE EXPERT MET IT", INK, 2)
     cv.text(left, 120, "NOVICE FIRST-TRY PASS RATE: %s%s" % (percent(rate), rate_note), INK, 2)
     # The angle scale along the top edge of the tube.
     for quarter, name in enumerate(["0 TOP", "90", "180 BOTTOM", "270", ""]):

@@ -12,9 +12,7 @@ import argparse
 import concurrent.futures
 import json
 import os
-import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -22,33 +20,6 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import stage_map as sm  # noqa: E402
-
-
-def novice_rates(game, data_dir, first, count, runs, seed, workdir):
-    """First-try pass rates by stage number from the novice model, or None where the game has none."""
-    cmd = [game, "--headless", "--autoplay", "--player", "novice", "--runs", str(runs), "--seed", str(seed),
-           "--prefs", ":memory:", "--data", data_dir, "--stage", str(first), "--stages", str(count)]
-    try:
-        done = subprocess.run(cmd, capture_output=True, text=True, timeout=600, cwd=workdir)
-    except (OSError, subprocess.TimeoutExpired):
-        return None
-    if done.returncode != 0:
-        return None
-    return parse_novice_rates(done.stdout)
-
-
-RATE = re.compile(r"id=(\d+)\b.*?(?:firstTry|first_try|passRate|pass)=([0-9.]+)(%?)")
-
-
-def parse_novice_rates(text):
-    """{stage id: rate 0..1} from the novice model's per-stage lines."""
-    out = {}
-    for line in text.splitlines():
-        m = RATE.search(line)
-        if m:
-            v = float(m.group(2))
-            out[int(m.group(1))] = v / 100.0 if m.group(3) or v > 1 else v
-    return out
 
 
 def designed_values(data, stages):
@@ -101,17 +72,23 @@ def one_stage(args):
             p.who = "novice"
             paths.append(p)
         if not args.no_play and not args.expert:
-            run_dir, run_number, temp_data = sm.data_for_stage(stage_path, data_dir)
-            expert = sm.run_expert(args.game, run_dir, run_number, workdir)
-            if expert:
-                paths.append(expert)
-            if sm.novice_supported(sm.game_help(args.game)):
-                rates = novice_rates(args.game, run_dir, run_number, 1, args.runs, args.seed, workdir)
-                if rates:
-                    rate = rates.get(run_number - 1)
+            run_dir, run_number, temp_data = sm.playing_copy(data_dir, stage_path)
+            novice = sm.novice_supported(sm.game_help(args.game))
+            # The two players at once: the map is wanted while the designer waits.
+            with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+                expert_job = pool.submit(sm.run_expert, args.game, run_dir, run_number, workdir)
+                novice_job = pool.submit(sm.run_novice, args.game, run_dir, run_number, args.runs, args.seed,
+                                         workdir) if novice else None
+                expert = expert_job.result()
+                if expert:
+                    paths.append(expert)
+                if novice_job:
+                    rate, novice_path = novice_job.result()
+                    if novice_path and not args.novice:
+                        paths.append(novice_path)
                     note = " (%d RUNS, SEED %d)" % (args.runs, args.seed)
-            else:
-                note = " (NO NOVICE MODEL IN THIS BUILD)"
+                else:
+                    note = " (NO NOVICE MODEL IN THIS BUILD)"
         sm.stage_map(data, name, stage, number, paths, rate, args.out, note)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
@@ -119,8 +96,10 @@ def one_stage(args):
             shutil.rmtree(temp_data, ignore_errors=True)
     where = "stage %d of set %s" % (number, set_id) if number else "not in set %s" % set_id
     expert = next((p for p in paths if p.who == "expert"), None)
-    print("%s (%s): %d rings, expert %s" % (name, where, len(stage.get("rings", [])),
-                                             "-" if not expert else ("won" if expert.won else "lost")))
+    novice = next((p for p in paths if p.who == "novice"), None)
+    print("%s (%s): %d rings, expert %s, novice's first run %s" % (
+        name, where, len(stage.get("rings", [])), "-" if not expert else ("won" if expert.won else "lost"),
+        "-" if not novice else ("won" if novice.won else "lost")))
     if rate is None:
         print("novice first-try pass rate: unknown%s" % note.lower())
     else:
@@ -136,19 +115,31 @@ def catalogue(args):
         sys.exit("stagemap: the data folder %s has no stage set" % data_dir)
     began = time.time()
     workdir = tempfile.mkdtemp(prefix="stagemap-sheet-")
+    temp_data = None
+    experts, rates = {}, {}
     try:
-        experts = {}
         if not args.no_play:
-            with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-                futures = {pool.submit(sm.run_expert, args.game, data_dir, n, workdir): n
-                           for n in range(1, len(stages) + 1)}
-                for f in concurrent.futures.as_completed(futures):
-                    experts[futures[f]] = f.result()
-        rates = {}
-        if not args.no_play and sm.novice_supported(sm.game_help(args.game)):
-            rates = novice_rates(args.game, data_dir, 1, len(stages), args.runs, args.seed, workdir) or {}
+            run_dir, _, temp_data = sm.playing_copy(data_dir)
+            novice = sm.novice_supported(sm.game_help(args.game))
+            with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+                futures = {}
+                for n in range(1, len(stages) + 1):
+                    futures[pool.submit(sm.run_expert, args.game, run_dir, n, workdir)] = ("expert", n)
+                    if novice:
+                        futures[pool.submit(sm.run_novice, args.game, run_dir, n, args.runs, args.seed,
+                                            workdir)] = ("novice", n)
+                for done, f in enumerate(concurrent.futures.as_completed(futures), start=1):
+                    who, n = futures[f]
+                    if who == "expert":
+                        experts[n] = f.result()
+                    elif f.result()[0] is not None:
+                        rates[n - 1] = f.result()[0]
+                    if done % 20 == 0 or done == len(futures):
+                        print("played %d of %d" % (done, len(futures)), file=sys.stderr)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
+        if temp_data:
+            shutil.rmtree(temp_data, ignore_errors=True)
     designed = designed_values(data, stages)
     os.makedirs(args.out, exist_ok=True)
     out = os.path.join(args.out, "catalogue.png")
@@ -256,7 +247,8 @@ def main(argv=None):
     ap.add_argument("--expert", default="", help="take the expert's path from this trace instead of playing")
     ap.add_argument("--novice", default="", help="take the novice's path from this trace")
     ap.add_argument("--no-play", action="store_true", help="draw the stage alone, without running the game")
-    ap.add_argument("--runs", type=int, default=50, help="novice model runs per stage for the pass rate")
+    ap.add_argument("--runs", type=int, default=30, help="novice model runs per stage for the pass rate")
+    ap.add_argument("--jobs", type=int, default=6, help="game processes at once for the catalogue")
     ap.add_argument("--seed", type=int, default=1, help="seed of the novice model's runs")
     args = ap.parse_args(argv)
     if args.catalogue:
