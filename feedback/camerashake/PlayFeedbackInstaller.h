@@ -4,8 +4,8 @@
 
 namespace Scripts::CameraShake {
 
-// Binds the feedback that follows play: the play sounds and the camera shake, both created eagerly.
-// Listed after the puzzle and audio installers, whose services both need.
+// Binds the feedback that follows play: the play sounds, the camera shake and the play haptics, all
+// created eagerly. Listed after the puzzle and audio installers, whose services they need.
 class PlayFeedbackInstaller final : public Engine::Installer {
 public:
     template <class V>

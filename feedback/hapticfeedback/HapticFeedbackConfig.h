@@ -34,6 +34,8 @@ public:
     Engine::HapticPattern stageFinishedSuccess = Engine::HapticPattern::Selection;
     Engine::HapticPattern stageFinishedFailure = Engine::HapticPattern::Selection;
     Engine::HapticPattern uiButtonPressed = Engine::HapticPattern::Selection;
+    Engine::HapticPattern tileCollected = Engine::HapticPattern::LightImpact;  // a tile entered a holder
+    Engine::HapticPattern ballCrashed = Engine::HapticPattern::HeavyImpact;    // the ball hit a platform
 
     template <class V>
     void Describe(V& v) {
@@ -41,6 +43,8 @@ public:
         v.Field("stageFinishedSuccess", stageFinishedSuccess);
         v.Field("stageFinishedFailure", stageFinishedFailure);
         v.Field("uiButtonPressed", uiButtonPressed);
+        v.Field("tileCollected", tileCollected);
+        v.Field("ballCrashed", ballCrashed);
     }
 };
 

@@ -26,7 +26,7 @@ namespace Engine {
 //   CollectingService, MatchingService, HolderSortingService, TranslationService (first asked
 //   for by the finish marker's label, which the check creates), CheckingService, GoalService,
 //   GoldService, UnlockablesService, FeatureUnlockService, MusicService, GameplaySfxService,
-//   CameraShakeService, AdsService, AnalyticsService, TraceRecorder.
+//   CameraShakeService, GameplayHapticsService, AdsService, AnalyticsService, TraceRecorder.
 //
 // The order-sensitive pairs, and why:
 // - PlayerLoop first: every ticking service receives it; it must exist before anything subscribes.

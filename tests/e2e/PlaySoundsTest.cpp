@@ -1,5 +1,5 @@
 // The real executable, headless: every collected tile, cleared group, passed ring and crash is heard
-// on the effects source in the frame it happens.
+// on the effects source in the frame it happens, and the pick-ups and the crash are felt.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +68,46 @@ TEST(PlaySoundsTest, WithEffectsSwitchedOffThePlaySoundsPlayOnTheMutedSource) {
     EXPECT_TRUE(mute->value("muted", false));
     EXPECT_LT(run.IndexOf("mute"), run.IndexOf("sfx", "clip", "TileCollect"));
     EXPECT_EQ(run.Events("mute").size(), 1u);  // never unmuted
+}
+
+// The frames of the haptic lines that played pattern.
+std::vector<int> HapticFrames(const E2E::RunResult& run, const std::string& pattern) {
+    std::vector<int> frames;
+    for (const auto& e : run.Events("haptic"))
+        if (e.value("pattern", "") == pattern)
+            frames.push_back(e.value("f", -1));
+    return frames;
+}
+
+TEST(PlaySoundsTest, EveryPickUpTapsLightlyAndTheCrashBuzzesHardOnADeviceWithHaptics) {
+    E2E::TempDir won;
+    const auto win = PlayStage(won, E2E::kThreeBerries, {"--haptics-supported"});
+    ASSERT_EQ(win.exitCode, 0) << win.output;
+    const std::vector<int> collected = EventFrames(win, "collected");
+    ASSERT_EQ(collected.size(), 3u);
+    // The start button taps lightly too, on the frame after its press.
+    std::vector<int> light = HapticFrames(win, "LightImpact");
+    ASSERT_FALSE(light.empty());
+    EXPECT_EQ(light.front(), 31);
+    light.erase(light.begin());
+    EXPECT_EQ(light, collected);
+    EXPECT_TRUE(HapticFrames(win, "HeavyImpact").empty());
+
+    E2E::TempDir lost;
+    const auto loss = PlayStage(lost, E2E::kFloorPlatform, {"--haptics-supported"});
+    ASSERT_EQ(loss.exitCode, 0) << loss.output;
+    ASSERT_EQ(EventFrames(loss, "ballKilled").size(), 1u);
+    EXPECT_EQ(HapticFrames(loss, "HeavyImpact"), EventFrames(loss, "ballKilled"));
+    // The lost stage's own pattern follows when the result comes.
+    const std::vector<int> finished = EventFrames(loss, "stageFinished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(HapticFrames(loss, "Failure"), finished);
+
+    // Without haptics on the device nothing is played.
+    E2E::TempDir none;
+    const auto plain = PlayStage(none, E2E::kFloorPlatform);
+    ASSERT_EQ(plain.exitCode, 0) << plain.output;
+    EXPECT_TRUE(plain.Events("haptic").empty());
 }
 
 }  // namespace

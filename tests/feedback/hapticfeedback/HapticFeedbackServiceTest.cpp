@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "feedback/hapticfeedback/GameplayHapticsService.h"
 #include "feedback/hapticfeedback/HapticButtonEvents.h"
 #include "frame/gameloop/PlayerLoop.h"
 #include "platform/haptics/HeadlessHaptics.h"
@@ -16,6 +17,9 @@
 #include "platform/sdk/LocalSdkConfig.h"
 #include "platform/sdk/QuorCore.h"
 #include "platform/sdk/QuorInterstitials.h"
+#include "puzzle/checking/ICheckingService.h"
+#include "puzzle/collecting/ICollectingService.h"
+#include "puzzle/tile/TileView.h"
 #include "tests/publisher/FakeStagesService.h"
 
 using namespace Scripts::HapticFeedback;
@@ -136,4 +140,50 @@ TEST_F(HapticFeedbackServiceTest, NothingPlaysWhileAnInterstitialStands) {
     Engine::Quor::LocalSdk::Advance(1.0);  // the advert ends: the SDK lifts its pause
     service->TriggerHaptics(HapticPattern::Success, true);
     EXPECT_EQ(played, (std::vector<HapticPattern>{HapticPattern::Success}));
+}
+
+namespace {
+
+class FakeCollecting final : public Scripts::Collecting::ICollectingService {
+public:
+    const std::vector<Scripts::Tile::TileView*>& CollectedTiles() const override { return tiles; }
+    Engine::EventView<Scripts::Tile::TileView&> OnCollected() override { return collected; }
+    std::vector<Scripts::Tile::TileView*> tiles;
+    Engine::Event<Scripts::Tile::TileView&> collected;
+};
+class FakeChecking final : public Scripts::Checking::ICheckingService {
+public:
+    bool ShouldFail() const override { return false; }
+    Engine::EventView<> OnBallKilled() override { return killed; }
+    Engine::Event<> killed;
+};
+
+}  // namespace
+
+// A tile in a holder taps lightly, through the cool-down, so a burst of pick-ups buzzes once; the
+// crash buzzes hard even right after a pick-up.
+TEST_F(HapticFeedbackServiceTest, PickUpsTapLightlyThroughTheCoolDownAndTheCrashAlwaysBuzzesHard) {
+    config.tileCollected = HapticPattern::LightImpact;
+    config.ballCrashed = HapticPattern::HeavyImpact;
+    Build(true);
+    FakeCollecting collecting;
+    FakeChecking checking;
+    GameplayHapticsService play;
+    play.Construct(config, *service, collecting, checking);
+    auto& tile = *world.CreateObject("Tile")->AddComponent<Scripts::Tile::TileView>();
+
+    collecting.collected.Raise(tile);
+    collecting.collected.Raise(tile);  // same frame: inside the cool-down
+    EXPECT_EQ(played, (std::vector<HapticPattern>{HapticPattern::LightImpact}));
+    Tick(0.2f);
+    collecting.collected.Raise(tile);
+    checking.killed.Raise();  // at once after it
+    EXPECT_EQ(played, (std::vector<HapticPattern>{HapticPattern::LightImpact, HapticPattern::LightImpact,
+                                                  HapticPattern::HeavyImpact}));
+    // The switch silences both.
+    HapticButtonEvents::RaiseHapticsToggled(false);
+    Tick(0.2f);
+    collecting.collected.Raise(tile);
+    checking.killed.Raise();
+    EXPECT_EQ(played.size(), 3u);
 }

@@ -67,6 +67,7 @@ const std::vector<std::string> kShippedOrder = {
     "MusicService",
     "GameplaySfxService",
     "CameraShakeService",
+    "GameplayHapticsService",
     "AdsService",
     "AnalyticsService",
     "TraceRecorder",
