@@ -5,11 +5,13 @@
 #include "feedback/audio/SfxButton.h"
 #include "feedback/audio/SfxEnabledToggle.h"
 #include "feedback/camerashake/CameraShakeView.h"
+#include "feedback/camerashake/CrashFlashView.h"
 #include "feedback/camerashake/PlayFeedbackInstaller.h"
 #include "feedback/hapticfeedback/HapticFeedbackButton.h"
 #include "feedback/hapticfeedback/HapticFeedbackInstaller.h"
 #include "feedback/hapticfeedback/ToggleHapticsButton.h"
 #include "platform/container/Registration.h"
+#include "puzzle/checking/ICheckingService.h"
 
 namespace Scripts {
 
@@ -25,6 +27,7 @@ void RegisterFeedbackTypes() {
     RegisterComponentType<Audio::SfxEnabledToggle>("SfxEnabledToggle");
     RegisterComponentType<Audio::SfxButton>("SfxButton");
     RegisterComponentType<CameraShake::CameraShakeView>("CameraShakeView");
+    RegisterComponentType<CameraShake::CrashFlashView>("CrashFlashView");
     RegisterComponentType<HapticFeedback::HapticFeedbackButton>("HapticFeedbackButton");
     RegisterComponentType<HapticFeedback::ToggleHapticsButton>("ToggleHapticsButton");
 }

@@ -24,6 +24,8 @@ void BallView::ResetValues(Engine::Material* material) {
         shadowObject->SetActive(true);
     if (deathEffect)
         deathEffect->Stop(true);
+    if (trailCached)
+        trailCached->emitting = true;
     StopTrail(false);
 }
 
@@ -35,6 +37,12 @@ void BallView::Die() {
     SetMaterial();
     if (deathEffect)
         deathEffect->Play(true);
+    // The hidden root rolls on until the stage ends: it leaves no trail and no sparks behind.
+    for (Engine::ParticleSystem* effect : trailEffects)
+        if (effect)
+            effect->Stop(true);
+    if (trailCached)
+        trailCached->emitting = false;
 }
 
 void BallView::StopTrail(bool stop) {

@@ -42,7 +42,7 @@ public:
 
     // Back to life with the stage's material: sphere and shadow shown, effects reset, trail cleared.
     void ResetValues(Engine::Material* material);
-    // Hides the ball and plays the death effect in the sphere's colours.
+    // Hides the ball and plays the death effect in the sphere's colours; the trail and its sparks stop.
     void Die();
     // Stops (true) or plays the trail effects, then clears the trail over two frame ends.
     void StopTrail(bool stop);

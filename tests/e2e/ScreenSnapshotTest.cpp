@@ -278,6 +278,44 @@ TEST(ScreenSnapshot, TheHudShowsProgressGoalsAndRingLabelsAsTheBallRolls) {
         EXPECT_EQ(counts[i], counts[i - 1] - 1);
 }
 
+// The crash is seen: a red flash over the play view that fades within half a second, and the ball's
+// burst of pieces where it was, with no trail or sparks left behind the hidden ball.
+TEST(ScreenSnapshot, TheCrashFlashesTheScreenAndBurstsTheBall) {
+    TempDir dir;
+    const std::string input =
+        dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n" + SnapshotsEvery(60, 220, 2));
+    const auto run = RunGame(dir, {"--frames", "222", "--input", input, "--data", E2E::CheckStagesDataDir(),
+                                   "--pref-int", "CurrentStage=" + std::to_string(E2E::kFloorPlatform)});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const json* killed = run.Find("ballKilled");
+    ASSERT_NE(killed, nullptr);
+    const int kill = (*killed)["f"];
+    ASSERT_LT(kill + 40, 220) << "the ball crashed too late for the snapshots";
+    bool flashed = false, burst = false;
+    for (const auto& s : run.Events("snapshot")) {
+        const int f = s["f"];
+        const json* flash = ObjectAt(s, "UI/CrashFlash");
+        if (f < kill) {
+            EXPECT_EQ(flash, nullptr) << "a flash before the crash, frame " << f;
+            EXPECT_NE(ObjectAt(s, "Ball/Sphere"), nullptr) << "frame " << f;
+        } else if (f <= kill + 4) {
+            ASSERT_NE(flash, nullptr) << "no flash on frame " << f;
+            EXPECT_GE((*flash)["alpha"].get<double>(), 0.3);
+            EXPECT_EQ((*flash)["rect"], (json{0.0, 0.0, 1080.0, 1920.0}));
+            flashed = true;
+        } else if (f >= kill + 30) {
+            EXPECT_EQ(flash, nullptr) << "the flash still shows on frame " << f;
+            EXPECT_FALSE(AnythingSeenUnder(s, "Ball/Trail")) << "frame " << f;
+        }
+        if (f > kill && f <= kill + 30) {
+            EXPECT_EQ(ObjectAt(s, "Ball/Sphere"), nullptr) << "frame " << f;
+            burst = burst || ObjectAt(s, "Ball/DeathEffect/Sparks") != nullptr;
+        }
+    }
+    EXPECT_TRUE(flashed);
+    EXPECT_TRUE(burst);
+}
+
 TEST(ScreenSnapshot, FeatureFlagsRemoveTheShopAndTheTutorial) {
     struct Case {
         const char* override;
