@@ -294,7 +294,7 @@ TEST(ScreenSnapshot, TheCrashFlashesTheScreenAndBurstsTheBall) {
     bool flashed = false, burst = false;
     for (const auto& s : run.Events("snapshot")) {
         const int f = s["f"];
-        const json* flash = ObjectAt(s, "UI/CrashFlash");
+        const json* flash = ObjectAt(s, "CrashFlash/Flash");
         if (f < kill) {
             EXPECT_EQ(flash, nullptr) << "a flash before the crash, frame " << f;
             EXPECT_NE(ObjectAt(s, "Ball/Sphere"), nullptr) << "frame " << f;
