@@ -13,6 +13,7 @@
 #include "ui/ui/GameplayWindow.h"
 #include "ui/ui/HideUIElementUntilStage.h"
 #include "ui/ui/MainMenuWindow.h"
+#include "ui/ui/MenuFocus.h"
 #include "ui/ui/NextStageLabel.h"
 #include "ui/ui/NextStageLabelBackground.h"
 #include "ui/ui/PausePlayWhileOpen.h"
@@ -63,6 +64,7 @@ void RegisterUiTypes() {
     RegisterComponentType<UI::QuitGameWindow>("QuitGameWindow");
     RegisterComponentType<UI::QuitGameButton>("QuitGameButton");
     RegisterComponentType<UI::PhysicalButton>("PhysicalButton");
+    RegisterComponentType<UI::MenuFocus>("MenuFocus");
 }
 
 }  // namespace Scripts

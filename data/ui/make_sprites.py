@@ -113,6 +113,17 @@ def star(size=128):
     write_png(os.path.join(HERE, "Star.png"), size, size, px)
 
 
+def focus_ring(size=128, radius=52, inner=7, outer=6):
+    # The keyboard focus: a white band inside a dark one, so it shows on light and dark alike.
+    def px(x, y):
+        d = rounded_box_sd(x, y, size, size, radius)
+        a = coverage(d) * (1 - coverage(d + inner + outer))
+        shade = 1.0 if d < -outer else 0.1
+        return (shade, shade, shade * 1.1 if shade < 1 else 1, a)
+
+    write_png(os.path.join(HERE, "FocusRing.png"), size, size, px)
+
+
 if __name__ == "__main__":
     os.makedirs(HERE, exist_ok=True)
     rounded_panel()
@@ -123,3 +134,4 @@ if __name__ == "__main__":
     gear()
     cross()
     star()
+    focus_ring()
