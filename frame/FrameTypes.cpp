@@ -4,6 +4,8 @@
 #include "frame/gameloop/PlayerLoopInstaller.h"
 #include "frame/kest/KestGameLoader.h"
 #include "frame/kest/KestInitializer.h"
+#include "frame/pause/PauseConfig.h"
+#include "frame/pause/PauseInstaller.h"
 #include "frame/stages/IStagesService.h"
 #include "frame/stages/SkipStageButton.h"
 #include "frame/stages/StageFinishedParticleSystem.h"
@@ -17,6 +19,8 @@ void RegisterFrameTypes() {
     using namespace Engine;
     RegisterAssetType<GameLoop::PlayerLoopInstaller>("PlayerLoopInstaller");
     RegisterComponentType<GameLoop::PlayerLoopController>("PlayerLoopController");
+    RegisterAssetType<Pause::PauseConfig>("PauseConfig");
+    RegisterAssetType<Pause::PauseInstaller>("PauseInstaller");
     RegisterAssetType<Stages::StageConfig>("StageConfig");
     RegisterAssetType<Stages::StagesSet>("StagesSet");
     RegisterAssetType<Stages::StagesInstaller>("StagesInstaller");

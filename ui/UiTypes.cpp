@@ -3,6 +3,7 @@
 #include "ball_run/ball/IBallService.h"
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "feedback/audio/IMusicService.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/translation/ITranslationService.h"
 #include "platform/container/Registration.h"

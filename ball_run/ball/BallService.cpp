@@ -20,12 +20,13 @@ void BallService::Construct(BallConfig& config, Camera::ICameraService& cameraSe
                             Environment::IEnvironmentService& environmentService,
                             Stages::IStagesService& stagesService,
                             PlayerControl::IPlayerControlService& controlService,
-                            GameLoop::IPlayerLoop& playerLoop) {
+                            Pause::IPauseService& pauseService, GameLoop::IPlayerLoop& playerLoop) {
     _config = &config;
     _cameraService = &cameraService;
     _environmentService = &environmentService;
     _stagesService = &stagesService;
     _controlService = &controlService;
+    _pauseService = &pauseService;
     _ball = config.prefab.Instantiate();
     if (_ball)
         _ball->transformCached->SetPosition(config.offset +
@@ -47,7 +48,7 @@ void BallService::Construct(BallConfig& config, Camera::ICameraService& cameraSe
 }
 
 void BallService::MoveAndRotate(const Vector3& direction) {
-    if (!_stagesService->IsPlaying() || !_ball)
+    if (!_stagesService->IsPlaying() || _pauseService->IsPlayHeld() || !_ball)
         return;
     Engine::Transform& root = *_ball->transformCached;
     root.SetPosition(
@@ -79,7 +80,8 @@ void BallService::ScaleDownTrail(int, bool) {
 }
 
 void BallService::Update() {
-    if (!_ball)
+    // The frame a pause begins still has its frame time; the ball stands from that frame on.
+    if (!_ball || _pauseService->IsPaused())
         return;
     Engine::Transform& root = *_ball->transformCached;
     const bool playing = _stagesService->IsPlaying();

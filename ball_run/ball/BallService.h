@@ -6,6 +6,7 @@
 #include "ball_run/environment/IEnvironmentService.h"
 #include "ball_run/playercontrol/IPlayerControlService.h"
 #include "frame/gameloop/IPlayerLoop.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
 
 namespace Scripts::Ball {
@@ -18,9 +19,11 @@ public:
     void Construct(BallConfig& config, Camera::ICameraService& cameraService,
                    Environment::IEnvironmentService& environmentService,
                    Stages::IStagesService& stagesService,
-                   PlayerControl::IPlayerControlService& controlService, GameLoop::IPlayerLoop& playerLoop);
+                   PlayerControl::IPlayerControlService& controlService, Pause::IPauseService& pauseService,
+                   GameLoop::IPlayerLoop& playerLoop);
 
-    // Every frame the pointer is held: the ball stands on the wall in the knob's direction.
+    // Every frame the pointer is held: the ball stands on the wall in the knob's direction. Every
+    // steering source ends here, so this is where steering is refused while play is held.
     void MoveAndRotate(const Engine::Vector3& direction);
     // On every stage spawn: back to life at the start, knob down, camera snapped.
     void ResetDirection(int id, const Stages::StageConfig& stage);
@@ -28,7 +31,8 @@ public:
     void ScaleUpTrail(int id);
     // On stage finish: the trail shrinks.
     void ScaleDownTrail(int id, bool success);
-    // Every frame: the camera follows, then the ball spins and rolls forward.
+    // Every frame: the camera follows, then the ball spins and rolls forward; nothing moves while
+    // play is paused, from the frame the pause begins.
     void Update();
 
 private:
@@ -38,6 +42,7 @@ private:
     Environment::IEnvironmentService* _environmentService = nullptr;
     Stages::IStagesService* _stagesService = nullptr;
     PlayerControl::IPlayerControlService* _controlService = nullptr;
+    Pause::IPauseService* _pauseService = nullptr;
     Engine::Connections _connections;
 };
 

@@ -25,4 +25,9 @@ void PlayerControlDragModule::Tick() {
     }
 }
 
+void PlayerControlDragModule::Hold() {
+    if (Input::GetMouseButton(0))
+        _previousTouchPosition = Input::mousePosition();
+}
+
 }  // namespace Scripts::PlayerControl

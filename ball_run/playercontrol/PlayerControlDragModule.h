@@ -20,6 +20,8 @@ public:
 
     // Reads the pointer once.
     void Tick();
+    // A frame the drag may not report: a press that goes on is measured from here afterwards.
+    void Hold();
 
 private:
     Engine::Event<Engine::Vector3> _onDragStarted;

@@ -37,6 +37,13 @@ void PlayerControlJoystickModule::Tick() {
     }
 }
 
+void PlayerControlJoystickModule::Hold() {
+    if (!Input::GetMouseButton(0))
+        return;
+    _startJoystickVector = KnobInRange(_joystickVector, _config.joystickSize);
+    _previousTouchPosition = Input::mousePosition();
+}
+
 Vector3 PlayerControlJoystickModule::KnobInRange(const Vector3& knob, float size) {
     if (!(size > 0.0f) || knob.SqrMagnitude() < size * size)
         return knob;

@@ -24,6 +24,10 @@ public:
     // Turns the knob round its circle by degrees (positive: from the bottom towards the right, as a
     // finger sliding right moves it), at full range, and reports it as a held press does.
     void Turn(float degrees);
+    // A frame the joystick may not move (play paused, or the press is the UI's): the knob stays,
+    // and a press that goes on is measured from where the finger is now, so the knob does not jump
+    // when the joystick may move again.
+    void Hold();
     // Puts the knob back at the bottom, (0, -1, 0); a press held now is measured from here.
     void ResetJoystickVector();
 

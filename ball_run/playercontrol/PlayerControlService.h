@@ -8,6 +8,7 @@
 #include "ball_run/playercontrol/PlayerControlJoystickModule.h"
 #include "ball_run/playercontrol/PlayerControlKeyboardModule.h"
 #include "frame/gameloop/IPlayerLoop.h"
+#include "frame/pause/IPauseService.h"
 
 namespace Scripts::PlayerControl {
 
@@ -19,8 +20,11 @@ public:
     PlayerControlKeyboardModule& KeyboardModule() { return *_keyboardModule; }
     bool PlayerControlsEnabled() const override { return _playerControlsEnabled; }
 
-    void Construct(PlayerControlConfig& config, GameLoop::IPlayerLoop& playerLoop);
-    // Every frame: handled keys, then the joystick, the steering keys, then the drag.
+    void Construct(PlayerControlConfig& config, Pause::IPauseService& pauseService,
+                   GameLoop::IPlayerLoop& playerLoop);
+    // Every frame: handled keys, then the joystick, the steering keys, then the drag. The keys are read whatever
+    // happens (the back key answers a window); the pointer steers nothing while play is held or
+    // while the press is one that landed on a pop-up.
     void CheckInput();
     void SetPlayerControlsEnabled(bool enabled) { _playerControlsEnabled = enabled; }
 
@@ -30,7 +34,10 @@ private:
     std::unique_ptr<PlayerControlDragModule> _dragModule;
     std::unique_ptr<PlayerControlJoystickModule> _joystickModule;
     std::unique_ptr<PlayerControlKeyboardModule> _keyboardModule;
+    Pause::IPauseService* _pauseService = nullptr;
     bool _playerControlsEnabled = false;
+    // The press going on began on a pop-up or its backdrop.
+    bool _pressOnUi = false;
     Engine::Connections _connections;
 };
 

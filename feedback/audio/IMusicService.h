@@ -13,8 +13,8 @@ public:
     virtual bool IsMusicEnabled() const = 0;
     // Flips the switch, stores it and mutes or unmutes the playing theme.
     virtual void ToggleMusicEnabled() = 0;
-    // Holds the theme while play is paused, and lets it go on from where it was.
-    virtual void SetMusicPaused(bool paused) = 0;
+    // Whether the theme is held where it was (play is paused).
+    virtual bool IsMusicPaused() const = 0;
 };
 
 }  // namespace Scripts::Audio

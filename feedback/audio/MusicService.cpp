@@ -18,7 +18,13 @@ Engine::Event<bool>& MusicService::MuteChanged() {
     return event;
 }
 
-void MusicService::Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService) {
+Engine::Event<bool>& MusicService::PausedChanged() {
+    static Engine::Event<bool> event;
+    return event;
+}
+
+void MusicService::Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService,
+                             Pause::IPauseService& pauseService) {
     _config = &musicConfig;
     _stagesService = &stagesService;
     _themeMainMenu = SoundClip::Load(_config->themeMainMenu);
@@ -36,6 +42,9 @@ void MusicService::Construct(MusicConfig& musicConfig, Stages::IStagesService& s
     _connections.Add(_stagesService->OnStageStarted(), [this](int stageId) { PlayGameplayMusic(stageId); });
     _connections.Add(_stagesService->OnStageFinished(),
                      [this](int stageId, bool isSuccess) { PlayMainMenuMusic(stageId, isSuccess); });
+    _connections.Add(pauseService.OnPausedChanged(), [this](bool paused) { SetMusicPaused(paused); });
+    if (pauseService.IsPaused())
+        SetMusicPaused(true);
 }
 
 void MusicService::PlayGameplayMusic(int) {
@@ -72,8 +81,12 @@ void MusicService::RefreshAudioSource() {
 }
 
 void MusicService::SetMusicPaused(bool paused) {
+    if (_musicPaused == paused)
+        return;
+    _musicPaused = paused;
     if (AudioSourceComponent* source = _source.Get())
         source->SetPaused(paused);
+    PausedChanged().Raise(paused);
 }
 
 }  // namespace Scripts::Audio

@@ -4,6 +4,7 @@
 #include "feedback/audio/IMusicService.h"
 #include "feedback/audio/MusicConfig.h"
 #include "feedback/audio/SoundClip.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/scene/Handle.h"
 
@@ -14,13 +15,17 @@ public:
     Engine::EventView<> OnMusicEnabledChanged() override { return _onMusicEnabledChanged; }
     bool IsMusicEnabled() const override { return _isMusicEnabled; }
     void ToggleMusicEnabled() override;
-    void SetMusicPaused(bool paused) override;
+    bool IsMusicPaused() const override { return _musicPaused; }
 
     // Class-level: the music clip was set (its asset name); the music source was muted or unmuted.
     static Engine::Event<const std::string&>& ClipSet();
     static Engine::Event<bool>& MuteChanged();
+    // Class-level: the theme was held where it was (true) or goes on (false).
+    static Engine::Event<bool>& PausedChanged();
 
-    void Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService);
+    // The theme is held while the pause service says play is paused.
+    void Construct(MusicConfig& musicConfig, Stages::IStagesService& stagesService,
+                   Pause::IPauseService& pauseService);
 
     void PlayGameplayMusic(int stageId);
     void PlayMainMenuMusic(int stageId, bool isSuccess);
@@ -28,6 +33,7 @@ public:
 private:
     void SetTheme(const SoundClip& theme);
     void RefreshAudioSource();
+    void SetMusicPaused(bool paused);
 
     Engine::Event<> _onMusicEnabledChanged;
     MusicConfig* _config = nullptr;
@@ -36,6 +42,7 @@ private:
     SoundClip _themeMainMenu;
     SoundClip _themeGameplay;
     bool _isMusicEnabled = true;
+    bool _musicPaused = false;
     Engine::Connections _connections;
 };
 

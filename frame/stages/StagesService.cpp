@@ -19,10 +19,14 @@ using Engine::PlayerPrefs;
 // Frames per second the game asks the platform for.
 constexpr int kTargetFrameRate = 60;
 
-void StagesService::Construct(StageList& stages, GameLoop::IPlayerLoop& playerLoop) {
+using Pause::PauseReason;
+
+void StagesService::Construct(StageList& stages, Pause::IPauseService& pauseService,
+                              GameLoop::IPlayerLoop& playerLoop) {
     Engine::Time::SetTargetFrameRate(kTargetFrameRate);
     Engine::Input::SetMultiTouchEnabled(false);
     _stages = &stages;
+    _pauseService = &pauseService;
     // A negative id can only come from a damaged settings file; start over rather than index out of range.
     _currentStageId = std::max(0, PlayerPrefs::GetInt(StagesPrefsStrings::CURRENT_STAGE, 0));
 
@@ -34,6 +38,7 @@ void StagesService::Construct(StageList& stages, GameLoop::IPlayerLoop& playerLo
     _connections.Add(playerLoop.OnUpdateTick(), [this] { HandleDelayedStageFinished(); });
     _connections.Add(Engine::AssetReload::Applied(),
                      [this](const Engine::ReloadedAssets& reloaded) { OnDataReloaded(reloaded); });
+    _connections.Add(pauseService.OnResuming(), [this](PauseReason released) { OnResuming(released); });
 }
 
 namespace {
@@ -67,6 +72,17 @@ void StagesService::OnDataReloaded(const Engine::ReloadedAssets& reloaded) {
         StartCurrentStage();
 }
 
+void StagesService::OnResuming(PauseReason released) {
+    // The player gets a moment to take the ball again; the countdown's own end is the moment.
+    if (_isPlaying && released != PauseReason::Countdown)
+        _pauseService->StartResumeCountdown();
+}
+
+void StagesService::DropPendingFinish() {
+    _resolvePending = false;
+    _pauseService->Release(PauseReason::FinishWait);
+}
+
 const StageConfig& StagesService::CurrentStage() const {
     // The id never goes negative, so the modulo stays inside the catalogue.
     const auto count = static_cast<int>(_stages->size());
@@ -74,6 +90,9 @@ const StageConfig& StagesService::CurrentStage() const {
 }
 
 void StagesService::SpawnCurrentStage() {
+    // A finish still waiting belongs to the stage being replaced.
+    if (_resolvePending)
+        DropPendingFinish();
     _stageResolved = false;
     _isPlaying = false;
     _isFinished = false;
@@ -110,6 +129,11 @@ void StagesService::OnSceneLoaded(const std::string& sceneName) {
 }
 
 void StagesService::StartCurrentStage() {
+    // Nothing starts under a pause: the player could not see the stage begin.
+    if (_pauseService->IsPlayHeld()) {
+        Engine::Log::Info("[STAGES] Start ignored: play is paused");
+        return;
+    }
     _isPlaying = true;
     _isFinished = false;
     _isSuccessful = false;
@@ -130,10 +154,13 @@ void StagesService::Finish(bool success, float delay) {
     _isSuccessful = success;
     if (_stageResolved || _resolvePending)
         return;
-    if (delay > 0.0f) {
+    // A finish asked for while play is held waits, like one with a delay, until the last reason
+    // is released.
+    if (delay > 0.0f || _pauseService->IsPlayHeld()) {
         _resolvePending = true;
         _resolveType = success;
-        _resolvePendingTimer = delay;
+        _resolvePendingTimer = delay > 0.0f ? delay : 0.0f;
+        _pauseService->Hold(PauseReason::FinishWait);
         return;
     }
     _stageResolved = true;
@@ -156,10 +183,16 @@ void StagesService::AdvanceStageId() {
 void StagesService::HandleDelayedStageFinished() {
     if (!_resolvePending)
         return;
-    _resolvePendingTimer -= Engine::Time::deltaTime();
-    if (_resolvePendingTimer > 0.0f)
+    // Game time: the wait stands while a pause stops time.
+    if (_resolvePendingTimer > 0.0f) {
+        _resolvePendingTimer -= Engine::Time::deltaTime();
+        if (_resolvePendingTimer > 0.0f)
+            return;
+    }
+    // A window, card or advert over the waiting finish keeps the result back until it goes.
+    if (_pauseService->IsHeldBesides(PauseReason::FinishWait))
         return;
-    _resolvePending = false;
+    DropPendingFinish();
     if (_resolveType)
         FinishStageSuccess(0.0f);
     else

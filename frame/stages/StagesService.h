@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/gameloop/IPlayerLoop.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ public:
     bool IsFinished() const override { return _isFinished; }
     bool IsSuccessful() const override { return _isSuccessful; }
 
-    void Construct(StageList& stages, GameLoop::IPlayerLoop& playerLoop);
+    void Construct(StageList& stages, Pause::IPauseService& pauseService, GameLoop::IPlayerLoop& playerLoop);
     void SpawnCurrentStage() override;
     void StartCurrentStage() override;
     void SkipCurrentStage() override;
@@ -33,7 +34,8 @@ public:
     void FinishStageFailure(float delay) override;
     void ReportStageProgress(float progress) override { _onStageProgressChanged.Raise(progress); }
 
-    // Every frame: raises a waiting finish once its delay has run out.
+    // Every frame: raises a waiting finish once its delay has run out and no pause reason is held
+    // over it.
     void HandleDelayedStageFinished();
     const std::string& currentLoadedScene() const { return _currentLoadedScene; }
 
@@ -45,6 +47,9 @@ private:
     // built from, builds it again in place: the menu stays the menu, and play goes on as play (from
     // the stage's start). A finished stage is left as it is; the next spawn builds the new data.
     void OnDataReloaded(const Engine::ReloadedAssets& reloaded);
+    // The last reason that stood time still goes: a stage in play comes back after the countdown.
+    void OnResuming(Pause::PauseReason released);
+    void DropPendingFinish();
 
     Engine::Event<int, const StageConfig&> _onStageSpawned;
     Engine::Event<int> _onStageStarted;
@@ -53,6 +58,7 @@ private:
     Engine::Event<int> _onStageSkipped;
 
     StageList* _stages = nullptr;
+    Pause::IPauseService* _pauseService = nullptr;
     int _currentStageId = 0;
     bool _isPlaying = false;
     bool _isFinished = false;

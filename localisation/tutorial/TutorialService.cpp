@@ -7,9 +7,10 @@
 namespace Scripts::Tutorial {
 
 void TutorialService::Construct(TutorialConfig& config, Stages::IStagesService& stagesService,
-                                GameLoop::IPlayerLoop& playerLoop) {
+                                Pause::IPauseService& pauseService, GameLoop::IPlayerLoop& playerLoop) {
     _config = &config;
     _stagesService = &stagesService;
+    _pauseService = &pauseService;
     _isFinished = true;
     _connections.Add(_stagesService->OnStageStarted(),
                      [this](int stageId) { CheckTutorialForLevel(stageId); });
@@ -70,7 +71,7 @@ void TutorialService::ShowTutorial() {
     // that could end the pause.
     const bool viewsGone = _viewsRegistered && !shown && (step.showWindow || step.showPopUp);
     if (step.pauseGame && !viewsGone)
-        Engine::Time::SetTimeScale(0.0f);
+        _pauseService->Hold(Pause::PauseReason::TutorialCard);
 }
 
 void TutorialService::EndTutorial() {
@@ -83,8 +84,9 @@ void TutorialService::EndTutorial() {
     if (step.showPopUp)
         if (TutorialPopUp* popUp = _popUp.Get())
             popUp->Close();
+    // Releasing the card's reason lets play go on only if nothing else holds it.
     if (step.pauseGame)
-        Engine::Time::SetTimeScale(1.0f);
+        _pauseService->Release(Pause::PauseReason::TutorialCard);
     _currentTutorial = nullptr;
     CheckForNextTutorial();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/gameloop/IPlayerLoop.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "localisation/tutorial/TutorialConfig.h"
@@ -12,7 +13,7 @@ class TutorialService final : public ITutorialService {
 public:
     bool IsFinished() const override { return _isFinished; }
     void Construct(TutorialConfig& config, Stages::IStagesService& stagesService,
-                   GameLoop::IPlayerLoop& playerLoop);
+                   Pause::IPauseService& pauseService, GameLoop::IPlayerLoop& playerLoop);
     void RegisterPopUp(TutorialPopUp& popUp) override;
     void RegisterWindow(TutorialWindow& window) override;
     void EndTutorial() override;
@@ -29,6 +30,7 @@ private:
     bool _isFinished = false;
     TutorialConfig* _config = nullptr;
     Stages::IStagesService* _stagesService = nullptr;
+    Pause::IPauseService* _pauseService = nullptr;
     // Weak: the window and pop-up are scene objects and may be destroyed before the service.
     Engine::Handle<TutorialPopUp> _popUp;
     Engine::Handle<TutorialWindow> _window;

@@ -20,7 +20,7 @@ namespace Engine {
 // the data check (CompositionCheck) refuses a core scene whose installers leave a need unmet.
 //
 // Construction order of the shipped core scene:
-//   PlayerLoop, ThemesService, StagesService, EnvironmentService, PlayerControlService,
+//   PlayerLoop, PauseService, ThemesService, StagesService, EnvironmentService, PlayerControlService,
 //   CameraService, BallService, AnnouncementsService, PlatformService, ScoreService,
 //   HapticFeedbackService, SfxService, TutorialService, TileService, HolderService,
 //   CollectingService, MatchingService, HolderSortingService, TranslationService (first asked
@@ -30,6 +30,8 @@ namespace Engine {
 //
 // The order-sensitive pairs, and why:
 // - PlayerLoop first: every ticking service receives it; it must exist before anything subscribes.
+// - PauseService right after the loop: the stage flow, the steering, the ball, the check, the
+//   tutorial, the music and the adverts receive it, to hold their reasons or to stand while held.
 // - StagesService before every service that handles a stage event: they all receive it.
 // - CameraService before BallService (received): on a spawn the camera takes its "MainMenu" state,
 //   then the ball snaps the camera; every frame the camera eases before the ball moves.

@@ -74,8 +74,9 @@ bool PacingAllows() {
     return true;
 }
 
-// Puts a full-screen advert up for duration seconds (an advert of no length ends at once), holds
-// the game's music meanwhile, and calls done when it ends. Interstitials and rewarded videos share it.
+// Puts a full-screen advert up for duration seconds (an advert of no length ends at once), asks the
+// game to pause its sound meanwhile (the pause request; the game decides what it holds), and calls
+// done when it ends. Interstitials and rewarded videos share it.
 void StandAdvert(const std::string& location, float duration, std::function<void()> done) {
     State& s = S();
     if (duration <= 0.0f) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdk/QuorBanners.h"
+#include "platform/sdk/QuorCore.h"
 #include "platform/sdk/QuorInterstitials.h"
 #include "platform/sdk/QuorRewardedAds.h"
 #include "publisher/ads/AdLocations.h"
@@ -10,8 +11,15 @@ namespace Scripts::Ads {
 
 using namespace Engine::Quor;
 
-void AdsService::Construct(Stages::IStagesService& stagesService) {
+void AdsService::Construct(Stages::IStagesService& stagesService, Pause::IPauseService& pauseService) {
     _stagesService = &stagesService;
+    _pauseService = &pauseService;
+    _connections.Add(QuorCore::PauseGameMusicEvent, [this](bool shouldPause) {
+        if (shouldPause)
+            _pauseService->Hold(Pause::PauseReason::Advert);
+        else
+            _pauseService->Release(Pause::PauseReason::Advert);
+    });
     _connections.Add(_stagesService->OnStageFinished(),
                      [this](int stageId, bool success) { ShowStageFinishedInterstitial(stageId, success); });
     QuorBanners::Show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
 #include "publisher/ads/IAdsService.h"
 
@@ -22,7 +23,9 @@ public:
     bool IsRewardedVideoReady() const override;
     bool ShowRewardedVideo(RewardedVideoType type) override;
 
-    void Construct(Stages::IStagesService& stagesService);
+    // Also holds the game paused (time, music, steering) while the SDK shows an advert, which it
+    // tells through its pause request.
+    void Construct(Stages::IStagesService& stagesService, Pause::IPauseService& pauseService);
 
     // Handler of OnStageFinished: asks the SDK for the stage-end interstitial, won or lost.
     void ShowStageFinishedInterstitial(int stageId, bool success);
@@ -35,6 +38,7 @@ private:
     Engine::Event<RewardedVideoType> _onRewardedVideoImpression;
     Engine::Event<RewardedVideoType> _onRewardedVideoCompleted;
     Stages::IStagesService* _stagesService = nullptr;
+    Pause::IPauseService* _pauseService = nullptr;
     bool _rewardedImpressed = false;
     Engine::Connections _connections;
 };

@@ -9,13 +9,14 @@ void CheckingService::Construct(CheckingConfig& config, Collecting::ICollectingS
                                 Matching::IMatchingService& matchingService,
                                 Platform::IPlatformService& platformService, Ball::IBallService& ballService,
                                 Environment::IEnvironmentService& environmentService,
-                                GameLoop::IPlayerLoop& playerLoop) {
+                                Pause::IPauseService& pauseService, GameLoop::IPlayerLoop& playerLoop) {
     _config = &config;
     _stagesService = &stagesService;
     _holderService = &holderService;
     _matchingService = &matchingService;
     _platformService = &platformService;
     _ballService = &ballService;
+    _pauseService = &pauseService;
     _view = config.prefab.Instantiate(nullptr);
     if (_view) {
         const float xy = environmentService.Size() * config.xyScalar;
@@ -45,8 +46,19 @@ void CheckingService::SetViewPosition() {
 }
 
 void CheckingService::HandleCollision() {
-    if (!_stagesService->IsPlaying())
+    // Nothing is judged while play is held.
+    if (_pauseService->IsPlayHeld())
         return;
+    if (!_stagesService->IsPlaying()) {
+        _statusCheckDue = false;
+        return;
+    }
+    if (_statusCheckDue) {
+        _statusCheckDue = false;
+        CheckStatus();
+        if (!_stagesService->IsPlaying())
+            return;
+    }
     const Engine::Vector3 ball = _ballService->Ball().transformCached->position();
     if (_view && ball.z > _view->transformCached->position().z) {
         _stagesService->FinishStageSuccess(0.0f);
@@ -63,6 +75,10 @@ void CheckingService::HandleCollision() {
 }
 
 void CheckingService::CheckStatus() {
+    if (_pauseService->IsPlayHeld()) {
+        _statusCheckDue = true;
+        return;
+    }
     if (ShouldFail())
         Fail();
 }

@@ -3,6 +3,7 @@
 #include "ball_run/ball/IBallService.h"
 #include "ball_run/environment/IEnvironmentService.h"
 #include "frame/gameloop/IPlayerLoop.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
 #include "puzzle/checking/CheckingConfig.h"
 #include "puzzle/checking/ICheckingService.h"
@@ -23,13 +24,14 @@ public:
                    Stages::IStagesService& stagesService, Holder::IHolderService& holderService,
                    Matching::IMatchingService& matchingService, Platform::IPlatformService& platformService,
                    Ball::IBallService& ballService, Environment::IEnvironmentService& environmentService,
-                   GameLoop::IPlayerLoop& playerLoop);
+                   Pause::IPauseService& pauseService, GameLoop::IPlayerLoop& playerLoop);
 
     // On every ring build: puts the marker beyond the last ring.
     void SetViewPosition();
-    // Every frame while playing: win past the marker, loss on a platform hit.
+    // Every frame while playing and not paused: win past the marker, loss on a platform hit.
     void HandleCollision();
-    // After every collection: loss when the holders are full with nothing to clear.
+    // After every collection: loss when the holders are full with nothing to clear. A collection
+    // on the frame a pause began is judged on the first frame play goes on.
     void CheckStatus();
 
     CheckingView* View() const { return _view; }
@@ -43,6 +45,8 @@ private:
     Matching::IMatchingService* _matchingService = nullptr;
     Platform::IPlatformService* _platformService = nullptr;
     Ball::IBallService* _ballService = nullptr;
+    Pause::IPauseService* _pauseService = nullptr;
+    bool _statusCheckDue = false;
     CheckingView* _view = nullptr;
     Engine::Event<> _onBallKilled;
     Engine::Connections _connections;

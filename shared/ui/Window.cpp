@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
+#include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiLayout.h"
 #include "shared/ui/HudHiddenSetting.h"
 
 namespace Scripts::UI {
@@ -26,6 +28,18 @@ Window* Window::TopPopUp() {
     while (!stack.empty() && !stack.back().Get())
         stack.pop_back();
     return stack.empty() ? nullptr : stack.back().Get();
+}
+
+bool Window::IsModalAt(Engine::Vector2 screenPoint) {
+    const Engine::World* world = Engine::World::Current();
+    if (!world || !TopPopUp())
+        return false;
+    Engine::GameObject* hit = Engine::UiLayout::Raycast(*world, screenPoint);
+    for (Engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (const Window* window = t->gameObject().GetComponent<Window>();
+            window && window->popUp && window->IsOpened())
+            return true;
+    return false;
 }
 
 void Window::LeavePopUpStack() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -37,6 +38,9 @@ public:
 
     // The open pop-up opened last, or null when none is open.
     static Window* TopPopUp();
+    // Whether a press at this screen point (pixels, origin bottom-left) lands on an open pop-up or
+    // its backdrop: such a press is the UI's alone and steers nothing.
+    static bool IsModalAt(Engine::Vector2 screenPoint);
 
     // True while the window is open or opening.
     bool IsOpened() const { return _isOpened; }

@@ -33,6 +33,7 @@
 #include "shared/SharedTypes.h"
 #include "shared/themes/ThemeConfig.h"
 #include "tests/frame/fixture/ShippedCoreFixture.h"
+#include "tests/frame/fixture/StandalonePause.h"
 
 namespace BallRunTest {
 
@@ -144,6 +145,8 @@ protected:
                     Engine::Creation::OnFirstRequest);
             } else {
                 installers.at(name)->InstallBindings(container);
+                if (name == "PlayerLoopInstaller")
+                    TestSupport::BindPause(container, pauseConfig);
             }
         }
         container.CreateEagerServices();
@@ -184,6 +187,7 @@ protected:
     Engine::World world;
     Engine::AssetDatabase database;
     Engine::SqlitePrefsStore store{":memory:"};
+    Scripts::Pause::PauseConfig pauseConfig;  // before the container: the service keeps it
     Engine::Container container;
 
     Engine::Material ballMaterial, tubeMaterial, platformMaterial;

@@ -44,12 +44,12 @@ const BrokenComposition kCases[] = {
      "scenes/Core.json does not list"},
     {"an empty installer slot",
      [](const std::string& data) { Edit(data + "/scenes/Core.json", "\"TraceInstaller\"", "null"); },
-     "scenes/Core.json: CompositionRoot.CompositionRoot.installers[28]: expected an installer"},
+     "scenes/Core.json: CompositionRoot.CompositionRoot.installers[29]: expected an installer"},
     {"an installer named that the data lacks",
      [](const std::string& data) {
          Edit(data + "/scenes/Core.json", "\"TraceInstaller\"", "\"TracerInstaller\"");
      },
-     "scenes/Core.json: objects[0].components[0].installers[28]: no config asset named \"TracerInstaller\""},
+     "scenes/Core.json: objects[0].components[0].installers[29]: no config asset named \"TracerInstaller\""},
     {"an unknown core scene name",
      [](const std::string& data) {
          Edit(data + "/scenes/Boot.json", "\"coreSceneName\": \"Core\"", "\"coreSceneName\": \"Cor\"");

@@ -98,18 +98,21 @@ TEST(PublisherUi, AFinishedStageShowsTheTestAdvertWhichHoldsBackTheContinueTap) 
         }
     EXPECT_EQ(offers, 2);
 
-    // Same run again (headless runs repeat), now tapping continue under the 2 s advert and after it.
+    // Same run again (headless runs repeat), now tapping continue under the 2 s advert, then in the
+    // result screen's first second after it (the advert holds game time, so the guard starts when
+    // the screen is seen), then after that.
     const std::string taps =
         dir.Write("taps.jsonl", E2E::WinFirstStageInput(60) + "{\"f\": " + std::to_string(f + 20) +
                                     ", \"tap\": \"ContinueButton\"}\n{\"f\": " + std::to_string(f + 150) +
+                                    ", \"tap\": \"ContinueButton\"}\n{\"f\": " + std::to_string(f + 190) +
                                     ", \"tap\": \"ContinueButton\"}\n");
-    args = {"--frames", std::to_string(f + 200), "--input", taps};
+    args = {"--frames", std::to_string(f + 230), "--input", taps};
     args.insert(args.end(), returning.begin(), returning.end());
     const auto second = RunGame(dir, args);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const auto spawns = second.Events("stageSpawned");
     ASSERT_EQ(spawns.size(), 2u);
-    EXPECT_EQ(spawns[1]["f"], f + 151);  // the first tap landed on the advert
+    EXPECT_EQ(spawns[1]["f"], f + 191);  // the first tap landed on the advert, the second in the guard
     EXPECT_EQ(spawns[1]["id"], 1);
 }
 

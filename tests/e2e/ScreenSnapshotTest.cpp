@@ -190,14 +190,14 @@ TEST(ScreenSnapshot, TheQuitWindowFreezesAStageInPlayAndItGoesOnWhereItWas) {
                                         "{\"f\": 70, \"snapshot\": \"paused\"}\n"
                                         "{\"f\": 600, \"snapshot\": \"stillPaused\"}\n"
                                         "{\"f\": 610, \"key\": 27}\n");
-    const auto run = RunGame(dir, {"--frames", "620", "--input", input, "--data", E2E::CheckStagesDataDir(),
+    const auto run = RunGame(dir, {"--frames", "680", "--input", input, "--data", E2E::CheckStagesDataDir(),
                                    "--pref-int", "CurrentStage=" + std::to_string(E2E::kRollThrough)});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto scales = run.Events("timeScale");
     ASSERT_EQ(scales.size(), 2u);
     EXPECT_EQ(scales[0]["f"], 60);
     EXPECT_EQ(scales[0]["value"], 0.0);
-    EXPECT_EQ(scales[1]["f"], 610);
+    EXPECT_EQ(scales[1]["f"], 670);  // closed at 610, then the one-second countdown
     EXPECT_EQ(scales[1]["value"], 1.0);
     // Nothing happened to the ball while the player read the question.
     EXPECT_TRUE(run.Events("ballKilled").empty());

@@ -109,15 +109,15 @@ std::string WinFirstStageInput(int startFrame) {
         return "{\"f\": " + std::to_string(f) + ", " + rest + "}\n";
     };
     // The hint shows 0.6 s after the start and freezes the game until its button (bottom centre of
-    // the panel) is pressed. The finger then goes down and slides a thumb's length right and a
-    // little up, (294, 137) pixels: the knob, which starts pointing straight down, swings 50 degrees
-    // round to the right, into the first gap.
+    // the panel) is pressed; play goes on after the one-second countdown. The finger then goes down
+    // and slides a thumb's length right and a little up, (294, 137) pixels: the knob, which starts
+    // pointing straight down, swings 50 degrees round to the right, into the first gap.
     return line(startFrame, "\"tap\": \"StartGameButton\"") +
            line(startFrame + 90, "\"pointer\": \"down\", \"x\": 540, \"y\": 570") +
            line(startFrame + 91, "\"pointer\": \"up\", \"x\": 540, \"y\": 570") +
-           line(startFrame + 100, "\"pointer\": \"down\", \"x\": 540, \"y\": 800") +
-           line(startFrame + 104, "\"pointer\": \"move\", \"x\": 834, \"y\": 937") +
-           line(startFrame + 230, "\"pointer\": \"up\", \"x\": 834, \"y\": 937");
+           line(startFrame + 160, "\"pointer\": \"down\", \"x\": 540, \"y\": 800") +
+           line(startFrame + 164, "\"pointer\": \"move\", \"x\": 834, \"y\": 937") +
+           line(startFrame + 290, "\"pointer\": \"up\", \"x\": 834, \"y\": 937");
 }
 
 const std::string& CheckStagesDataDir() {

@@ -45,7 +45,7 @@ RunResult RunRaw(const std::vector<std::string>& args);
 
 // Input lines (screen 1080x1920) that win the shipped first stage: the start button is tapped on
 // frame startFrame, the steering hint is pressed away, and the finger slides up and right so that
-// the ball rolls round to the gap in the first wall and stays there to the finish (about 460
+// the ball rolls round to the gap in the first wall and stays there to the finish (about 520
 // frames after the start tap).
 std::string WinFirstStageInput(int startFrame);
 

@@ -28,6 +28,7 @@
 #include "puzzle/matching/IMatchingService.h"
 #include "shared/SharedTypes.h"
 #include "tests/frame/fixture/ShippedCoreFixture.h"
+#include "tests/frame/fixture/StandalonePause.h"
 #include "tests/localisation/FakeTranslationService.h"
 #include "ui/UiTypes.h"
 
@@ -107,6 +108,7 @@ protected:
         for (const std::string& name : ShippedCore::InShippedOrder(names)) {
             if (name == "PlayerLoopInstaller") {
                 loopInstaller.InstallBindings(*container);
+                TestSupport::BindPause(*container, pauseConfig);
             } else if (name == "StagesInstaller") {
                 container->Bind<Scripts::Stages::IStagesService, Scripts::Stages::StagesService>(
                     Engine::Creation::OnFirstRequest);
@@ -188,6 +190,7 @@ protected:
     std::unique_ptr<Engine::SqlitePrefsStore> _prefs = std::make_unique<Engine::SqlitePrefsStore>(":memory:");
     Engine::World world;
     std::unique_ptr<Engine::AssetDatabase> _templates;
+    Scripts::Pause::PauseConfig pauseConfig;  // before the container: the service keeps it
     std::unique_ptr<Engine::Container> container = std::make_unique<Engine::Container>();
     std::vector<std::unique_ptr<Scripts::Stages::StageConfig>> stageConfigs;
     Scripts::Stages::StageList stages;

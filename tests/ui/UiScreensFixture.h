@@ -21,6 +21,7 @@
 #include "platform/ui/UiTypes.h"
 #include "puzzle/PuzzleTypes.h"
 #include "shared/SharedTypes.h"
+#include "tests/frame/fixture/StandalonePause.h"
 #include "ui/UiTypes.h"
 
 namespace Scripts::UiTest {
@@ -43,6 +44,7 @@ protected:
             if (const auto* inject = Engine::TypeRegistry::Instance().FindInjector(typeid(component)))
                 (*inject)(component, container);
         });
+        container.RegisterInstance<Pause::IPauseService>(&pause.service);
         world.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
         canvas = world.CreateObject("Canvas");
         canvas->AddComponent<Engine::Canvas>();
@@ -84,6 +86,7 @@ protected:
     }
 
     Engine::SqlitePrefsStore store{":memory:"};
+    TestSupport::StandalonePause pause;
     Engine::Container container;
     Engine::World world;
     Engine::GameObject* canvas = nullptr;

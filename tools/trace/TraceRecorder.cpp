@@ -23,6 +23,8 @@ Engine::Connections TraceRecorder::WatchClassEvents() {
     });
     connections.Add(Audio::MusicService::ClipSet(),
                     [](const std::string& clip) { TraceLine("music").Str("clip", clip); });
+    connections.Add(Audio::MusicService::PausedChanged(),
+                    [](bool paused) { TraceLine("music").Bool("paused", paused); });
     connections.Add(Audio::MusicService::MuteChanged(),
                     [](bool muted) { TraceLine("mute").Str("source", "music").Bool("muted", muted); });
     connections.Add(Audio::SfxService::Played(),
@@ -32,14 +34,17 @@ Engine::Connections TraceRecorder::WatchClassEvents() {
     return connections;
 }
 
-void TraceRecorder::Construct(Stages::IStagesService& stagesService,
-                              Collecting::ICollectingService& collectingService,
-                              Holder::IHolderService& holderService,
-                              Matching::IMatchingService& matchingService,
-                              Checking::ICheckingService& checkingService,
-                              Announcements::IAnnouncementsService& announcementsService,
-                              Ball::IBallService& ballService, GameLoop::IPlayerLoop& playerLoop) {
+void TraceRecorder::Construct(
+    Stages::IStagesService& stagesService, Collecting::ICollectingService& collectingService,
+    Holder::IHolderService& holderService, Matching::IMatchingService& matchingService,
+    Checking::ICheckingService& checkingService, Announcements::IAnnouncementsService& announcementsService,
+    Ball::IBallService& ballService, Pause::IPauseService& pauseService, GameLoop::IPlayerLoop& playerLoop) {
     _ballService = &ballService;
+    _connections.Add(pauseService.OnReasonChanged(), [](Pause::PauseReason reason, bool held) {
+        TraceLine("pause")
+            .Str("reason", Pause::PauseReasonName(reason))
+            .Str("state", held ? "held" : "released");
+    });
     _connections.Add(stagesService.OnStageSpawned(),
                      [](int id, const Stages::StageConfig&) { TraceLine("stageSpawned").Int("id", id); });
     _connections.Add(stagesService.OnStageStarted(), [](int id) { TraceLine("stageStarted").Int("id", id); });

@@ -3,6 +3,7 @@
 #include "ball_run/announcements/IAnnouncementsService.h"
 #include "ball_run/ball/IBallService.h"
 #include "frame/gameloop/IPlayerLoop.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
 #include "platform/core/Event.h"
 #include "puzzle/checking/ICheckingService.h"
@@ -25,7 +26,8 @@ public:
                    Holder::IHolderService& holderService, Matching::IMatchingService& matchingService,
                    Checking::ICheckingService& checkingService,
                    Announcements::IAnnouncementsService& announcementsService,
-                   Ball::IBallService& ballService, GameLoop::IPlayerLoop& playerLoop);
+                   Ball::IBallService& ballService, Pause::IPauseService& pauseService,
+                   GameLoop::IPlayerLoop& playerLoop);
 
 private:
     // The ball's place on the tube: its z and its angle round the axis (0 up, growing towards +x, as

@@ -1,26 +1,15 @@
 #include "ui/ui/PausePlayWhileOpen.h"
 
-#include "feedback/audio/IMusicService.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
-#include "platform/core/Time.h"
 #include "shared/ui/Window.h"
 
 namespace Scripts::UI {
 
-int& PausePlayWhileOpen::PausedCount() {
-    static int count = 0;
-    return count;
-}
-
-float& PausePlayWhileOpen::SavedTimeScale() {
-    static float scale = 1.0f;
-    return scale;
-}
-
 void PausePlayWhileOpen::Construct(Stages::IStagesService& stagesService,
-                                   Audio::IMusicService& musicService) {
+                                   Pause::IPauseService& pauseService) {
     _stagesService = &stagesService;
-    _musicService = &musicService;
+    _pauseService = &pauseService;
 }
 
 void PausePlayWhileOpen::Awake() {
@@ -37,26 +26,21 @@ void PausePlayWhileOpen::OnDestroy() {
 }
 
 void PausePlayWhileOpen::OnOpened() {
-    if (_pausing || !_stagesService || !_stagesService->IsPlaying())
+    if (_holding || !_stagesService || !_pauseService)
         return;
-    _pausing = true;
-    if (PausedCount()++ == 0) {
-        SavedTimeScale() = Engine::Time::timeScale();
-        Engine::Time::SetTimeScale(0.0f);
-        if (_musicService)
-            _musicService->SetMusicPaused(true);
-    }
+    // Outside play there is nothing to hold: the menu's music plays on under the settings.
+    const bool inPlay = _stagesService->IsPlaying() || _pauseService->IsHeld(Pause::PauseReason::FinishWait);
+    if (!inPlay)
+        return;
+    _holding = true;
+    _pauseService->Hold(reason);
 }
 
 void PausePlayWhileOpen::OnClosed() {
-    if (!_pausing)
+    if (!_holding)
         return;
-    _pausing = false;
-    if (--PausedCount() == 0) {
-        Engine::Time::SetTimeScale(SavedTimeScale());
-        if (_musicService)
-            _musicService->SetMusicPaused(false);
-    }
+    _holding = false;
+    _pauseService->Release(reason);
 }
 
 }  // namespace Scripts::UI

@@ -1,29 +1,35 @@
 #pragma once
 
+#include "frame/pause/PauseReason.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
 namespace Scripts::Stages {
 class IStagesService;
 }
-namespace Scripts::Audio {
-class IMusicService;
+namespace Scripts::Pause {
+class IPauseService;
 }
 
 namespace Scripts::UI {
 
 class Window;
 
-// Freezes play (time scale 0, music held) while the window on its object is open over a stage in
-// play, and puts back the time scale it found (and the music) once the last such window closes.
+// Holds its pause reason while the window on its object is open over a stage in play (or over the
+// wait after its finish), and releases it when the window closes or goes away. What a pause stops
+// (time, music, steering) is the pause service's to decide.
 class PausePlayWhileOpen final : public Engine::Component {
 public:
-    template <class V>
-    void Describe(V&) {}
-    void Construct(Stages::IStagesService& stagesService, Audio::IMusicService& musicService);
+    Pause::PauseReason reason = Pause::PauseReason::QuitWindow;
 
-    // Whether some window holds play paused now.
-    static bool IsPaused() { return PausedCount() > 0; }
+    template <class V>
+    void Describe(V& v) {
+        v.Field("reason", reason);
+    }
+    void Construct(Stages::IStagesService& stagesService, Pause::IPauseService& pauseService);
+
+    // Whether this window holds its reason now.
+    bool IsHolding() const { return _holding; }
 
 protected:
     void Awake() override;
@@ -32,13 +38,11 @@ protected:
 private:
     void OnOpened();
     void OnClosed();
-    static int& PausedCount();
-    static float& SavedTimeScale();
 
     Stages::IStagesService* _stagesService = nullptr;
-    Audio::IMusicService* _musicService = nullptr;
+    Pause::IPauseService* _pauseService = nullptr;
     Window* _window = nullptr;
-    bool _pausing = false;
+    bool _holding = false;
     Engine::Connections _connections;
 };
 

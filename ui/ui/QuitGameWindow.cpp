@@ -1,14 +1,19 @@
 #include "ui/ui/QuitGameWindow.h"
 
+#include <algorithm>
+
 #include "ball_run/playercontrol/IPlayerControlService.h"
+#include "frame/pause/IPauseService.h"
 #include "platform/input/Input.h"
 #include "shared/ui/Window.h"
 #include "ui/ui/PhysicalButton.h"
 
 namespace Scripts::UI {
 
-void QuitGameWindow::Construct(PlayerControl::IPlayerControlService& playerControlService) {
+void QuitGameWindow::Construct(PlayerControl::IPlayerControlService& playerControlService,
+                               Pause::IPauseService& pauseService) {
     _playerControlService = &playerControlService;
+    _pauseService = &pauseService;
     _window = GetComponent<Window>();
     _connections.Add(_playerControlService->OnPhysicalButtonPressed(),
                      [this](int key) { OnButtonPressed(key); });
@@ -24,7 +29,10 @@ void QuitGameWindow::OnButtonPressed(int key) {
 }
 
 void QuitGameWindow::CheckAndShowWindow() {
-    if (Window* top = Window::TopPopUp(); top && top != _window) {
+    Window* top = Window::TopPopUp();
+    const bool openOver =
+        top && std::find(openOverPopUps.begin(), openOverPopUps.end(), top) != openOverPopUps.end();
+    if (top && top != _window && !openOver) {
         for (PhysicalButton* button : top->GetComponentsInChildren<PhysicalButton>())
             if (button->triggerKey == Engine::KeyCode::Escape && button->Press())
                 return;
@@ -36,7 +44,7 @@ void QuitGameWindow::CheckAndShowWindow() {
             return;
     if (_window->IsOpened())
         _window->Close();
-    else
+    else if (!_pauseService || !_pauseService->IsHeld(Pause::PauseReason::FinishWait))
         _window->Open();
 }
 

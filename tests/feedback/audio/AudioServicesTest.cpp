@@ -15,6 +15,7 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/runtime/Device.h"
 #include "platform/scene/World.h"
+#include "tests/frame/fixture/StandalonePause.h"
 #include "tests/publisher/FakeStagesService.h"
 #include "tests/publisher/TraceCapture.h"
 
@@ -74,7 +75,7 @@ protected:
     }
     void Build() {
         music = std::make_unique<MusicService>();
-        music->Construct(musicConfig, stages);
+        music->Construct(musicConfig, stages, pause.service);
         sfx = std::make_unique<SfxService>();
         sfx->Construct(sfxConfig, stages);
     }
@@ -95,6 +96,7 @@ protected:
     Engine::AudioDevice device{Engine::AudioDeviceMode::Headless};
     Engine::World world;
     TestSupport::FakeStagesService stages;
+    TestSupport::StandalonePause pause;
     MusicConfig musicConfig;
     SfxConfig sfxConfig;
     std::unique_ptr<MusicService> music;

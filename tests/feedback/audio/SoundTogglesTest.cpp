@@ -10,6 +10,7 @@
 #include "feedback/audio/SfxEnabledToggle.h"
 #include "feedback/audio/SfxService.h"
 #include "tests/feedback/FeedbackUiFixture.h"
+#include "tests/frame/fixture/StandalonePause.h"
 #include "tests/publisher/FakeStagesService.h"
 
 namespace Scripts::FeedbackTest {
@@ -21,12 +22,13 @@ using Audio::ISfxService;
 // The real services behind both switches; no clips are needed to switch them.
 struct SoundServices {
     TestSupport::FakeStagesService stages;
+    TestSupport::StandalonePause pause;
     Audio::MusicConfig musicConfig;
     Audio::SfxConfig sfxConfig;
     Audio::MusicService music;
     Audio::SfxService sfx;
     void Build() {
-        music.Construct(musicConfig, stages);
+        music.Construct(musicConfig, stages, pause.service);
         sfx.Construct(sfxConfig, stages);
     }
 };

@@ -40,6 +40,7 @@ std::vector<std::string> ShortNames(const std::vector<std::string>& names) {
 // Construct, so on every shared event and tick their handlers run in this order too.
 const std::vector<std::string> kShippedOrder = {
     "PlayerLoop",
+    "PauseService",
     "ThemesService",
     "StagesService",
     "EnvironmentService",
@@ -82,6 +83,7 @@ struct OrderedPair {
 };
 const OrderedPair kOrderSensitive[] = {
     {"PlayerLoop", "StagesService", "the loop exists before anything subscribes to its ticks"},
+    {"PauseService", "StagesService", "every owner of a pause reason and every gate receives the pause"},
     {"CameraService", "BallService", "on a spawn the ball snaps the camera after it took the menu state"},
     {"PlayerControlService", "BallService", "steering places the ball before it rolls on in a frame"},
     {"PlatformService", "ScoreService", "the ring score counts the rings the spawn just rebuilt"},

@@ -12,6 +12,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/scene/World.h"
+#include "tests/frame/fixture/StandalonePause.h"
 
 using namespace Scripts;
 using Scripts::Stages::StageConfig;
@@ -35,6 +36,7 @@ protected:
             stages.push_back(configs.back().get());
         }
         container.Bind<GameLoop::IPlayerLoop, GameLoop::PlayerLoop>(Engine::Creation::Eager);
+        TestSupport::BindPause(container, pauseConfig);
         container.Bind<Stages::IStagesService, Stages::StagesService>(Engine::Creation::OnFirstRequest);
         container.RegisterInstance<StageList>(&stages);
         container.CreateEagerServices();
@@ -57,6 +59,7 @@ protected:
 
     Engine::SqlitePrefsStore prefs{":memory:"};
     Engine::World world;
+    Scripts::Pause::PauseConfig pauseConfig;  // before the container: the service keeps it
     Engine::Container container;
     std::vector<std::unique_ptr<StageConfig>> configs;
     StageList stages;
@@ -95,6 +98,8 @@ TEST_F(StagesFixture, StoredStageIsReadAtConstructionAndDamagedValuesStartOver) 
         auto cfg = std::make_unique<StageConfig>();
         list[0] = cfg.get();
         k.Bind<GameLoop::IPlayerLoop, GameLoop::PlayerLoop>(Engine::Creation::Eager);
+        Scripts::Pause::PauseConfig pauseConfigOfK;
+        TestSupport::BindPause(k, pauseConfigOfK);
         k.Bind<Stages::IStagesService, Stages::StagesService>(Engine::Creation::OnFirstRequest);
         k.RegisterInstance<StageList>(&list);
         auto& s = k.Resolve<Stages::IStagesService>();

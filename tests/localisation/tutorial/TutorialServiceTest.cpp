@@ -26,6 +26,7 @@
 #include "puzzle/PuzzleTypes.h"
 #include "shared/SharedTypes.h"
 #include "shared/ui/Window.h"
+#include "tests/frame/fixture/StandalonePause.h"
 #include "tests/localisation/FakeTranslationService.h"
 #include "ui/UiTypes.h"
 
@@ -65,6 +66,7 @@ protected:
         stages = {&stageA, &stageB};
         container->Bind<Scripts::GameLoop::IPlayerLoop, Scripts::GameLoop::PlayerLoop>(
             Engine::Creation::Eager);
+        TestSupport::BindPause(*container, pauseConfig);
         container->Bind<Scripts::Stages::IStagesService, Scripts::Stages::StagesService>(
             Engine::Creation::OnFirstRequest);
         container->RegisterInstance<Scripts::Stages::StageList>(&stages);
@@ -132,6 +134,7 @@ protected:
 
     Engine::SqlitePrefsStore prefs{":memory:"};
     Engine::World world;
+    Scripts::Pause::PauseConfig pauseConfig;  // before the container: the service keeps it
     std::unique_ptr<Engine::Container> container = std::make_unique<Engine::Container>();
     Scripts::Stages::StageConfig stageA, stageB;
     Scripts::Stages::StageList stages;

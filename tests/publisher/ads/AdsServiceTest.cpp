@@ -9,6 +9,7 @@
 #include "platform/sdk/LocalSdk.h"
 #include "platform/sdk/LocalSdkConfig.h"
 #include "platform/sdk/QuorRewardedAds.h"
+#include "tests/frame/fixture/StandalonePause.h"
 #include "tests/publisher/FakeStagesService.h"
 #include "tests/publisher/LogCapture.h"
 
@@ -26,7 +27,7 @@ protected:
         LocalSdk::Configure(&sdkConfig);
         service = std::make_unique<AdsService>();
         AdsService& ads = *service;
-        ads.Construct(stages);
+        ads.Construct(stages, pause.service);
         connections.Add(ads.OnInterstitialImpression(),
                         [this](const std::string& l) { events.push_back("impression:" + l); });
         connections.Add(ads.OnInterstitialCompleted(),
@@ -35,6 +36,7 @@ protected:
 
     Engine::Quor::LocalSdkConfig sdkConfig;
     TestSupport::FakeStagesService stages;
+    TestSupport::StandalonePause pause;
     std::unique_ptr<AdsService> service;
     std::vector<std::string> events;
     TestSupport::LogCapture log;

@@ -8,6 +8,7 @@
 #include "platform/sdk/LocalSdk.h"
 #include "publisher/ads/AdsService.h"
 #include "publisher/ads/RewardedLocationEvents.h"
+#include "tests/frame/fixture/StandalonePause.h"
 #include "tests/publisher/FakeStagesService.h"
 
 using namespace Scripts;
@@ -40,12 +41,13 @@ protected:
                         [this](const std::string& name, const Engine::Quor::AnalyticsParams& p) {
                             sent.push_back(Describe(name, p));
                         });
-        ads.Construct(stages);
+        ads.Construct(stages, pause.service);
         analytics.Construct(stages, ads);
     }
     void TearDown() override { LocalSdk::Reset(); }
 
     TestSupport::FakeStagesService stages;
+    TestSupport::StandalonePause pause;
     Ads::AdsService ads;
     Analytics::AnalyticsService analytics;
     std::vector<std::string> sent;

@@ -27,6 +27,7 @@
 #include "puzzle/platform/PlatformInstaller.h"
 #include "puzzle/tile/TileInstaller.h"
 #include "tests/frame/fixture/ShippedCoreFixture.h"
+#include "tests/frame/fixture/StandalonePause.h"
 #include "tests/puzzle/support/AnnouncedCollectingService.h"
 #include "tools/ToolsTypes.h"
 
@@ -111,6 +112,7 @@ Scripts::Tile::TileConfig& PuzzleWorld::Kind(const std::string& id) {
 
 void PuzzleWorld::RegisterCore() {
     container.Bind<Scripts::GameLoop::IPlayerLoop, Scripts::GameLoop::PlayerLoop>(Engine::Creation::Eager);
+    TestSupport::BindPause(container, pauseConfig);
     container.Bind<Scripts::Stages::IStagesService, Scripts::Stages::StagesService>(
         Engine::Creation::OnFirstRequest);
     container.RegisterInstance<Scripts::Stages::StageList>(&stages);

@@ -11,6 +11,7 @@
 #include "ball_run/environment/IEnvironmentService.h"
 #include "ball_run/score/ScoreConfig.h"
 #include "frame/gameloop/PlayerLoop.h"
+#include "frame/pause/PauseConfig.h"
 #include "frame/stages/StagesService.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/container/Container.h"
@@ -118,6 +119,7 @@ public:
 
     Engine::SqlitePrefsStore prefs{":memory:"};
     Engine::World world;
+    Scripts::Pause::PauseConfig pauseConfig;  // before the container: the service keeps it
     Engine::Container container;
     FakeEnvironment environment;
     std::unique_ptr<FakeBall> ball;
