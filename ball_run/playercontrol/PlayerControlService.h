@@ -22,8 +22,8 @@ public:
 
     void Construct(PlayerControlConfig& config, Pause::IPauseService& pauseService,
                    GameLoop::IPlayerLoop& playerLoop);
-    // Every frame: handled keys, then the joystick, the steering keys, then the drag. The keys are read whatever
-    // happens (the back key answers a window); the pointer steers nothing while play is held or
+    // Every frame: handled keys, then the joystick, the steering keys, then the drag. The keys are read
+    // whatever happens (the back key answers a window); the pointer steers nothing while play is held or
     // while the press is one that landed on a pop-up.
     void CheckInput();
     void SetPlayerControlsEnabled(bool enabled) { _playerControlsEnabled = enabled; }

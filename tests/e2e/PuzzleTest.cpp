@@ -48,16 +48,17 @@ TEST(PuzzleTest, FirstStageRolledStraightMeetsItsWallAndSteeredThroughTheGapIsWo
 }
 
 // On a desktop the arrow keys steer: the right arrow held half a second rolls the ball a quarter
-// turn round, onto the right wall, where the first stage's gap is.
+// turn round, onto the right wall, where the first stage's gap is. It is held once the countdown
+// after the hint card has run (the card ends on frame 121, play goes on at 181).
 TEST(PuzzleTest, FirstStageSteeredByTheRightArrowOntoTheRightWallIsWon) {
     E2E::TempDir dir;
     const std::string input = dir.Write("input.jsonl",
                                         "{\"f\": 30, \"tap\": \"StartGameButton\"}\n"
                                         "{\"f\": 120, \"pointer\": \"down\", \"x\": 540, \"y\": 570}\n"
                                         "{\"f\": 121, \"pointer\": \"up\", \"x\": 540, \"y\": 570}\n"
-                                        "{\"f\": 130, \"key\": 275, \"hold\": \"down\"}\n"
-                                        "{\"f\": 160, \"key\": 275, \"hold\": \"up\"}\n"
-                                        "{\"f\": 165, \"snapshot\": \"turned\"}\n");
+                                        "{\"f\": 190, \"key\": 275, \"hold\": \"down\"}\n"
+                                        "{\"f\": 220, \"key\": 275, \"hold\": \"up\"}\n"
+                                        "{\"f\": 225, \"snapshot\": \"turned\"}\n");
     const auto run = E2E::RunGame(dir, {"--frames", "600", "--input", input});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto snapshots = run.Events("snapshot");
