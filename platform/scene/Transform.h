@@ -78,18 +78,19 @@ public:
     // Called by the UI layout for every transform its pass reads: from then until the next pass,
     // a change to this transform counts as a change of the layout's inputs (LayoutVersion).
     void MarkLaidOut(std::uint64_t pass) { _laidOutIn = pass; }
+    // Whether the latest layout pass read this transform.
+    bool IsLaidOutNow() const { return _laidOutIn != 0 && _laidOutIn == LayoutVersion::LatestPass(); }
 
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
-    // Every write of the local pose goes through here: a changed value of a transform the latest
-    // layout pass read bumps the layout version (bitwise, as the layout compared before).
+    // Every write of the local pose goes through here: a changed value (bitwise) of a transform the
+    // latest layout pass read marks this element for laying out again, with what is under it.
     template <class T>
     void Write(T& field, const T& value) {
-        if (_laidOutIn != 0 && _laidOutIn == LayoutVersion::LatestPass() &&
-            std::memcmp(&field, &value, sizeof(T)) != 0)
-            LayoutVersion::Bump();
+        if (IsLaidOutNow() && std::memcmp(&field, &value, sizeof(T)) != 0)
+            LayoutVersion::MarkDirty(this, false);
         field = value;
     }
 

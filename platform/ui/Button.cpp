@@ -1,13 +1,25 @@
 #include "platform/ui/Button.h"
 
+#include "platform/scene/LayoutVersion.h"
+#include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 namespace Engine {
 
 bool Button::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && !IsDestroyed() &&
-           CanvasGroup::AllowsInteraction(gameObject());
+    return interactable && isActiveAndEnabled() && !IsDestroyed() && GroupsAllowInteraction();
+}
+
+bool Button::GroupsAllowInteraction() const {
+    const std::uint64_t hierarchy = gameObject().world().hierarchyVersion();
+    const std::uint64_t inputs = LayoutVersion::Current();
+    if (hierarchy != _groupsHierarchy || inputs != _groupsInputs) {
+        _groupsAllow = CanvasGroup::AllowsInteraction(gameObject());
+        _groupsHierarchy = hierarchy;
+        _groupsInputs = inputs;
+    }
+    return _groupsAllow;
 }
 
 bool Button::Click() {

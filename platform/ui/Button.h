@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Event.h"
 #include "platform/math/Color.h"
 #include "platform/ui/UiBehaviour.h"
@@ -48,7 +50,16 @@ protected:
     void OnDisable() override;
 
 private:
+    // Whether the canvas groups above let it be clicked. The walk up the tree can only answer
+    // differently after the hierarchy or a value the layout reads (a group's interactable) has
+    // changed, so its answer is kept until one of those versions moves: every button refreshes its
+    // look every frame.
+    bool GroupsAllowInteraction() const;
+
     bool _pressed = false;
+    mutable bool _groupsAllow = true;
+    mutable std::uint64_t _groupsHierarchy = 0;
+    mutable std::uint64_t _groupsInputs = 0;
 };
 
 }  // namespace Engine

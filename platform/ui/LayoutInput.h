@@ -31,6 +31,15 @@ public:
         return *this;
     }
 
+    // Writes without counting the change; true when the value changed. For writers that tell the
+    // layout themselves which element changed (RectTransform::SetSizeDelta).
+    bool Change(const T& value) {
+        if (std::memcmp(&_value, &value, sizeof(T)) == 0)
+            return false;
+        _value = value;
+        return true;
+    }
+
     operator const T&() const { return _value; }  // NOLINT: reads as the value
     const T& get() const { return _value; }
     const T* operator->() const { return &_value; }

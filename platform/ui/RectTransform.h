@@ -48,6 +48,10 @@ public:
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Pins the element to one point of its parent with the given size and pivot position.
     void PlaceAtAnchor(Vector2 anchor, Vector2 size, Vector2 anchoredPos);
+    // Sets sizeDelta or anchoredPosition and tells the layout that only this element changed (its
+    // parent too when a layout group places it), so the next request lays out that part alone.
+    void SetSizeDelta(Vector2 value);
+    void SetAnchoredPosition(Vector2 value);
     // The parent size used by the latest layout pass.
     Vector2 parentSize() const { return _parentSize; }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UiLayout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -102,6 +103,9 @@ public:
         Finish(canvas.gameObject(), root, nullptr);
     }
 
+    // Lays out one element and what is under it again, from its parent's node of the latest pass.
+    void Revisit(GameObject& object, const UiNode& parent) { Visit(object, parent); }
+
 private:
     void Visit(GameObject& object, const UiNode& parent) {
         auto* rt = static_cast<RectTransform*>(FirstOfKind(object, UiBehaviour::kRectTransform));
@@ -186,6 +190,7 @@ void UiLayout::Store(UiBehaviour& ui, const UiNode& node) {
 
 void UiLayout::Walk(World& world, UiDrawList* list) {
     ++g_pass;
+    LayoutVersion::ClearDirty();
     LayoutVersion::SetLatestPass(g_pass);
     Canvas::CollectRoots(world, Roots());
     LayoutRecord& record = Record();
@@ -204,7 +209,56 @@ void UiLayout::Walk(World& world, UiDrawList* list) {
     record.inputs = LayoutVersion::Current();
 }
 
+namespace {
+// The node the latest pass gave an object, kept by each of its UI components; null when it has
+// none or was not laid out by that pass.
+const UiNode* NodeOf(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (const UiBehaviour* ui = c->AsUiBehaviour(); ui && ui->node().pass == g_pass)
+            return &ui->node();
+    return nullptr;
+}
+
+bool HasLayoutGroup(const GameObject& object) {
+    const UiBehaviour* group = FirstOfKind(object, UiBehaviour::kLayoutGroup);
+    return group && group->enabled();
+}
+}  // namespace
+
+bool UiLayout::RelayoutDirty(World& world) {
+    UiLayoutWalk walk;
+    const auto& roots = Roots();
+    for (std::size_t i = 0; i < LayoutVersion::DirtyCount(); ++i) {
+        const LayoutVersion::DirtyElement& dirty = LayoutVersion::DirtyAt(i);
+        GameObject* object = &dirty.transform->gameObject();
+        if (&object->world() != &world)
+            return false;
+        Transform* parent = object->transform().parent();
+        // A group places its children by their sizes: a resized child moves its siblings.
+        if (dirty.resized && parent && HasLayoutGroup(parent->gameObject())) {
+            object = &parent->gameObject();
+            parent = parent->parent();
+        }
+        if (auto* canvas = object->GetComponent<Canvas>();
+            canvas && std::find(roots.begin(), roots.end(), canvas) != roots.end()) {
+            walk.VisitRoot(*canvas);
+            continue;
+        }
+        const UiNode* parentNode = parent ? NodeOf(parent->gameObject()) : nullptr;
+        if (!parentNode)
+            return false;
+        // A copy: the walk rewrites the nodes of what it visits, never the parent's.
+        const UiNode from = *parentNode;
+        walk.Revisit(*object, from);
+    }
+    return true;
+}
+
 bool UiLayout::IsCurrent(const World& world) {
+    return LayoutVersion::DirtyCount() == 0 && IsCurrentButForDirty(world);
+}
+
+bool UiLayout::IsCurrentButForDirty(const World& world) {
     const LayoutRecord& record = Record();
     if (record.world != &world || record.hierarchy != world.hierarchyVersion() ||
         record.inputs != LayoutVersion::Current() || record.screen.x != static_cast<float>(Screen::width()) ||
@@ -218,8 +272,19 @@ bool UiLayout::IsCurrent(const World& world) {
 }
 
 void UiLayout::Update(World& world) {
-    if (!IsCurrent(world))
-        Walk(world, nullptr);
+    if (IsCurrentButForDirty(world)) {
+        if (LayoutVersion::DirtyCount() == 0)
+            return;
+        // Only some elements changed: those are laid out again (in the latest pass's number, so
+        // what was not revisited stays laid out), unless one cannot be placed alone.
+        if (RelayoutDirty(world)) {
+            LayoutVersion::ClearDirty();
+            // The groups' placements of their children are part of the pass, not changes.
+            Record().inputs = LayoutVersion::Current();
+            return;
+        }
+    }
+    Walk(world, nullptr);
 }
 
 void UiLayout::Build(World& world, UiDrawList& list) {

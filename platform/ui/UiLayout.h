@@ -20,7 +20,8 @@ public:
     // Lays out every active canvas of world, unless nothing it reads has changed since the latest
     // pass over the same world. Then that pass stands, and this costs a comparison of the world's
     // hierarchy version, the layout version (LayoutVersion, bumped by the writers of the values a
-    // pass reads), the screen size and the root canvases' settings.
+    // pass reads), the screen size and the root canvases' settings. When only some elements'
+    // poses or rectangles changed (LayoutVersion::MarkDirty), only those are laid out again.
     static void Update(World& world);
     // True when a pass now would give what the latest one gave.
     static bool IsCurrent(const World& world);
@@ -38,6 +39,10 @@ public:
 private:
     friend class UiLayoutWalk;
     static void Walk(World& world, UiDrawList* list);
+    // Whether a pass would give what the latest one gave but for the elements marked dirty.
+    static bool IsCurrentButForDirty(const World& world);
+    // Lays out the dirty elements again; false (part done) when one of them cannot be placed alone.
+    static bool RelayoutDirty(World& world);
     static void Store(UiBehaviour& ui, const UiNode& node);
 };
 

@@ -24,7 +24,7 @@ void StageProgressBar::SetWidth(float width) {
     // The anchors' share of the parent stays; sizeDelta takes the rest.
     const float anchored =
         (_targetImage->anchorMax->x - _targetImage->anchorMin->x) * _targetImage->parentSize().x;
-    _targetImage->sizeDelta = {width - anchored, _targetImage->sizeDelta->y};
+    _targetImage->SetSizeDelta({width - anchored, _targetImage->sizeDelta->y});
 }
 
 void StageProgressBar::OnProgressChanged(float progress) {

@@ -2,6 +2,10 @@
 
 #include "platform/scene/Component.h"
 
+namespace Engine {
+class UiBehaviour;
+}
+
 namespace Scripts::UIAnimations {
 
 // Rocks an element about its z axis like a pendulum, on game time.
@@ -17,11 +21,12 @@ public:
     }
 
 protected:
-    void Awake() override { _transformCached = &transform(); }
+    void Awake() override;
     void Update() override;
 
 private:
     Engine::Transform* _transformCached = nullptr;
+    const Engine::UiBehaviour* _element = nullptr;  // a UI component on the same object, if any
 };
 
 }  // namespace Scripts::UIAnimations
