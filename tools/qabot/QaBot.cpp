@@ -485,6 +485,7 @@ void QaBot::Steer(Engine::Container& container, float dt) {
         const auto& map = container.Resolve<Platform::IPlatformService>().RingsToData();
         if (_view.rings.size() < map.size())
             _view.rings.resize(map.size());
+        bool nextFound = false;
         for (const auto& entry : map) {
             if (!entry.ring)
                 continue;
@@ -493,6 +494,11 @@ void QaBot::Steer(Engine::Container& container, float dt) {
             ring.rotationSpeed = entry.data.rotationSpeed;
             ring.spinning = entry.data.isVisible;
             ring.platformAngles.clear();
+            // The search reads the platforms of the next ring ahead only: the angles (an atan2
+            // each) of the others are not worked out.
+            if (nextFound || ring.z < ball.z)
+                continue;
+            nextFound = true;
             for (const auto* piece : entry.data.platforms)
                 if (piece && piece->transformCached)
                     ring.platformAngles.push_back(

@@ -20,6 +20,15 @@ constexpr float kKnobFloor = 0.5f;  // fraction of the joystick range: the knob 
 }  // namespace
 
 float QaBotSteering::Wrap180(float degrees) {
+    // Within a turn either side, the remainder is one exact subtraction or addition (the same
+    // float fmod gives), so the common case skips fmod; the gap search wraps thousands a frame.
+    const float shifted = degrees + 180.0f;
+    if (shifted >= 0.0f && shifted < 360.0f)
+        return shifted - 180.0f;
+    if (shifted >= 360.0f && shifted < 720.0f)
+        return (shifted - 360.0f) - 180.0f;
+    if (shifted < 0.0f && shifted > -360.0f)
+        return (shifted + 360.0f) - 180.0f;
     degrees = std::fmod(degrees + 180.0f, 360.0f);
     if (degrees < 0.0f)
         degrees += 360.0f;

@@ -13,7 +13,7 @@ struct QaBotRing {
     float z = 0.0f;                     // world units along the tube
     float rotationSpeed = 0.0f;         // degrees per second, about +z
     bool spinning = false;              // the ring turns (it has finished showing)
-    std::vector<float> platformAngles;  // where each platform stands now
+    std::vector<float> platformAngles;  // where each platform stands now (the bot fills the next ring's only)
 };
 struct QaBotTile {
     float z = 0.0f;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -149,3 +150,29 @@ TEST(SteeringPointer, TheGamesJoystickPointsWhereTheBotAims) {
 }
 
 }  // namespace
+
+// The wrap's shortcuts give what the remainder form gives, to the bit, on both sides of every
+// boundary and far out: the bot's choices (and so its trace) must not move by a rounding.
+TEST(SteeringWrap, MatchesTheRemainderFormBitForBit) {
+    const auto reference = [](float degrees) {
+        degrees = std::fmod(degrees + 180.0f, 360.0f);
+        if (degrees < 0.0f)
+            degrees += 360.0f;
+        return degrees - 180.0f;
+    };
+    std::vector<float> values = {-0.0f, 0.0f, 180.0f, -180.0f, 540.0f, -540.0f, 1e7f, -1e7f, NAN};
+    for (const float edge : {-900.0f, -540.0f, -180.0f, 180.0f, 540.0f, 900.0f})
+        for (float v = edge, n = 0; n < 4; ++n) {
+            values.push_back(v);
+            values.push_back(std::nextafter(v, -INFINITY));
+            v = std::nextafter(v, INFINITY);
+        }
+    for (float v = -1000.0f; v < 1000.0f; v += 0.37f)
+        values.push_back(v);
+    for (const float v : values) {
+        const float got = QaBotSteering::Wrap180(v);
+        const float want = reference(v);
+        EXPECT_TRUE(std::memcmp(&got, &want, sizeof got) == 0 || (std::isnan(got) && std::isnan(want)))
+            << v << ": " << got << " against " << want;
+    }
+}
