@@ -1,5 +1,6 @@
 // The snake's per-frame wall search with 100 holders: every holder asks for the wall point nearest to
-// where it is heading. Timed with the plain scan over all 360 degrees and with the local search.
+// where it is heading. Timed with the plain scan over all 360 degrees and with the grids, on the
+// points a stage of play really asks (recorded from the game) and on a made-up snake.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 #include "puzzle/holder/WallPoints.h"
+#include "session/GameSession.h"
 
 namespace {
 
@@ -61,10 +63,15 @@ std::vector<Vector3> RecordQueries(const WallPoints& wall) {
     return queries;
 }
 
+// The points play really asks: one whole stage of the largest shipped stage in snake mode.
+const Bench::SnakeQueries& PlayQueries() {
+    static const Bench::SnakeQueries recorded = Bench::RecordSnakeQueries();
+    return recorded;
+}
+
 template <bool kFast>
-void SnakeFrame(benchmark::State& state) {
-    const WallPoints wall = MakeWall();
-    const std::vector<Vector3> queries = RecordQueries(wall);
+void SnakeFrame(benchmark::State& state, const WallPoints& wall, const std::vector<Vector3>& queries) {
+    const std::size_t frames = queries.size() / kSnakeHolders;
     std::size_t frame = 0;
     for (auto _ : state) {
         const Vector3* q = queries.data() + frame * kSnakeHolders;
@@ -72,20 +79,46 @@ void SnakeFrame(benchmark::State& state) {
         for (int i = 0; i < kSnakeHolders; ++i)
             sum += kFast ? wall.Nearest(q[i].x, q[i].y) : wall.NearestByScan(q[i].x, q[i].y);
         benchmark::DoNotOptimize(sum);
-        frame = (frame + 1) % kFrames;
+        frame = (frame + 1) % frames;
     }
     state.SetItemsProcessed(state.iterations() * kSnakeHolders);
 }
 
-// One frame of 100 holders, each scanning all 360 wall points.
+template <bool kFast>
+void PlayFrame(benchmark::State& state) {
+    const Bench::SnakeQueries& play = PlayQueries();
+    if (!play.error.empty() || play.queries.size() < kSnakeHolders) {
+        state.SkipWithError(play.error.empty() ? "no queries recorded" : play.error.c_str());
+        return;
+    }
+    WallPoints wall;
+    wall.Assign(play.wall);
+    SnakeFrame<kFast>(state, wall, play.queries);
+    state.counters["queries"] = static_cast<double>(play.queries.size());
+}
+
+// One frame's worth (100 queries) of the points play asks, each scanning all 360 wall points.
+void BM_SnakeWallSearchPlayScan(benchmark::State& state) {
+    PlayFrame<false>(state);
+}
+BENCHMARK(BM_SnakeWallSearchPlayScan);
+
+// The same queries through the grids.
+void BM_SnakeWallSearchPlayGrid(benchmark::State& state) {
+    PlayFrame<true>(state);
+}
+BENCHMARK(BM_SnakeWallSearchPlayGrid);
+
+// A made-up snake that stays near the wall (the earlier measurement), with the scan and the grids.
 void BM_SnakeWallSearch100HoldersScan(benchmark::State& state) {
-    SnakeFrame<false>(state);
+    const WallPoints wall = MakeWall();
+    SnakeFrame<false>(state, wall, RecordQueries(wall));
 }
 BENCHMARK(BM_SnakeWallSearch100HoldersScan);
 
-// The same frame with the local search.
 void BM_SnakeWallSearch100HoldersLocal(benchmark::State& state) {
-    SnakeFrame<true>(state);
+    const WallPoints wall = MakeWall();
+    SnakeFrame<true>(state, wall, RecordQueries(wall));
 }
 BENCHMARK(BM_SnakeWallSearch100HoldersLocal);
 

@@ -1,10 +1,12 @@
 #include "session/GameSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
 #include "app/GameTypes.h"
+#include "ball_run/environment/IEnvironmentService.h"
 #include "ball_run/score/IScoreService.h"
 #include "frame/stages/IStagesService.h"
 #include "frame/stages/StageConfig.h"
@@ -16,6 +18,7 @@
 #include "platform/core/Random.h"
 #include "platform/haptics/HeadlessHaptics.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 #include "platform/prefs/IPrefsStore.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -24,6 +27,7 @@
 #include "platform/scene/World.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/holder/HolderConfig.h"
+#include "puzzle/holder/WallPoints.h"
 #include "puzzle/matching/IMatchingService.h"
 #include "puzzle/matching/MatchingConfig.h"
 #include "tools/qabot/QaBot.h"
@@ -293,6 +297,31 @@ void GameSession::SpawnAndStart() {
     Scripts::Stages::IStagesService* stages = StagesOf();
     stages->SpawnCurrentStage();
     stages->StartCurrentStage();
+}
+
+SnakeQueries RecordSnakeQueries() {
+    SnakeQueries out;
+    const auto finished = [](const GameSession& s) { return s.tally().finishes >= 1; };
+    constexpr int kLimit = 40000;
+    const InputRecording recording = RecordBotPlay({.snake = true}, finished, kLimit);
+    GameSession session({.snake = true, .replay = &recording});
+    if (!session.error().empty()) {
+        out.error = session.error();
+        return out;
+    }
+    auto& environment =
+        CompositionRoot::Current()->container()->Resolve<Scripts::Environment::IEnvironmentService>();
+    for (int a = 0; a < 360; ++a) {
+        const float radians = static_cast<float>(a) * Mathf::Deg2Rad;
+        out.wall.push_back(
+            environment.GetPositionOnEnvironment({std::sin(radians), std::cos(radians), 0.0f}));
+    }
+    Scripts::Holder::WallPoints::RecordQueriesInto(&out.queries);
+    const bool played = session.PlayUntil(finished, kLimit);
+    Scripts::Holder::WallPoints::RecordQueriesInto(nullptr);
+    if (!played)
+        out.error = "the stage never finished";
+    return out;
 }
 
 }  // namespace Bench

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/math/Vector3.h"
 
 namespace Engine {
 class AssetDatabase;
@@ -124,5 +125,14 @@ private:
 // of the same options replaying the recording plays the same game: headless play is deterministic.
 InputRecording RecordBotPlay(GameSessionOptions options, const std::function<bool(const GameSession&)>& done,
                              int frameLimit);
+
+// The points the snake's holders ask the wall about over one whole stage of play (the largest,
+// the QA bot's input replayed), and the wall they ask it of, as the holder service builds it.
+struct SnakeQueries {
+    std::vector<Engine::Vector3> wall;     // by whole degree
+    std::vector<Engine::Vector3> queries;  // x, y of each query, in the order asked
+    std::string error;                     // empty when recorded
+};
+SnakeQueries RecordSnakeQueries();
 
 }  // namespace Bench

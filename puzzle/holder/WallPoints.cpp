@@ -47,24 +47,41 @@ void WallPoints::Assign(std::vector<Engine::Vector3> points) {
         _circular = false;
     // Covers the rounding of the query's own angle too.
     _angleSlack += 1e-6;
-    _cells.clear();
-    if (_circular) {
-        // The grid covers the wall and a little beyond it, where the snake's holders run.
-        const double extent = _radiusMax * 1.1;
-        _gridMin = static_cast<float>(-extent);
-        _cellSize = static_cast<float>(2.0 * extent / kGrid);
-        _invCellSize = 1.0f / _cellSize;
-        _cells.assign(static_cast<std::size_t>(kGrid * kGrid), Cell{});
+    // Half-widths over the wall's radius, and cells per side: the wall and a little beyond it,
+    // where the holders settle, finely; then out to twelve radii, where they head while the ball
+    // swings round, more coarsely (a cell far from the wall keeps few candidates however large).
+    constexpr double kExtents[kGrids] = {1.1, 3.3, 13.2};
+    constexpr int kCellsPerSide[kGrids] = {128, 64, 64};
+    for (int g = 0; g < kGrids; ++g) {
+        Grid& grid = _grids[g];
+        grid.cells.clear();
+        if (!_circular)
+            continue;
+        const double extent = _radiusMax * kExtents[g];
+        grid.cellsPerSide = kCellsPerSide[g];
+        grid.min = static_cast<float>(-extent);
+        grid.cellSize = static_cast<float>(2.0 * extent / grid.cellsPerSide);
+        grid.invCellSize = 1.0f / grid.cellSize;
+        grid.cells.assign(static_cast<std::size_t>(grid.cellsPerSide * grid.cellsPerSide), Cell{});
     }
 }
 
-void WallPoints::BuildCell(Cell& cell, int ix, int iy) const {
+namespace {
+std::vector<Engine::Vector3>* g_queryLog = nullptr;
+}
+
+void WallPoints::RecordQueriesInto(std::vector<Engine::Vector3>* log) {
+    g_queryLog = log;
+}
+
+void WallPoints::BuildCell(const Grid& grid, Cell& cell, int ix, int iy) const {
     // The cell, widened a little so that every query the index rounding sends here lies inside it.
-    const double pad = 1e-3 * _cellSize;
-    const double x0 = _gridMin + static_cast<double>(ix) * _cellSize - pad;
-    const double x1 = _gridMin + static_cast<double>(ix + 1) * _cellSize + pad;
-    const double y0 = _gridMin + static_cast<double>(iy) * _cellSize - pad;
-    const double y1 = _gridMin + static_cast<double>(iy + 1) * _cellSize + pad;
+    const double size = grid.cellSize;
+    const double pad = 1e-3 * size;
+    const double x0 = grid.min + static_cast<double>(ix) * size - pad;
+    const double x1 = grid.min + static_cast<double>(ix + 1) * size + pad;
+    const double y0 = grid.min + static_cast<double>(iy) * size - pad;
+    const double y1 = grid.min + static_cast<double>(iy + 1) * size + pad;
     const auto nearestSq = [&](const Engine::Vector3& p) {
         const double dx = p.x < x0 ? x0 - p.x : (p.x > x1 ? p.x - x1 : 0.0);
         const double dy = p.y < y0 ? y0 - p.y : (p.y > y1 ? p.y - y1 : 0.0);
@@ -134,30 +151,37 @@ std::size_t WallPoints::NearestByScan(float x, float y) const {
 }
 
 std::size_t WallPoints::Nearest(float x, float y) const {
-    if (!_cells.empty()) {
-        const float fx = (x - _gridMin) * _invCellSize;
-        const float fy = (y - _gridMin) * _invCellSize;
-        if (fx >= 0.0f && fy >= 0.0f && fx < static_cast<float>(kGrid) && fy < static_cast<float>(kGrid)) {
-            const int ix = static_cast<int>(fx);
-            const int iy = static_cast<int>(fy);
-            Cell& cell = _cells[static_cast<std::size_t>(iy * kGrid + ix)];
-            if (cell.count == kUnbuilt)
-                BuildCell(cell, ix, iy);
-            if (cell.count != kTooMany && cell.count > 0) {
-                // The candidates in degree order, compared as the scan compares them.
-                std::size_t best = cell.candidates[0];
-                float bestDistance = DistanceSq(x, y, best);
-                for (int k = 1; k < cell.count; ++k) {
-                    const std::size_t i = cell.candidates[k];
-                    const float d = DistanceSq(x, y, i);
-                    if (d <= bestDistance) {
-                        bestDistance = d;
-                        best = i;
-                    }
-                }
-                return best;
+    if (g_queryLog)
+        g_queryLog->push_back({x, y, 0.0f});
+    for (Grid& grid : _grids) {
+        if (grid.cells.empty())
+            break;
+        const float fx = (x - grid.min) * grid.invCellSize;
+        const float fy = (y - grid.min) * grid.invCellSize;
+        const auto side = static_cast<float>(grid.cellsPerSide);
+        // Outside this grid (or not a number): a coarser one may cover it.
+        if (!(fx >= 0.0f && fy >= 0.0f && fx < side && fy < side))
+            continue;
+        const int ix = static_cast<int>(fx);
+        const int iy = static_cast<int>(fy);
+        Cell& cell = grid.cells[static_cast<std::size_t>(iy * grid.cellsPerSide + ix)];
+        if (cell.count == kUnbuilt)
+            BuildCell(grid, cell, ix, iy);
+        // Too many candidates here (near the axis): a coarser cell would have more.
+        if (cell.count == kTooMany || cell.count == 0)
+            break;
+        // The candidates in degree order, compared as the scan compares them.
+        std::size_t best = cell.candidates[0];
+        float bestDistance = DistanceSq(x, y, best);
+        for (int k = 1; k < cell.count; ++k) {
+            const std::size_t i = cell.candidates[k];
+            const float d = DistanceSq(x, y, i);
+            if (d <= bestDistance) {
+                bestDistance = d;
+                best = i;
             }
         }
+        return best;
     }
     return NearestBySearch(x, y);
 }

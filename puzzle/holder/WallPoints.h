@@ -20,8 +20,8 @@ public:
     void Assign(std::vector<Engine::Vector3> points);
     const std::vector<Engine::Vector3>& Points() const { return _points; }
 
-    // Index (degree) of the point nearest to (x, y): from the grid cell of (x, y) when it has few
-    // candidates, else by the local search.
+    // Index (degree) of the point nearest to (x, y): from the cell of (x, y) in the finest grid that
+    // covers it when that cell has few candidates, else by the local search.
     std::size_t Nearest(float x, float y) const;
     // The same answer by testing every point in degree order.
     std::size_t NearestByScan(float x, float y) const;
@@ -33,10 +33,13 @@ public:
         return dx * dx + dy * dy;
     }
 
+    // While set, every query of Nearest is appended here (x, y), so a benchmark can keep the points
+    // play really asks. One log for the process; main thread only.
+    static void RecordQueriesInto(std::vector<Engine::Vector3>* log);
+
 private:
-    // A square of the grid laid over the wall: the points that can be the nearest for some query in
+    // A square of a grid laid over the wall: the points that can be the nearest for some query in
     // it, found on the first query there (storage is made once, in Assign, so play allocates nothing).
-    static constexpr int kGrid = 128;        // cells per side
     static constexpr int kCellCapacity = 8;  // candidates kept; a cell with more asks the search
     static constexpr std::uint8_t kUnbuilt = 255;
     static constexpr std::uint8_t kTooMany = 254;
@@ -44,14 +47,22 @@ private:
         std::uint8_t count = kUnbuilt;
         std::uint16_t candidates[kCellCapacity];
     };
-    void BuildCell(Cell& cell, int ix, int iy) const;
+    // Grids from fine to coarse, each centred on the axis: the finest over the wall itself, the
+    // coarser ones out to where the snake's holders head (the point a holder asks about is its
+    // position turned toward the ball's, which swings far outside the tube).
+    struct Grid {
+        int cellsPerSide = 0;
+        float min = 0.0f;          // world units: lower-left corner, on both axes
+        float cellSize = 0.0f;     // world units
+        float invCellSize = 0.0f;  // cells per world unit
+        std::vector<Cell> cells;   // cellsPerSide squared, row by row from the lowest y
+    };
+    static constexpr int kGrids = 3;
+    void BuildCell(const Grid& grid, Cell& cell, int ix, int iy) const;
     std::size_t NearestBySearch(float x, float y) const;
 
     std::vector<Engine::Vector3> _points;
-    mutable std::vector<Cell> _cells;  // kGrid x kGrid, row by row from the lowest y
-    float _gridMin = 0.0f;             // world units: lower-left corner of the grid, on both axes
-    float _cellSize = 0.0f;            // world units
-    float _invCellSize = 0.0f;         // cells per world unit
+    mutable Grid _grids[kGrids];
     // Whether the points stand close enough to their degree on a circle for the local search.
     bool _circular = false;
     double _radiusMin = 0.0;   // world units
