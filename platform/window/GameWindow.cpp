@@ -230,6 +230,22 @@ void GameWindow::PollInput(InputState& state) {
     _input.EndFrame();
     if (!_window)
         return;
+    // The first gamepad GLFW knows the layout of plays through the keys it stands for (the page's
+    // GLFW has no gamepad layouts).
+    GamepadMapper::State pad;
+#ifndef __EMSCRIPTEN__
+    for (int id = GLFW_JOYSTICK_1; id <= GLFW_JOYSTICK_LAST; ++id) {
+        GLFWgamepadstate glfwPad;
+        if (!glfwJoystickIsGamepad(id) || !glfwGetGamepadState(id, &glfwPad))
+            continue;
+        for (int b = 0; b < GamepadMapper::kButtons; ++b)
+            pad.buttons[static_cast<std::size_t>(b)] = glfwPad.buttons[b] == GLFW_PRESS;
+        for (int a = 0; a < GamepadMapper::kAxes; ++a)
+            pad.axes[static_cast<std::size_t>(a)] = glfwPad.axes[a];
+        break;
+    }
+#endif
+    _gamepad.Apply(pad, state);  // no pad: everything it held is let go
     state.screenWidth = FramebufferWidth();
     state.screenHeight = FramebufferHeight();
     const int ww = WindowWidth();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/input/InputState.h"
+#include "platform/window/GamepadMapper.h"
 #include "platform/window/InputCollector.h"
 #include "platform/window/WindowSettings.h"
 
@@ -83,6 +84,7 @@ private:
 
     GLFWwindow* _window = nullptr;
     InputCollector _input;
+    GamepadMapper _gamepad;
     int _targetFrameRate = 60;
     bool _iconified = false;
     std::string _rendererName;
