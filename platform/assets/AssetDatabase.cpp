@@ -593,6 +593,7 @@ void AssetDatabase::CheckFiles(DataErrors& errors, bool decodePictures) const {
         check(kFontPath, "", kFontPath);
     else
         errors.Add(kFontPath, "", "missing: the game draws every text with it");
+    _filesChecked = true;
 }
 
 void AssetDatabase::CheckBuildList(DataErrors& errors) const {

@@ -39,14 +39,19 @@ public:
     // decodePictures false, pictures are checked up to their header (signature, chunks, size) and
     // left to the renderer to decode: the quicker check the game makes at every start.
     void CheckFiles(DataErrors& errors, bool decodePictures = true) const;
-    // Remembers a file a field names, for CheckFiles.
+    // Remembers a file a field names, for CheckFiles; only until the files are checked, since the
+    // check builds every template once and play builds them again and again.
     void NoteFileUse(const std::string& file, const std::string& field, const std::string& path) const {
-        _fileUses.push_back({file, field, path});
+        if (!_filesChecked)
+            _fileUses.push_back({file, field, path});
     }
-    // Remembers a scene name a field gives, for CheckBuildList.
+    // Remembers a scene name a field gives, for CheckBuildList; only until the build list is checked.
     void NoteSceneUse(const std::string& file, const std::string& field, const std::string& scene) const {
-        _sceneUses.push_back({file, field, scene});
+        if (!_linksChecked)
+            _sceneUses.push_back({file, field, scene});
     }
+    // How many file and scene uses and file links are remembered (they stop growing once checked).
+    std::size_t RememberedUses() const { return _fileUses.size() + _sceneUses.size() + _fileLinks.size(); }
     // Remembers that one data file uses another (an asset reference, a template), so that a scene
     // loaded by the used file counts as loaded by the user; only until the build list is checked.
     void NoteFileLink(const std::string& from, const std::string& to) const {
@@ -156,6 +161,7 @@ private:
     mutable std::vector<FileUse> _fileLinks;  // file uses path
     mutable std::vector<FileUse> _textUses;
     mutable bool _linksChecked = false;
+    mutable bool _filesChecked = false;
     mutable std::map<std::string, std::size_t> _sourceHashes;
     // The sounds CheckFiles decoded, held so that the game's sound loaders reuse them.
     mutable std::vector<std::shared_ptr<const AudioClip>> _checkedSounds;

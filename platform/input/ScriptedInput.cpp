@@ -16,12 +16,37 @@ namespace {
 constexpr int kMaxKeyCode = 65535;
 // Pointer positions further out than this many pixels are typing mistakes, not screen places.
 constexpr double kMaxPixel = 1.0e6;
+// A script longer than this is not a recording of play (an hour of a move every frame is 14 MB).
+constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
+// No line of the format comes near this length.
+constexpr std::size_t kMaxLineBytes = 4096;
+
+// The keys each kind of line may hold besides "f".
+bool KnownKey(const std::string& kind, const std::string& key) {
+    if (key == "f" || key == kind)
+        return true;
+    return (kind == "pointer" && (key == "x" || key == "y")) || (kind == "key" && key == "hold");
+}
 }  // namespace
 
 bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
-    std::error_code folderError;
-    if (std::filesystem::is_directory(path, folderError)) {
+    // Only a plain file: a device never ends and a pipe with no writer never answers.
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(path, statusError);
+    if (std::filesystem::is_directory(status)) {
         errors.Add(path, "", "is a folder, not an input file");
+        return false;
+    }
+    if (!statusError && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        errors.Add(path, "", "is not a regular file (a device, pipe or socket cannot be an input file)");
+        return false;
+    }
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > kMaxFileBytes) {
+        errors.Add(path, "",
+                   "is " + std::to_string(size) + " bytes; an input file holds at most " +
+                       std::to_string(kMaxFileBytes));
         return false;
     }
     std::ifstream in(path);
@@ -32,9 +57,23 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
     std::string line;
     int lineNumber = 0;
     int lastFrame = -1;
+    std::uintmax_t bytesRead = 0;
     const std::size_t before = errors.size();
     while (std::getline(in, line)) {
         ++lineNumber;
+        // A file that grows while it is read (or lies about its size) is still held to the bound.
+        bytesRead += line.size() + 1;
+        if (bytesRead > kMaxFileBytes) {
+            errors.Add(path, "line " + std::to_string(lineNumber),
+                       "the file holds more than " + std::to_string(kMaxFileBytes) + " bytes");
+            break;
+        }
+        if (line.size() > kMaxLineBytes) {
+            errors.Add(path, "line " + std::to_string(lineNumber),
+                       "is " + std::to_string(line.size()) + " bytes long; a line holds at most " +
+                           std::to_string(kMaxLineBytes));
+            continue;
+        }
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         const std::string where = "line " + std::to_string(lineNumber);
@@ -61,6 +100,20 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
             continue;
         }
         lastFrame = e.frame;
+        // A misspelt field would otherwise be ignored without a word.
+        const char* kinds[] = {"pointer", "key", "tap", "snapshot"};
+        std::string kindKey;
+        for (const char* kind : kinds)
+            if (kindKey.empty() && j.contains(kind))
+                kindKey = kind;
+        std::string unknown;
+        for (const auto& item : j.items())
+            if (unknown.empty() && !kindKey.empty() && !KnownKey(kindKey, item.key()))
+                unknown = item.key();
+        if (!unknown.empty()) {
+            errors.Add(path, where + "." + unknown, "unknown key in a \"" + kindKey + "\" line");
+            continue;
+        }
         if (j.contains("pointer")) {
             const std::string kind = j["pointer"].is_string() ? j["pointer"].get<std::string>() : "";
             if (kind == "down")

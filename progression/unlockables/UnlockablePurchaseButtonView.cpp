@@ -27,6 +27,9 @@ void UnlockablePurchaseButtonView::Construct(IUnlockablesService& unlockablesSer
     // The balance event of a purchase comes before the count grows; this one brings the next price.
     _connections.Add(_unlockablesService->OnItemUnlocked(),
                      [this](const UnlockableConfig&) { RefreshButton(); });
+    // "All owned" is a text like any other label's: it follows a language change.
+    _connections.Add(_translationService->OnLanguageChanged(),
+                     [this](const std::string&) { RefreshButton(); });
 }
 
 void UnlockablePurchaseButtonView::RefreshButton() {

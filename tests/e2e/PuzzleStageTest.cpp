@@ -278,6 +278,37 @@ TEST_F(PuzzleStageTest, ThreeDifferentTilesInThreeHoldersLoseAtTheThirdAndContin
     ASSERT_EQ(run.Events("ballKilled").size(), 1u);
     EXPECT_EQ(Frame(run.Events("ballKilled")[0]), Frame(collected[2]));
     EXPECT_NEAR(Frame(finish) - Frame(collected[2]), FailWaitFrames(), 1);
+    // The first tile is seen landing on its holder: once its jump is over, its picture on screen
+    // stands on the first holder's (a tile that rides above the row is not in it).
+    {
+        const int landed = Frame(collected[0]) + 40;
+        ASSERT_LT(landed, Frame(collected[1]));
+        TempDir seen;
+        const RunResult look =
+            PlayForSnapshot(seen, kMixedTiles, landed + 2,
+                            "{\"f\": " + std::to_string(landed) + ", \"snapshot\": \"landed\"}\n");
+        // The first holder is the leftmost one; the tile is the one object drawn inside a holder.
+        std::vector<nlohmann::json> tiles;
+        nlohmann::json holder;
+        std::string paths;
+        for (const auto& line : look.Events("snapshot"))
+            for (const auto& o : line["objects"]) {
+                const std::string path = o["path"];
+                paths += path + " " + o["rect"].dump() + "\n";
+                if (path == "Holder/Tile/Body")
+                    tiles.push_back(o["rect"]);
+                if (path == "Holder/Part/Background" && (holder.is_null() || o["rect"][0] < holder[0]))
+                    holder = o["rect"];
+            }
+        ASSERT_EQ(tiles.size(), 1u) << paths;
+        ASSERT_FALSE(holder.is_null()) << paths;
+        const double cx = tiles[0][0].get<double>() + tiles[0][2].get<double>() / 2;
+        const double cy = tiles[0][1].get<double>() + tiles[0][3].get<double>() / 2;
+        EXPECT_GE(cx, holder[0].get<double>()) << paths;
+        EXPECT_LE(cx, holder[0].get<double>() + holder[2].get<double>()) << paths;
+        EXPECT_GE(cy, holder[1].get<double>()) << paths;
+        EXPECT_LE(cy, holder[1].get<double>() + holder[3].get<double>()) << paths;
+    }
     const ResultView full = SeeResult(kMixedTiles, Frame(finish) + 45, Frame(finish) + 40);
     EXPECT_TRUE(full.panel);
     EXPECT_FALSE(full.stars);

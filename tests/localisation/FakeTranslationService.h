@@ -20,6 +20,12 @@ public:
         return it == texts.end() ? code : it->second;
     }
     const std::string& CurrentLanguageId() const override { return _language; }
+    // Switches to another table, as a language change does, and tells the listeners.
+    void ChangeLanguage(const std::string& language, std::map<std::string, std::string> table) {
+        _language = language;
+        texts = std::move(table);
+        _changed.Raise(_language);
+    }
 
 private:
     Engine::Event<const std::string&> _changed;

@@ -1,6 +1,7 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 // Script lines that are refused with the line and field named, rather than played as something else.
 TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* error;
     };
     const std::vector<Case> cases = {
@@ -57,6 +58,14 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
         {"{\"f\": 1, \"snapshot\": 2}", "line 1.snapshot: expected the snapshot's name"},
         {"{\"f\": 1}", "line 1: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
         {"{\"f\": 1, \"wait\": 3}", "line 1: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
+        // A misspelt field is not ignored: the line means something else than it says.
+        {"{\"f\": 1, \"pointer\": \"down\", \"x\": 5, \"y\": 5, \"z\": 1}",
+         "line 1.z: unknown key in a \"pointer\" line"},
+        {"{\"f\": 1, \"tap\": \"Start\", \"frames\": 3}", "line 1.frames: unknown key in a \"tap\" line"},
+        {"{\"f\": 1, \"key\": 27}\n{\"f\": 2, \"snapshot\": \"a\", \"x\": 1}",
+         "line 2.x: unknown key in a \"snapshot\" line"},
+        {"{\"f\": 1, \"tap\": \"" + std::string(5000, 'a') + "\"}",
+         "line 1: is 5019 bytes long; a line holds at most 4096"},
         // Found by the script fuzzer: the parser's overflow error is not a syntax error, and it
         // ended the game.
         {"1111111e1111", "line 1: holds a number beyond the range of a double"},
@@ -145,11 +154,35 @@ TEST(ScriptedInput, PlaysEveryKindOfLineOnItsFrame) {
     Engine::Input::Reset();
 }
 
-TEST(ScriptedInput, FolderIsNotAnInputFile) {
-    Engine::ScriptedInput script;
-    Engine::DataErrors errors;
-    EXPECT_FALSE(script.Load(std::filesystem::temp_directory_path().string(), errors));
-    EXPECT_NE(errors.Joined().find("is a folder"), std::string::npos) << errors.Joined();
+// Only a plain file of a bounded size is read: a folder, a device that never ends, a pipe nobody
+// writes (which would block the start for ever) and a huge file are refused before any reading.
+TEST(ScriptedInput, OnlyAPlainFileOfBoundedSizeIsAnInputFile) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tiletube_input_kinds_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = dir / "huge.jsonl";
+    std::ofstream(huge) << "{\"f\": 1, \"key\": 27}\n";
+    std::filesystem::resize_file(huge, 40u * 1024u * 1024u);
+    struct Case {
+        std::string path;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {std::filesystem::temp_directory_path().string(), "is a folder"},
+        {"/dev/zero", "is not a regular file"},
+        {fifo.string(), "is not a regular file"},
+        {huge.string(), "bytes; an input file holds at most 33554432"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Engine::ScriptedInput script;
+        Engine::DataErrors errors;
+        EXPECT_FALSE(script.Load(c.path, errors));
+        EXPECT_NE(errors.Joined().find(c.error), std::string::npos) << errors.Joined();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ TEST_F(ShopViewsTest, WithEverythingOwnedTheButtonSaysSoAndTheBadgeRests) {
     EXPECT_FALSE(BadgeShown());
     button->onClick.Raise();
     EXPECT_EQ(gold->GoldAmount(), balance + 5000);
+    // The text follows the language like every other label.
+    translation.ChangeLanguage("de-de", {{"ALL_OWNED", "Alles gekauft"}});
+    EXPECT_EQ(cost->text, "Alles gekauft");
 }
 
 TEST_F(ShopViewsTest, AfterAPurchaseButtonAndBadgeShowTheNextPrice) {
