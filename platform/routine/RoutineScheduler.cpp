@@ -7,6 +7,15 @@
 namespace Engine {
 
 namespace RoutineFrames {
+// Under AddressSanitizer every frame comes from the heap, so a frame used after its end is caught.
+#if defined(__SANITIZE_ADDRESS__)
+void* Allocate(std::size_t size) {
+    return ::operator new(size);
+}
+void Free(void* frame, std::size_t) noexcept {
+    ::operator delete(frame);
+}
+#else
 namespace {
 // Frames are rounded up to a multiple of kGrain; larger ones go to the heap every time.
 constexpr std::size_t kGrain = 64;
@@ -21,15 +30,6 @@ std::size_t ClassOf(std::size_t size) {
 }
 }  // namespace
 
-// Under AddressSanitizer every frame comes from the heap, so a frame used after its end is caught.
-#if defined(__SANITIZE_ADDRESS__)
-void* Allocate(std::size_t size) {
-    return ::operator new(size);
-}
-void Free(void* frame, std::size_t) noexcept {
-    ::operator delete(frame);
-}
-#else
 void* Allocate(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= kClasses)
