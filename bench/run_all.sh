@@ -12,7 +12,7 @@ echo "== Google Benchmark: frames, stage spawn, snake search, tweens, world fram
 # their figures match those of one process per benchmark within the machine's noise.
 "$BUILD/bench/tiletube_bench" --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "^BM_"
 
-echo "== Steady-play allocations (C allocator, 600 frames per mode)"
+echo "== Allocations in play (C allocator, whole stages of the largest stage, 3,000 frames and more per mode)"
 "$BUILD/bench/tiletube_alloc_tests" "--gtest_filter=*/Row:*/Snake:*/Bot" 2>/dev/null | grep -E "frames of play" || true
 
 echo "== Memory: maximum resident set after 1, 10 and 40 stages, headless with the bot"
