@@ -22,6 +22,9 @@ public:
     virtual bool IsItemUnlocked(const UnlockableConfig& item) const = 0;
     // Price of the next item of the type: base + increase * (unlocked count - 1), saturating.
     virtual int GetItemPrice(EUnlockableType type) const = 0;
+    // What a locked item will cost when its turn comes: the price rule once every locked item
+    // before it in the unlock order is bought. 0 for an owned item or one outside the unlock order.
+    virtual int GetPriceOf(const UnlockableConfig& item) const = 0;
     // Selects an unlocked item (stored, OnItemSelected raised); a locked item is ignored.
     virtual void SelectItem(const UnlockableConfig& item) = 0;
     // True when the item is the selected one of its type.

@@ -14,8 +14,11 @@ void UnlockableWidgetsLayoutView::Construct(UnlockablesConfig& config,
     _transformCached = &transform();
     _parentWindow = GetComponentInParent<UI::Window>();
     SpawnUnlockablesWidgets();
-    _connections.Add(_unlockablesService->OnItemUnlocked(),
-                     [this](const UnlockableConfig& item) { RefreshAllWidgets(&item); });
+    _connections.Add(_unlockablesService->OnItemUnlocked(), [this](const UnlockableConfig& item) {
+        RefreshAllWidgets(&item);
+        if (UnlockableWidgetView* widget = WidgetOf(item))
+            widget->PlayReveal();
+    });
     _connections.Add(_unlockablesService->OnItemSelected(),
                      [this](const UnlockableConfig& item) { RefreshAllWidgets(&item); });
     if (_parentWindow)
@@ -44,6 +47,17 @@ void UnlockableWidgetsLayoutView::RefreshAllWidgets(const UnlockableConfig*) {
 
 void UnlockableWidgetsLayoutView::SelectItem(const UnlockableConfig& item) {
     _unlockablesService->SelectItem(item);
+    // The service ignores a locked item; the player still sees that the tap landed, and the price.
+    if (!_unlockablesService->IsItemUnlocked(item))
+        if (UnlockableWidgetView* widget = WidgetOf(item))
+            widget->ShowLockedPrice(_unlockablesService->GetPriceOf(item));
+}
+
+UnlockableWidgetView* UnlockableWidgetsLayoutView::WidgetOf(const UnlockableConfig& item) const {
+    for (UnlockableWidgetView* widget : _spawnedUnlockables)
+        if (widget && widget->item == &item)
+            return widget;
+    return nullptr;
 }
 
 }  // namespace Scripts::Unlockables

@@ -18,7 +18,8 @@ class UnlockablesConfig;
 class UnlockableWidgetView;
 
 // The shop grid of one type: one widget per item, in display order, refreshed when the shop opens
-// and whenever an item is unlocked or selected.
+// and whenever an item is unlocked or selected. A bought item plays its reveal; a tapped locked one
+// says its price.
 class UnlockableWidgetsLayoutView final : public Engine::Component {
 public:
     EUnlockableType type = EUnlockableType::None;
@@ -39,6 +40,8 @@ protected:
     void OnDestroy() override { _connections.Clear(); }
 
 private:
+    UnlockableWidgetView* WidgetOf(const UnlockableConfig& item) const;
+
     IUnlockablesService* _unlockablesService = nullptr;
     UnlockablesConfig* _config = nullptr;
     std::vector<UnlockableWidgetView*> _spawnedUnlockables;

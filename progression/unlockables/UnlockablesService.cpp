@@ -114,6 +114,22 @@ int UnlockablesService::GetItemPrice(EUnlockableType type) const {
                                static_cast<std::int64_t>(_config->unlockablePriceIncrease) * steps);
 }
 
+int UnlockablesService::GetPriceOf(const UnlockableConfig& item) const {
+    if (IsItemUnlocked(item))
+        return 0;
+    std::int64_t lockedBefore = 0;
+    for (const UnlockableConfig* other : _config->GetUnlockOrderOfType(item.type)) {
+        if (other == &item) {
+            const std::int64_t steps = UnlockedItemsAmount(item.type) + lockedBefore - 1;
+            return Gold::SaturateToInt(static_cast<std::int64_t>(_config->unlockablePriceBase) +
+                                       static_cast<std::int64_t>(_config->unlockablePriceIncrease) * steps);
+        }
+        if (other && !IsItemUnlocked(*other))
+            ++lockedBefore;
+    }
+    return 0;
+}
+
 void UnlockablesService::SelectItem(const UnlockableConfig& item) {
     if (!IsItemUnlocked(item))
         return;

@@ -19,6 +19,7 @@ public:
     void UnlockItem(EUnlockableType type) override;
     bool IsItemUnlocked(const UnlockableConfig& item) const override;
     int GetItemPrice(EUnlockableType type) const override;
+    int GetPriceOf(const UnlockableConfig& item) const override;
     void SelectItem(const UnlockableConfig& item) override;
     bool IsItemSelected(const UnlockableConfig& item) const override;
     const UnlockableConfig* GetSelectedItem(EUnlockableType type) const override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -109,4 +110,108 @@ TEST(Progression, EveryStageTheBotWinsPaysItsGold) {
     EXPECT_GT(gold, 200) << "the second stage's tiles paid nothing";
     EXPECT_EQ(Writes(run, "Gold_Amount"), expected);
     EXPECT_EQ(run.trace.back()["prefs"]["Gold_Amount"], gold);
+}
+
+namespace {
+
+constexpr const char* kWidget = "PopUps/UnlockablesShopWindow/Panel/TrailsTab/ItemGrid/UnlockableWidget";
+
+const nlohmann::json* Snapshot(const E2E::RunResult& run, const std::string& name) {
+    for (const auto& line : run.trace)
+        if (line.value("e", "") == "snapshot" && line.value("name", "") == name)
+            return &line;
+    return nullptr;
+}
+
+// The drawn rectangles at exactly this path, in sibling order.
+std::vector<nlohmann::json> RectsAt(const nlohmann::json& snapshot, const std::string& path) {
+    std::vector<nlohmann::json> rects;
+    for (const auto& object : snapshot["objects"])
+        if (object["path"] == path)
+            rects.push_back(object["rect"]);
+    return rects;
+}
+
+bool Within(const nlohmann::json& inner, const nlohmann::json& outer) {
+    return inner[0] >= outer[0] && inner[1] >= outer[1] &&
+           inner[0].get<double>() + inner[2].get<double>() <=
+               outer[0].get<double>() + outer[2].get<double>() &&
+           inner[1].get<double>() + inner[3].get<double>() <= outer[1].get<double>() + outer[3].get<double>();
+}
+
+}  // namespace
+
+// A tap on a locked trail wiggles it and says what it will cost (the sky trail, third in the grid,
+// after the flame at 300: 450); a purchase pops the bought trail in with a flash.
+TEST(Progression, ALockedTrailSaysItsPriceWhenTappedAndABoughtOnePopsIn) {
+    TempDir dir;
+    const std::string open =
+        "{\"f\": 30, \"tap\": \"ShopOpenButton\"}\n{\"f\": 70, \"snapshot\": \"rest\"}\n";
+    const auto probe = RunGame(dir, {"--frames", "72", "--input", dir.Write("probe.jsonl", open)});
+    ASSERT_EQ(probe.exitCode, 0) << probe.output;
+    const nlohmann::json* rest = Snapshot(probe, "rest");
+    ASSERT_NE(rest, nullptr);
+    const std::vector<nlohmann::json> widgets = RectsAt(*rest, kWidget);
+    ASSERT_EQ(widgets.size(), 9u);
+    EXPECT_TRUE(RectsAt(*rest, std::string(kWidget) + "/PriceTag").empty());
+    const int x = static_cast<int>(widgets[2][0].get<double>() + widgets[2][2].get<double>() / 2);
+    const int y = static_cast<int>(widgets[2][1].get<double>() + widgets[2][3].get<double>() / 2);
+
+    const std::string at = "\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y);
+    const std::string input = open + "{\"f\": 80, \"pointer\": \"down\", " + at + "}\n" +
+                              "{\"f\": 81, \"pointer\": \"up\", " + at + "}\n" +
+                              "{\"f\": 84, \"snapshot\": \"w84\"}\n{\"f\": 87, \"snapshot\": \"w87\"}\n"
+                              "{\"f\": 90, \"snapshot\": \"w90\"}\n{\"f\": 93, \"snapshot\": \"tapped\"}\n"
+                              "{\"f\": 100, \"tap\": \"PurchaseButton\"}\n"
+                              "{\"f\": 103, \"snapshot\": \"bought\"}\n"
+                              "{\"f\": 160, \"snapshot\": \"settled\"}\n"
+                              "{\"f\": 260, \"snapshot\": \"later\"}\n";
+    const auto run = RunGame(dir, {"--frames", "262", "--input", dir.Write("input.jsonl", input),
+                                   "--pref-int", "Gold_Amount=1500"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // The locked tap selected nothing; the trail turned and its price tag came up over it.
+    EXPECT_EQ(Writes(run, "None_Selected"), (std::vector<nlohmann::json>{"flame"}));
+    double widest = 0.0;  // a turned square's bounds are wider than the square
+    for (const char* name : {"w84", "w87", "w90", "tapped"}) {
+        const nlohmann::json* swing = Snapshot(run, name);
+        ASSERT_NE(swing, nullptr);
+        const std::vector<nlohmann::json> rects = RectsAt(*swing, kWidget);
+        ASSERT_EQ(rects.size(), 9u);
+        widest = std::max(widest, rects[2][2].get<double>());
+        EXPECT_EQ(rects[1], widgets[1]) << "its neighbour moved too";
+    }
+    EXPECT_GT(widest, widgets[2][2].get<double>() + 10.0) << "the trail did not wiggle";
+    const nlohmann::json* tapped = Snapshot(run, "tapped");
+    const std::vector<nlohmann::json> turned = RectsAt(*tapped, kWidget);
+    std::string price;
+    for (const auto& label : (*tapped)["labels"])
+        if (label["path"] == std::string(kWidget) + "/PriceTag/Price") {
+            price = label["text"];
+            EXPECT_TRUE(Within(label["rect"], turned[2])) << label.dump();
+        }
+    EXPECT_EQ(price, "450");
+
+    // The purchase (the flame, second in the grid): it starts small under a bright flash ...
+    const nlohmann::json* bought = Snapshot(run, "bought");
+    ASSERT_NE(bought, nullptr);
+    const std::vector<nlohmann::json> popping = RectsAt(*bought, kWidget);
+    ASSERT_EQ(popping.size(), 9u);
+    EXPECT_LT(popping[1][2].get<double>(), widgets[1][2].get<double>() - 20.0);
+    bool flash = false;
+    for (const auto& object : (*bought)["objects"])
+        if (object["path"] == std::string(kWidget) + "/RevealFlash") {
+            flash = true;
+            EXPECT_GT(object["alpha"].get<double>(), 0.5);
+            EXPECT_TRUE(Within(object["rect"], popping[1]) || Within(popping[1], object["rect"]));
+        }
+    EXPECT_TRUE(flash) << "no flash on the bought trail";
+    // ... and settles at its place, the flash gone; the price tag leaves after its time.
+    const nlohmann::json* settled = Snapshot(run, "settled");
+    ASSERT_NE(settled, nullptr);
+    EXPECT_EQ(RectsAt(*settled, kWidget), widgets);
+    EXPECT_TRUE(RectsAt(*settled, std::string(kWidget) + "/RevealFlash").empty());
+    const nlohmann::json* later = Snapshot(run, "later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_TRUE(RectsAt(*later, std::string(kWidget) + "/PriceTag").empty());
 }

@@ -104,6 +104,33 @@ TEST_F(UnlockablesServiceTest, PricesByUnlockedCount) {
     EXPECT_EQ(gold->GoldAmount(), 0);
 }
 
+// What a locked item will cost is the price it is sold at when its turn comes, owned items and
+// items skipped in an earlier run counted as they will be.
+TEST_F(UnlockablesServiceTest, ALockedItemsPriceIsWhatItCostsWhenItsTurnComes) {
+    struct Case {
+        std::string stored;
+        std::vector<int> prices;  // of a, b, c, d
+    } cases[] = {{"a;", {0, 1000, 1500, 2000}}, {"a;b;", {0, 0, 1500, 2000}}, {"a;c;", {0, 1500, 0, 2000}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Restart(true);
+        Start(c.stored, 10000);
+        std::vector<int> prices;
+        for (const char* id : {"a", "b", "c", "d"})
+            prices.push_back(unlockables->GetPriceOf(Item(id)));
+        EXPECT_EQ(prices, c.prices);
+        // Buying them one by one costs exactly what was said.
+        int balance = 10000;
+        for (std::size_t i = 0; i < prices.size(); ++i) {
+            if (prices[i] == 0)
+                continue;
+            unlockables->UnlockItem(EUnlockableType::None);
+            balance -= prices[i];
+            EXPECT_EQ(gold->GoldAmount(), balance) << "item " << i;
+        }
+    }
+}
+
 TEST_F(UnlockablesServiceTest, AnOwnedItemIsNeverSoldAgain) {
     struct Case {
         const char* name;
