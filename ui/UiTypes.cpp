@@ -21,6 +21,7 @@
 #include "ui/ui/PhysicalButton.h"
 #include "ui/ui/QuitGameButton.h"
 #include "ui/ui/QuitGameWindow.h"
+#include "ui/ui/ResumeCountdownView.h"
 #include "ui/ui/RotateUIView.h"
 #include "ui/ui/SettingsLinksConfig.h"
 #include "ui/ui/SettingsOpenButton.h"
@@ -31,6 +32,7 @@
 #include "ui/ui/StageResultLabel.h"
 #include "ui/ui/StartGameButton.h"
 #include "ui/ui/StorageNotice.h"
+#include "ui/ui/TapToGoOnCard.h"
 #include "ui/ui/WindowCloseButton.h"
 #include "ui/ui/WindowPopUpAnimation.h"
 #include "ui/uianimations/UIAnimationSwing.h"
@@ -41,6 +43,8 @@ void RegisterUiTypes() {
     using namespace Engine;
     // Windows and screens.
     RegisterComponentType<UI::PausePlayWhileOpen>("PausePlayWhileOpen");
+    RegisterComponentType<UI::TapToGoOnCard>("TapToGoOnCard");
+    RegisterComponentType<UI::ResumeCountdownView>("ResumeCountdownView");
     RegisterComponentType<UI::StageProgressTracker>("StageProgressTracker");
     RegisterComponentType<UI::WindowCloseButton>("WindowCloseButton");
     RegisterComponentType<UI::WindowPopUpAnimation>("WindowPopUpAnimation");

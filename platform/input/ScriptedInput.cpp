@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/Interruptions.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
@@ -25,7 +26,8 @@ constexpr std::size_t kMaxLineBytes = 4096;
 bool KnownKey(const std::string& kind, const std::string& key) {
     if (key == "f" || key == kind)
         return true;
-    return (kind == "pointer" && (key == "x" || key == "y")) || (kind == "key" && key == "hold");
+    return (kind == "pointer" && (key == "x" || key == "y")) || (kind == "key" && key == "hold") ||
+           (kind == "interruption" && key == "on");
 }
 }  // namespace
 
@@ -101,7 +103,7 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
         }
         lastFrame = e.frame;
         // A misspelt field would otherwise be ignored without a word.
-        const char* kinds[] = {"pointer", "key", "tap", "snapshot"};
+        const char* kinds[] = {"pointer", "key", "tap", "snapshot", "interruption"};
         std::string kindKey;
         for (const char* kind : kinds)
             if (kindKey.empty() && j.contains(kind))
@@ -173,8 +175,24 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
             }
             e.kind = Kind::Snapshot;
             e.target = j["snapshot"].get<std::string>();
+        } else if (j.contains("interruption")) {
+            Interruption interruption{};
+            if (!j["interruption"].is_string() ||
+                !InterruptionFromName(j["interruption"].get<std::string>().c_str(), interruption)) {
+                errors.Add(path, where + ".interruption",
+                           "expected \"minimised\", \"pageHidden\", \"sideways\" or \"contextLost\"");
+                continue;
+            }
+            if (!j.contains("on") || !j["on"].is_boolean()) {
+                errors.Add(path, where + ".on", "expected true (it begins) or false (it ends)");
+                continue;
+            }
+            e.kind = Kind::Interruption;
+            e.key = static_cast<int>(interruption);
+            e.on = j["on"].get<bool>();
         } else {
-            errors.Add(path, where, "expected \"pointer\", \"key\", \"tap\" or \"snapshot\"");
+            errors.Add(path, where,
+                       "expected \"pointer\", \"key\", \"tap\", \"snapshot\" or \"interruption\"");
             continue;
         }
         _events.push_back(std::move(e));
@@ -223,6 +241,9 @@ void ScriptedInput::Apply(int frame) {
                 break;
             case Kind::Snapshot:
                 _snapshots.push_back(e.target);
+                break;
+            case Kind::Interruption:
+                Interruptions::Set(static_cast<Interruption>(e.key), e.on);
                 break;
             case Kind::Tap: {
                 std::optional<Vector2> at = _resolveTap ? _resolveTap(e.target) : std::nullopt;

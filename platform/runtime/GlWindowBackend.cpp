@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/app/Interruptions.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -104,6 +105,8 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
     // A minimised window, or one with no pixels, has nothing to show: the game holds still, and the
     // first frame after it comes back counts from then, so no game time passes meanwhile.
     _suspended = _window.Iconified() || _window.FramebufferWidth() <= 0 || _window.FramebufferHeight() <= 0;
+    // The game pauses while nobody can see it, and asks the player to go on when it is back.
+    Interruptions::Set(Interruption::Minimised, _suspended);
     if (_suspended) {
         _window.WaitEvents(kSuspendedWaitSeconds);
         _first = true;

@@ -37,8 +37,10 @@ void WindowPopUpAnimation::Update() {
     if (!_animating)
         return;
     const float direction = _showing ? 1.0f : -1.0f;
-    _animationTimer =
-        std::clamp(_animationTimer + Engine::Time::deltaTime() * _animationSpeed * direction, 0.0f, 1.0f);
+    // Real time, as the window's fade: pop-ups mostly open over a paused game, and would stand
+    // half-way otherwise.
+    _animationTimer = std::clamp(
+        _animationTimer + Engine::Time::unscaledDeltaTime() * _animationSpeed * direction, 0.0f, 1.0f);
     _transformCached->SetLocalPosition(_startingLocalPosition +
                                        Engine::Vector3{0.0f, -1.0f, 0.0f} *
                                            (_positionDisplacement * (1.0f - _animationTimer)));

@@ -38,7 +38,8 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
         {"{\"f\": 100000001, \"key\": 3}", "line 1: expected \"f\": a frame number"},
         {"{\"f\": 5, \"key\": 1}\n{\"f\": 4, \"key\": 1}", "line 2: frames must not go back"},
         // Blank lines are skipped but still counted.
-        {"\n   \n{\"f\": 1}", "line 3: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
+        {"\n   \n{\"f\": 1}",
+         "line 3: expected \"pointer\", \"key\", \"tap\", \"snapshot\" or \"interruption\""},
         {"{\"f\": 1, \"pointer\": \"drag\", \"x\": 1, \"y\": 1}",
          "line 1.pointer: expected \"down\", \"move\" or \"up\""},
         {"{\"f\": 1, \"pointer\": 1, \"x\": 1, \"y\": 1}", "line 1.pointer: expected \"down\""},
@@ -56,8 +57,13 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
         {"{\"f\": 1, \"tap\": 5}", "line 1.tap: expected the name of a UI object"},
         {"{\"f\": 1, \"snapshot\": \"\"}", "line 1.snapshot: expected the snapshot's name"},
         {"{\"f\": 1, \"snapshot\": 2}", "line 1.snapshot: expected the snapshot's name"},
-        {"{\"f\": 1}", "line 1: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
-        {"{\"f\": 1, \"wait\": 3}", "line 1: expected \"pointer\", \"key\", \"tap\" or \"snapshot\""},
+        {"{\"f\": 1, \"interruption\": \"asleep\", \"on\": true}",
+         "line 1.interruption: expected \"minimised\", \"pageHidden\", \"sideways\" or \"contextLost\""},
+        {"{\"f\": 1, \"interruption\": \"sideways\"}",
+         "line 1.on: expected true (it begins) or false (it ends)"},
+        {"{\"f\": 1}", "line 1: expected \"pointer\", \"key\", \"tap\", \"snapshot\" or \"interruption\""},
+        {"{\"f\": 1, \"wait\": 3}",
+         "line 1: expected \"pointer\", \"key\", \"tap\", \"snapshot\" or \"interruption\""},
         // A misspelt field is not ignored: the line means something else than it says.
         {"{\"f\": 1, \"pointer\": \"down\", \"x\": 5, \"y\": 5, \"z\": 1}",
          "line 1.z: unknown key in a \"pointer\" line"},
@@ -66,6 +72,8 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
          "line 2.x: unknown key in a \"snapshot\" line"},
         {"{\"f\": 1, \"tap\": \"" + std::string(5000, 'a') + "\"}",
          "line 1: is 5019 bytes long; a line holds at most 4096"},
+        {"{\"f\": 1, \"interruption\": \"sideways\", \"on\": true, \"for\": 3}",
+         "line 1.for: unknown key in a \"interruption\" line"},
         // Found by the script fuzzer: the parser's overflow error is not a syntax error, and it
         // ended the game.
         {"1111111e1111", "line 1: holds a number beyond the range of a double"},

@@ -302,12 +302,13 @@ TEST_F(WindowPopUpTest, SlidesOutAndStaysBelowItsRestingPlace) {
     EXPECT_FALSE(popUp->IsAnimating());
 }
 
-TEST_F(WindowPopUpTest, DoesNotAdvanceWhileTheGameIsFrozenButTheWindowStillFades) {
+// Pop-ups mostly open over a frozen game: the slide runs on real time, as the fade does.
+TEST_F(WindowPopUpTest, SlidesInWhileTheGameIsFrozenAsTheWindowFades) {
     world.SetTimeScale(0.0f);
     window->Open();
     Frames(10);
-    EXPECT_FLOAT_EQ(Y(), 70.0f);
-    EXPECT_TRUE(popUp->IsAnimating());
+    EXPECT_FLOAT_EQ(Y(), 100.0f);
+    EXPECT_FALSE(popUp->IsAnimating());
     EXPECT_NEAR(group->GetAlpha(), 0.5f, 1e-3f);
 }
 
