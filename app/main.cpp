@@ -7,6 +7,7 @@
 #include "frame/stages/StagesPrefsStrings.h"
 #include "platform/runtime/EngineOptions.h"
 #include "platform/runtime/GameRunner.h"
+#include "shared/tile/TileIdCheck.h"
 #include "ui/ui/ContrastCheck.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser/BrowserPage.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     Engine::GameRunner::SetDataCheck([](Engine::AssetDatabase& db, Engine::DataErrors& errors) {
         Scripts::GameLoop::CheckCoreComposition(db, errors);
         Scripts::UI::CheckContrast(db, errors);
+        Scripts::Tile::CheckTileIds(db, errors);
     });
     Engine::GameRunner runner;
     return runner.Run(options);

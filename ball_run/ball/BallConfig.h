@@ -21,7 +21,8 @@ public:
         v.Field("prefab", prefab);
         v.Field("offset", offset);
         v.Field("rotationSpeed", rotationSpeed);
-        v.Field("zSpeed", zSpeed);
+        // A ball that stands still or rolls backwards never reaches the finish.
+        v.Field("zSpeed", zSpeed, Engine::FieldRange{0.01, 1000});
         v.Field("duration", duration);
     }
     void OnLoaded(const ErrorSink& error) override;

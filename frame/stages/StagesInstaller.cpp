@@ -1,5 +1,7 @@
 #include "frame/stages/StagesInstaller.h"
 
+#include <set>
+
 #include "frame/stages/StagesService.h"
 #include "platform/container/Container.h"
 
@@ -27,9 +29,21 @@ void StagesInstaller::OnLoaded(const ErrorSink& error) {
         error("stagesSets", "expected at least one stage set");
     else if (set->stages.empty())
         error("stagesSets", "the selected set \"" + set->setId + "\" has no stages");
-    for (std::size_t i = 0; i < stagesSets.size(); ++i)
-        if (!stagesSets[i])
-            error("stagesSets[" + std::to_string(i) + "]", "expected a stage set");
+    std::set<std::string> ids;
+    bool found = false;
+    for (std::size_t i = 0; i < stagesSets.size(); ++i) {
+        const std::string path = "stagesSets[" + std::to_string(i) + "]";
+        if (!stagesSets[i]) {
+            error(path, "expected a stage set");
+            continue;
+        }
+        if (!ids.insert(stagesSets[i]->setId).second)
+            error(path, "the set id \"" + stagesSets[i]->setId + "\" is used twice");
+        found = found || stagesSets[i]->setId == currentSetId;
+    }
+    // A misspelt id would quietly play another catalogue.
+    if (!found && !stagesSets.empty())
+        error("currentSetId", "no stage set has the id \"" + currentSetId + "\"");
 }
 
 }  // namespace Scripts::Stages

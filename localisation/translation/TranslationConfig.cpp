@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/ui/Utf8.h"
+
 namespace Scripts::Translation {
 
 namespace {
 
 const char* const kFallbackLanguage = "en-us";
+// The longest text a cell may hold: a few lines of a card, with room to spare.
+constexpr std::size_t kMaxTextBytes = 1024;
 
 // Lines cut at each line feed, one carriage return at the end of a line removed.
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -70,6 +74,16 @@ std::optional<std::string> TranslationConfig::FindFormatError(const std::string&
                    " fields, expected " + std::to_string(header.size());
         if (!codes.insert(fields[0]).second)
             return where + "translation code \"" + fields[0] + "\" appears twice";
+        // Every text is drawn and traced: it must be text, and of a length a label can hold.
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            const std::string cell = (i == 0 ? "the code" : "\"" + fields[0] + "\" in " + header[i]);
+            const std::size_t bad = Engine::Utf8::FindMalformed(fields[i]);
+            if (bad != std::string::npos)
+                return where + cell + " is not valid UTF-8 (byte " + std::to_string(bad + 1) + ")";
+            if (fields[i].size() > kMaxTextBytes)
+                return where + cell + " is " + std::to_string(fields[i].size()) +
+                       " bytes long; a text holds at most " + std::to_string(kMaxTextBytes);
+        }
     }
     return std::nullopt;
 }

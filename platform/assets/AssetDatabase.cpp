@@ -43,6 +43,8 @@ std::vector<AssetDatabase*>& LiveDatabases() {
 }
 // The font every text is drawn with, relative to the data folder.
 constexpr const char* kFontPath = "fonts/DejaVuSans.ttf";
+// Decoded size of every picture the data names together: what a phone gives a game's textures.
+constexpr std::uint64_t kPictureBudgetBytes = 64ull << 20;
 
 // Objects and lists nested deeper than this are refused: no data of the game needs more, and the
 // readers walk nested values by recursion.
@@ -562,6 +564,9 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
 
 void AssetDatabase::CheckFiles(DataErrors& errors, bool decodePictures) const {
     std::set<std::string> done;
+    // What every picture takes decoded (RGBA8), against the budget of a phone's texture memory.
+    std::uint64_t pictureBytes = 0;
+    bool overBudget = false;
     const auto check = [&](const std::string& file, const std::string& field, const std::string& path) {
         if (!done.insert(path).second)
             return;
@@ -570,9 +575,19 @@ void AssetDatabase::CheckFiles(DataErrors& errors, bool decodePictures) const {
         std::string problem;
         if (extension == ".png") {
             Bitmap bitmap;
+            int width = 0, height = 0;
             if (decodePictures ? !Bitmap::Load(full, bitmap) : !Bitmap::CheckHeader(full))
                 problem = "\"" + path + "\" is not a PNG picture the game can decode (at most " +
                           std::to_string(Bitmap::kMaxSide) + " pixels a side)";
+            else if (Bitmap::ReadPngSize(full, width, height))
+                pictureBytes += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
+            if (problem.empty() && !overBudget && pictureBytes > kPictureBudgetBytes) {
+                overBudget = true;
+                problem = "\"" + path + "\" (" + std::to_string(width) + "x" + std::to_string(height) +
+                          ") brings the pictures to " + std::to_string(pictureBytes >> 20) +
+                          " MB decoded, over the budget of " + std::to_string(kPictureBudgetBytes >> 20) +
+                          " MB for all of them";
+            }
         } else if (extension == ".wav" || extension == ".ogg") {
             try {
                 _checkedSounds.push_back(AudioClip::Load(full));
@@ -760,6 +775,16 @@ void AssetDatabase::AdoptChanges(const AssetDatabase& newer, const std::vector<s
         else
             _sourceHashes.erase(file);
     }
+}
+
+bool AssetDatabase::TemplateRootHas(const TemplateAsset& asset, const std::string& typeName) const {
+    const auto components = asset.root.find("components");
+    if (components == asset.root.end() || !components->is_array())
+        return false;
+    for (const json& component : *components)
+        if (component.is_object() && component.value("$type", std::string()) == typeName)
+            return true;
+    return false;
 }
 
 void AssetDatabase::NoteTemplateLink(const std::string& from, const TemplateAsset& used) const {

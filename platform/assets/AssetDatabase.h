@@ -98,6 +98,8 @@ public:
         return out;
     }
     const TemplateAsset* FindTemplate(const std::string& name) const;
+    // Whether the template's root object carries a component of the type registered as typeName.
+    bool TemplateRootHas(const TemplateAsset& asset, const std::string& typeName) const;
     const std::string& dataDir() const { return _dataDir; }
     // Absolute path of a file named relative to the data folder.
     std::string PathOf(const std::string& relative) const { return _dataDir + "/" + relative; }

@@ -207,6 +207,11 @@ void ReadTemplateRef(const FieldInfo& f, void* addr, const json& j, ReadContext&
         ctx.Error(path, "no template named \"" + name + "\"");
         return;
     }
+    // A template of another kind would build, but without the part the field's user needs.
+    if (f.target != nullptr && !f.target->name.empty() && !ctx.db->TemplateRootHas(*t, f.target->name)) {
+        ctx.Error(path, "the template \"" + name + "\" has no " + f.target->name + " on its root object");
+        return;
+    }
     ctx.db->NoteTemplateLink(ctx.file, *t);
     f.assignTemplate(addr, t);
 }

@@ -3,6 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -61,6 +63,30 @@ bool Bitmap::HasUsableHeader(const unsigned char* bytes, std::size_t size) {
 bool Bitmap::CheckHeader(const std::string& path) {
     std::vector<unsigned char> bytes;
     return ReadFileBytes(path, bytes) && HasUsableHeader(bytes.data(), bytes.size());
+}
+
+bool Bitmap::ReadPngSize(const std::string& path, int& width, int& height) {
+    // Signature (8 bytes), then the IHDR chunk: length, type, width and height big-endian.
+    unsigned char header[24] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    const std::size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got != sizeof header || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    const auto be32 = [&](int at) {
+        return (static_cast<std::uint32_t>(header[at]) << 24) |
+               (static_cast<std::uint32_t>(header[at + 1]) << 16) |
+               (static_cast<std::uint32_t>(header[at + 2]) << 8) | static_cast<std::uint32_t>(header[at + 3]);
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > static_cast<std::uint32_t>(kMaxSide) ||
+        h > static_cast<std::uint32_t>(kMaxSide))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 bool Bitmap::Decode(const unsigned char* bytes, std::size_t size, Bitmap& out) {

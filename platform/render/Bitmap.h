@@ -24,6 +24,8 @@ struct Bitmap {
     // kMaxSide), read from the file at path: a cheap check for start-up, where the pictures are
     // decoded later by the renderer that draws them, or never (headless).
     static bool CheckHeader(const std::string& path);
+    // The size a PNG file's header gives, without decoding it; false when there is no PNG header.
+    static bool ReadPngSize(const std::string& path, int& width, int& height);
     static bool HasUsableHeader(const unsigned char* bytes, std::size_t size);
     // Writes rgba (width * height * 4 bytes) as PNG. bottomRowFirst: rows come as GL reads them
     // back, so they are flipped on the way out.

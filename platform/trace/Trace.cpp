@@ -1,5 +1,7 @@
 #include "platform/trace/Trace.h"
 
+#include "platform/ui/Utf8.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -67,7 +69,8 @@ void Trace::SetClock(int frame, double unscaledTime) {
 
 void Trace::AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (const unsigned char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -89,10 +92,20 @@ void Trace::AppendJsonString(std::string& out, std::string_view text) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     out += buf;
+                } else if (c >= 0x80) {
+                    // Whole code points pass as they are; a malformed byte becomes U+FFFD, so the
+                    // line stays valid JSON whatever a text holds.
+                    const std::size_t start = i;
+                    if (Utf8::Decode(text, i) == Utf8::kReplacement && i == start + 1)
+                        out += "\\ufffd";
+                    else
+                        out.append(text.substr(start, i - start));
+                    continue;
                 } else {
                     out += static_cast<char>(c);
                 }
         }
+        ++i;
     }
     out += '"';
 }

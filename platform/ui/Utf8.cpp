@@ -2,6 +2,16 @@
 
 namespace Engine {
 
+std::size_t Utf8::FindMalformed(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t at = i;
+        // U+FFFD read from a single byte is a malformed byte; the real U+FFFD is three bytes long.
+        if (Decode(s, i) == kReplacement && i == at + 1)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 char32_t Utf8::Decode(std::string_view s, std::size_t& i) {
     const auto c0 = static_cast<unsigned char>(s[i]);
     if (c0 < 0x80u) {

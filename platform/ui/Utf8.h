@@ -18,6 +18,9 @@ struct Utf8 {
     // read afresh.
     static char32_t Decode(std::string_view s, std::size_t& i);
     static std::size_t CodePointCount(std::string_view s);
+    // The offset of the first byte that does not start a well-formed sequence; npos when s is
+    // valid UTF-8 throughout.
+    static std::size_t FindMalformed(std::string_view s);
     // Removes the last code point (all of its bytes); false when s is empty.
     static bool PopBack(std::string& s);
     // Appends s without its control characters (below U+0020 and DEL): text inputs take them as keys.

@@ -35,6 +35,11 @@ void UnlockablesConfig::OnLoaded(const ErrorSink& error) {
         else if (!ordered.insert(unlockablesOrder[i]).second)
             error(path, "the item \"" + unlockablesOrder[i]->id + "\" is listed twice");
     }
+    // The shop sells in this order: an item left out could never be bought.
+    for (const UnlockableConfig* item : unlockables)
+        if (item && ordered.find(item) == ordered.end())
+            error("unlockablesOrder",
+                  "the item \"" + item->id + "\" is not listed, so it could never be bought");
     if (unlockablePriceBase < 0)
         error("unlockablePriceBase", "expected a price of 0 or more");
     if (unlockablePriceIncrease < 0)

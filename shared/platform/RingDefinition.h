@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/reflect/FieldRange.h"
@@ -9,6 +10,8 @@ namespace Scripts::Platform {
 
 // Number of slots a new ring definition has (all empty).
 inline constexpr int kDefaultRingSlots = 15;
+// The most slots a ring may have: one per degree.
+inline constexpr std::size_t kMaxRingSlots = 360;
 
 // One ring of a stage: which angular slots carry a platform, its spin, and an optional tile.
 struct RingDefinition {

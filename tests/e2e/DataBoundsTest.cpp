@@ -98,6 +98,64 @@ TEST(DataBounds, HarmfulValuesInShippedFilesAreRefusedByTheCheckAndTheGame) {
         E2E::ExpectBrokenDataRefused(c.name, c.edit, c.error);
 }
 
+// Values that load but make the game wrong (a stage that never ends, a kind that can never be
+// collected, an item that can never be bought, a texture load no phone holds): refused the same way.
+TEST(DataBounds, ValuesThatWouldPlayWrongAreRefusedByTheCheckAndTheGame) {
+    json orderWithoutGold = json::array();
+    for (const char* item : {"TrailClassic", "TrailFlame", "TrailSky", "TrailMint", "TrailRose",
+                             "TrailViolet", "TrailLime", "TrailOcean"})
+        orderWithoutGold.push_back(item);
+    // A 4096-pixel square decodes to 64 MB on its own: with the shipped pictures, over the budget.
+    const auto bigPicture = [](const std::string& data) {
+        fs::copy_file(std::string(TILETUBE_TEST_DIR) + "/e2e/fixtures/Square4096.png",
+                      data + "/tiles/faces/Big.png");
+        const std::string file = data + "/materials/MatTileLeaf.json";
+        json doc = json::parse(std::ifstream(file));
+        doc["texture"] = "tiles/faces/Big.png";
+        std::ofstream(file) << doc.dump();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> edit;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"a ball that stands still", Set("ball_run/BallRoll.json", "/zSpeed", 0),
+         "ball_run/BallRoll.json: zSpeed: number out of range"},
+        {"a ball that rolls backwards", Set("ball_run/BallRoll.json", "/zSpeed", -4),
+         "ball_run/BallRoll.json: zSpeed: number out of range"},
+        {"pictures over the texture budget", bigPicture,
+         "materials/MatTileLeaf.json: texture: \"tiles/faces/Big.png\" (4096x4096) brings the pictures to 6"},
+        {"a holder template of the wrong kind", Set("puzzle/HolderRow.json", "/viewPrefab", "Tile"),
+         "puzzle/HolderRow.json: viewPrefab: the template \"Tile\" has no HolderView on its root object"},
+        {"two tile kinds with one id", Set("tiles/TileLeaf.json", "/id", "berry"),
+         "tiles/TileLeaf.json: id: the id \"berry\" is also the id of tiles/TileBerry.json"},
+        {"a translation that is not UTF-8",
+         Replace("localisation/Translations.csv", "Level complete!", "Level \xff complete!"),
+         "localisation/Translations.csv line 5: \"LEVEL_COMPLETE\" in en-us is not valid UTF-8 (byte 7)"},
+        {"a translation without end",
+         Replace("localisation/Translations.csv", "Niveau réussi !", std::string(10000, 'N')),
+         "line 5: \"LEVEL_COMPLETE\" in fr-fr is 10000 bytes long; a text holds at most 1024"},
+        {"an item left out of the shop order",
+         Set("progression/unlockables/Unlockables.json", "/unlockablesOrder", orderWithoutGold),
+         "progression/unlockables/Unlockables.json: unlockablesOrder: the item \"gold\" is not listed"},
+        {"an item twice in the shop order",
+         Set("progression/unlockables/Unlockables.json", "/unlockablesOrder/2", "TrailFlame"),
+         "progression/unlockables/Unlockables.json: unlockablesOrder[2]: the item \"flame\" is listed twice"},
+        {"a new player in debt", Set("progression/Gold.json", "/startingGold", -500),
+         "progression/Gold.json: startingGold: expected a balance of 0 or more"},
+        {"a ring of five thousand platforms",
+         Set("stages/control/Stage01.json", "/rings/0/platforms", json(std::vector<bool>(5000, false))),
+         "stages/control/Stage01.json: rings[0].platforms: 5000 slots; a ring has at most 360"},
+        {"an unknown stage set", Set("installers/StagesInstaller.json", "/currentSetId", "Contrl"),
+         "installers/StagesInstaller.json: currentSetId: no stage set has the id \"Contrl\""},
+        {"two stage sets with one id", Set("stages/FastSet.json", "/setId", "Control"),
+         "installers/StagesInstaller.json: stagesSets[1]: the set id \"Control\" is used twice"},
+    };
+    for (const Case& c : cases)
+        E2E::ExpectBrokenDataRefused(c.name, c.edit, c.error);
+}
+
 // A picture whose header and chunks are whole but whose pixels do not decode: the data check
 // decodes every picture and refuses it; a start checks only what can be read without decoding
 // (the renderer decodes the pictures it draws, headless never does), so a headless run plays.
