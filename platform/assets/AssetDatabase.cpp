@@ -741,11 +741,13 @@ void AssetDatabase::AdoptChanges(const AssetDatabase& newer, const std::vector<s
     for (const auto& fresh : newer._assets) {
         if (!assetFiles.count(fresh->path()))
             continue;
-        const TypeInfo* type = TypeRegistry::Instance().Find(TypeRegistry::NameOf(typeid(*fresh)));
+        // Through plain references: typeid of a smart pointer's dereference counts as a side effect.
+        const Asset& freshAsset = *fresh;
+        const TypeInfo* type = TypeRegistry::Instance().Find(TypeRegistry::NameOf(typeid(freshAsset)));
         if (!type || !type->createAsset)
             continue;
         Asset* live = Find(fresh->name());
-        if (live && typeid(*live) != typeid(*fresh)) {
+        if (live && typeid(*live) != typeid(freshAsset)) {
             result.notApplied.push_back(fresh->path() + ": a new type; it takes effect at the next start");
             continue;
         }

@@ -43,7 +43,7 @@ private:
 
     std::string _dataDir;
     Mode _mode = Mode::None;
-    int _fd = -1;
+    [[maybe_unused]] int _fd = -1;        // inotify's; unused where there is none (the web)
     std::map<int, std::string> _folders;  // inotify watch -> folder
     std::map<std::string, std::pair<long long, long long>> _stamps;
     Clock::time_point _nextPoll{};

@@ -9,7 +9,7 @@
 namespace Scripts::Tools {
 namespace {
 
-constexpr float kTileBehind =
+constexpr float kSteerTileBehind =
     1.0f;  // world units: a tile this far behind the ball's centre is still reachable
 constexpr float kCandidateStep = 2.0f;  // degrees between the gap angles tried
 constexpr float kEnoughClearance =
@@ -53,7 +53,7 @@ float QaBotSteering::Target(const QaBotView& view) {
         }
     const float ringZ = ring ? ring->z : INFINITY;
     for (const QaBotTile& tile : view.tiles)
-        if (tile.z >= view.ballZ - kTileBehind && tile.z < ringZ)
+        if (tile.z >= view.ballZ - kSteerTileBehind && tile.z < ringZ)
             return tile.angle;
     if (!ring || ring->platformAngles.empty())
         return view.aim;
