@@ -47,8 +47,24 @@ struct Window {
     }
 };
 
-TEST_P(SteadyPlayAllocationTest, WholeStagesOfPlayAllocateNothing) {
-    Bench::GameSessionOptions options = GetParam().options;
+// What a counted run saw.
+struct CountedRun {
+    std::string error;  // empty when the stages were played to their end
+    Bench::StageHoldings holds;
+    int stages = 0;  // finished in the counted frames
+    int wins = 0;
+    int passes = 0;
+    int collects = 0;
+    int clears = 0;
+    int played = 0;      // frames of play
+    int nearEvents = 0;  // of them, within kEventFrames of a collect, clear or stage event
+    int frozen = 0;      // of them, run at time scale 0
+    std::int64_t inPlay = 0;
+    std::int64_t between = 0;
+};
+
+CountedRun CountStages(Bench::GameSessionOptions options) {
+    CountedRun run;
     Bench::InputRecording recording;
     if (!options.bot) {
         Window w;
@@ -57,23 +73,22 @@ TEST_P(SteadyPlayAllocationTest, WholeStagesOfPlayAllocateNothing) {
         options.replay = &recording;
     }
     Bench::GameSession session(options);
-    ASSERT_EQ(session.error(), "");
+    if (!session.error().empty()) {
+        run.error = session.error();
+        return run;
+    }
     Window window;
-    ASSERT_TRUE(
-        session.PlayUntil([&window](const Bench::GameSession& s) { return window.Begun(s); }, kStuckLimit))
-        << "the first stage never finished";
-    const Bench::StageHoldings holds = session.holdings();
+    if (!session.PlayUntil([&window](const Bench::GameSession& s) { return window.Begun(s); }, kStuckLimit)) {
+        run.error = "the first stage never finished";
+        return run;
+    }
+    run.holds = session.holdings();
     const Bench::PlayTally before = session.tally();
-    int played = 0;
-    int nearEvents = 0;
-    int frozen = 0;
     int printed = 0;
     const bool stacks = std::getenv("TILETUBE_ALLOC_STACKS") != nullptr;
-    std::int64_t inPlay = 0;
-    std::int64_t between = 0;
     while (!window.Done(session) && session.frames() < kStuckLimit) {
         const bool playing = session.IsPlaying();
-        frozen += playing && session.timeScale() == 0.0f ? 1 : 0;
+        run.frozen += playing && session.timeScale() == 0.0f ? 1 : 0;
         SetAllocationStacks(playing);
         const std::int64_t count = AllocationCount();
         session.Frame();
@@ -85,33 +100,52 @@ TEST_P(SteadyPlayAllocationTest, WholeStagesOfPlayAllocateNothing) {
             std::fprintf(stderr, "== frame %d %s\n", session.frames() - 1,
                          inPlayFrame ? "in play" : "between");
         if (!inPlayFrame) {
-            between += made;
+            run.between += made;
             continue;
         }
-        ++played;
-        const bool nearEvent = session.frames() - 1 - session.lastEventFrame() <= kEventFrames;
-        nearEvents += nearEvent ? 1 : 0;
-        inPlay += made;
+        ++run.played;
+        run.nearEvents += session.frames() - 1 - session.lastEventFrame() <= kEventFrames ? 1 : 0;
+        run.inPlay += made;
         if (made > 0 && printed++ < kPrinted)
             std::printf("frame %d (latest event on %d): %lld allocations\n", session.frames() - 1,
                         session.lastEventFrame(), static_cast<long long>(made));
     }
-    ASSERT_TRUE(window.Done(session)) << "the stages were not played to their end";
+    if (!window.Done(session))
+        run.error = "the stages were not played to their end";
     const Bench::PlayTally& after = session.tally();
-    const int stages = after.finishes - before.finishes;
-    EXPECT_EQ(frozen, 0) << "frames of play at time scale 0: the game was not in motion";
-    EXPECT_EQ(after.wins - before.wins, stages) << "a counted stage was lost";
-    EXPECT_GE(after.ringPasses - before.ringPasses, holds.rings * stages);
-    EXPECT_GE(after.collects - before.collects, holds.tiles * stages);
-    EXPECT_GE(after.clears - before.clears, holds.groups * stages);
-    EXPECT_EQ(inPlay, 0) << "heap allocations in " << played << " frames of play";
-    RecordProperty("allocationsBetweenStages", std::to_string(between));
+    run.stages = after.finishes - before.finishes;
+    run.wins = after.wins - before.wins;
+    run.passes = after.ringPasses - before.ringPasses;
+    run.collects = after.collects - before.collects;
+    run.clears = after.clears - before.clears;
+    return run;
+}
+
+TEST_P(SteadyPlayAllocationTest, WholeStagesOfPlayAllocateNothing) {
+    const CountedRun run = CountStages(GetParam().options);
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.frozen, 0) << "frames of play at time scale 0: the game was not in motion";
+    EXPECT_EQ(run.wins, run.stages) << "a counted stage was lost";
+    EXPECT_GE(run.passes, run.holds.rings * run.stages);
+    EXPECT_GE(run.collects, run.holds.tiles * run.stages);
+    EXPECT_GE(run.clears, run.holds.groups * run.stages);
+    EXPECT_EQ(run.inPlay, 0) << "heap allocations in " << run.played << " frames of play";
+    RecordProperty("allocationsBetweenStages", std::to_string(run.between));
     std::printf(
         "%s: %d stage(s) of %d rings, %d frames of play (%d within 2 s of an event; %d ring "
         "passes, %d collects, %d clears): %lld allocations; %lld between stages\n",
-        GetParam().name.c_str(), stages, holds.rings, played, nearEvents,
-        after.ringPasses - before.ringPasses, after.collects - before.collects, after.clears - before.clears,
-        static_cast<long long>(inPlay), static_cast<long long>(between));
+        GetParam().name.c_str(), run.stages, run.holds.rings, run.played, run.nearEvents, run.passes,
+        run.collects, run.clears, static_cast<long long>(run.inPlay), static_cast<long long>(run.between));
+}
+
+// The checks see a game that is not in motion: the first stages, whose tutorial cards hold the
+// game at time scale 0 until the bot reads and taps them away, count frozen frames of play (the
+// frame benchmarks and this test used to time such a stage).
+TEST(CountedRunTest, TutorialCardsShowAsFrozenFramesOfPlay) {
+    const CountedRun run = CountStages({.bot = true, .stageId = 0});
+    ASSERT_EQ(run.error, "");
+    EXPECT_GT(run.frozen, 0);
+    EXPECT_GT(run.played, kCountedFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SteadyPlayAllocationTest,
