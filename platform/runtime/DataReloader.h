@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,16 @@ public:
     DataWatcher::Mode mode() const { return _watcher.mode(); }
 
 private:
+    // Shows and logs the problems of a refused change; changed: the files that differ from the
+    // running game's data.
+    void Refuse(const std::vector<std::string>& lines, const std::vector<std::string>& changed);
+
     AssetDatabase& _live;
     Check _check;
     DataWatcher _watcher;
     Handle<DataNotice> _notice;
     std::vector<std::string> _shownErrors;  // the refused change on screen; empty when none
+    std::set<std::string> _loggedErrors;    // problems logged since the data was last sound
 };
 
 }  // namespace Engine
