@@ -12,6 +12,7 @@
 #include "tools/capture/CTRHandView.h"
 #include "tools/inspector/DevToolsLongPress.h"
 #include "tools/inspector/DevToolsPrefToggle.h"
+#include "tools/inspector/DevToolsStageJump.h"
 #include "tools/inspector/ScriptableInspectorConfig.h"
 #include "tools/inspector/ScriptableInspectorFieldWidget.h"
 #include "tools/inspector/ScriptableInspectorList.h"
@@ -39,6 +40,7 @@ void RegisterToolsTypes() {
     RegisterComponentType<Tools::ScriptableInspectorPager>("ScriptableInspectorPager");
     RegisterComponentType<Tools::DevToolsLongPress>("DevToolsLongPress");
     RegisterComponentType<Tools::DevToolsPrefToggle>("DevToolsPrefToggle");
+    RegisterComponentType<Tools::DevToolsStageJump>("DevToolsStageJump");
 
     RegisterAssetType<Tools::CTRHandConfig>("CTRHandConfig");
     RegisterComponentType<Tools::CTRHandView>("CTRHandView");

@@ -36,6 +36,9 @@ public:
     virtual void StartCurrentStage() = 0;
     // Leaves the current stage unplayed and spawns the next.
     virtual void SkipCurrentStage() = 0;
+    // Developer tools: makes stageId current and spawns it, storing nothing (the caller decides
+    // where the settings go).
+    virtual void JumpToStage(int stageId) = 0;
     // Wins the stage, after delay seconds when positive.
     virtual void FinishStageSuccess(float delay) = 0;
     // Loses the stage, after delay seconds when positive.

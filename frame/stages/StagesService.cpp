@@ -199,6 +199,13 @@ void StagesService::HandleDelayedStageFinished() {
         FinishStageFailure(0.0f);
 }
 
+void StagesService::JumpToStage(int stageId) {
+    // A finish still waiting for its delay belongs to the stage being left.
+    _resolvePending = false;
+    _currentStageId = std::max(0, stageId);
+    SpawnCurrentStage();
+}
+
 void StagesService::SkipCurrentStage() {
     _onStageSkipped.Raise(_currentStageId);
     AdvanceStageId();

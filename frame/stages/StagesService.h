@@ -30,6 +30,7 @@ public:
     void SpawnCurrentStage() override;
     void StartCurrentStage() override;
     void SkipCurrentStage() override;
+    void JumpToStage(int stageId) override;
     void FinishStageSuccess(float delay) override;
     void FinishStageFailure(float delay) override;
     void ReportStageProgress(float progress) override { _onStageProgressChanged.Raise(progress); }

@@ -103,7 +103,7 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
         }
         lastFrame = e.frame;
         // A misspelt field would otherwise be ignored without a word.
-        const char* kinds[] = {"pointer", "key", "tap", "snapshot", "interruption"};
+        const char* kinds[] = {"pointer", "key", "tap", "text", "snapshot", "interruption"};
         std::string kindKey;
         for (const char* kind : kinds)
             if (kindKey.empty() && j.contains(kind))
@@ -168,6 +168,13 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
             }
             e.kind = Kind::Tap;
             e.target = j["tap"].get<std::string>();
+        } else if (j.contains("text")) {
+            if (!j["text"].is_string()) {
+                errors.Add(path, where + ".text", "expected the text typed");
+                continue;
+            }
+            e.kind = Kind::Text;
+            e.target = j["text"].get<std::string>();
         } else if (j.contains("snapshot")) {
             if (!j["snapshot"].is_string() || j["snapshot"].get<std::string>().empty()) {
                 errors.Add(path, where + ".snapshot", "expected the snapshot's name");
@@ -192,7 +199,7 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
             e.on = j["on"].get<bool>();
         } else {
             errors.Add(path, where,
-                       "expected \"pointer\", \"key\", \"tap\", \"snapshot\" or \"interruption\"");
+                       "expected \"pointer\", \"key\", \"tap\", \"text\", \"snapshot\" or \"interruption\"");
             continue;
         }
         _events.push_back(std::move(e));
@@ -238,6 +245,9 @@ void ScriptedInput::Apply(int frame) {
                 break;
             case Kind::KeyRelease:
                 Input::SetKeyHeld(e.key, false);
+                break;
+            case Kind::Text:
+                Input::AddText(e.target);
                 break;
             case Kind::Snapshot:
                 _snapshots.push_back(e.target);

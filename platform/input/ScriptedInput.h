@@ -12,9 +12,9 @@ namespace Engine {
 
 // Plays a scripted input file: one JSON object per line, in frame order (pointer down/move/up in
 // screen pixels, key presses, keys held from one frame until another ("hold": "down" / "up"), taps on
-// UI objects by name, snapshots of what is seen, and interruptions of the game: the window
-// minimised, the page hidden, the phone sideways, the GL context lost ("interruption": NAME,
-// "on": true / false)).
+// UI objects by name, text typed into the focused text input, snapshots of what is seen, and interruptions of
+// the game: the window minimised, the page hidden, the phone sideways, the GL context lost ("interruption":
+// NAME, "on": true / false)).
 class ScriptedInput final {
 public:
     // Finds the screen centre of the first active UI object named (or typed) NAME.
@@ -32,7 +32,7 @@ public:
     const std::vector<std::string>& snapshots() const { return _snapshots; }
 
 private:
-    enum class Kind { Down, Move, Up, Key, KeyHold, KeyRelease, Tap, Snapshot, Interruption };
+    enum class Kind { Down, Move, Up, Key, KeyHold, KeyRelease, Tap, Text, Snapshot, Interruption };
     struct Event {
         int frame;
         Kind kind;

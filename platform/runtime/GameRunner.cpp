@@ -154,35 +154,47 @@ void CheckDataFolder(AssetDatabase& db, DataErrors& errors, bool decodePictures)
         GameDataCheck()(db, errors);
 }
 
-// The settings a --stage run plays on when --prefs names no file: a copy of the player's own, in
-// memory, so that the jump and whatever is played after it leave the player's progress as it was.
-std::unique_ptr<IPrefsStore> CopyOfPlayerPrefs() {
+// An in-memory store holding what entries hold.
+std::unique_ptr<IPrefsStore> MemoryStoreWith(const std::vector<PrefEntry>& entries) {
 #ifdef __EMSCRIPTEN__
     auto copy = std::make_unique<StoragePrefsStore>(std::make_unique<MemoryWebStorage>());
-    StoragePrefsStore player(std::make_unique<BrowserStorage>(), "tiletube.prefs.");
-    for (const PrefEntry& e : player.ListAll()) {
 #else
     auto copy = std::make_unique<SqlitePrefsStore>(":memory:");
-    const std::filesystem::path path = DefaultPrefsPath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return copy;
-    std::vector<PrefEntry> entries;
-    try {
-        entries = SqlitePrefsStore(path).ListAll();
-    } catch (const std::exception& e) {
-        Log::Warning(std::string("--stage: the player's settings could not be read, so the run starts from "
-                                 "none: ") +
-                     e.what());
-    }
-    for (const PrefEntry& e : entries) {
 #endif
+    for (const PrefEntry& e : entries) {
         if (e.type == PrefType::Int)
             copy->SetInt(e.key, e.intValue);
         else
             copy->SetString(e.key, e.text);
     }
     return copy;
+}
+
+// The settings a --stage run plays on when --prefs names no file: a copy of the player's own, in
+// memory, so that the jump and whatever is played after it leave the player's progress as it was.
+std::unique_ptr<IPrefsStore> CopyOfPlayerPrefs() {
+    std::vector<PrefEntry> entries;
+#ifdef __EMSCRIPTEN__
+    entries = StoragePrefsStore(std::make_unique<BrowserStorage>(), "tiletube.prefs.").ListAll();
+#else
+    const std::filesystem::path path = DefaultPrefsPath();
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        try {
+            entries = SqlitePrefsStore(path).ListAll();
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("--stage: the player's settings could not be read, so the run starts "
+                                     "from none: ") +
+                         e.what());
+        }
+    }
+#endif
+    return MemoryStoreWith(entries);
+}
+
+std::function<bool()>& PlayOnCopyHook() {
+    static std::function<bool()> hook;
+    return hook;
 }
 
 // Keeps a headless run under --watch at 60 frames a second of real time, so that a file saved
@@ -260,6 +272,10 @@ void GameRunner::SetAutoplay(AutoplayFactory factory) {
 
 void GameRunner::SetGameTrace(GameTraceAttach attach) {
     GameTrace() = std::move(attach);
+}
+
+bool GameRunner::PlayOnCopyOfSettings() {
+    return PlayOnCopyHook() && PlayOnCopyHook()();
 }
 
 void GameRunner::SetDataCheck(DataCheck check) {
@@ -367,6 +383,22 @@ int GameRunner::Run(const EngineOptions& options) {
     Connections connections;  // what the run itself listens to, until it ends
     EngineTraceRecorder::WatchDevices(connections, *prefs, *haptics, *application);
     PlayerPrefs::SetStore(prefs.get());
+    // The inspector's stage jump: from then on the run plays on a copy of its settings, and the
+    // store it opened keeps what it held (it stays open, unused, until the run ends).
+    std::unique_ptr<IPrefsStore> storedPrefs;
+    PlayOnCopyHook() = [&]() {
+        if (storedPrefs)
+            return true;
+        storedPrefs = std::move(prefs);
+        prefs = MemoryStoreWith(storedPrefs->ListAll());
+        EngineTraceRecorder::WatchPrefs(connections, *prefs);
+        PlayerPrefs::SetStore(prefs.get());
+        Log::Info("Settings: the run plays on a copy in memory from now on; nothing more is stored");
+        return true;
+    };
+    struct HookReset {
+        ~HookReset() { PlayOnCopyHook() = nullptr; }
+    } hookReset;
     for (const auto& [key, value] : options.prefInts)
         prefs->SetInt(key, value);
     for (const auto& [key, value] : options.prefStrings)

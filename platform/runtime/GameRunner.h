@@ -56,6 +56,11 @@ public:
     using DataCheck = std::function<void(AssetDatabase&, DataErrors&)>;
     static void SetDataCheck(DataCheck check);
 
+    // Switches the running game to an in-memory copy of its settings, so that nothing it writes from
+    // then on is stored (the inspector's stage jump plays on without touching the player's progress).
+    // True once the run plays on a copy; false when no run is going.
+    static bool PlayOnCopyOfSettings();
+
     int Run(const EngineOptions& options);
 };
 

@@ -38,8 +38,7 @@ EngineTraceRecorder::~EngineTraceRecorder() {
     Log::RemoveSink(_logSink);
 }
 
-void EngineTraceRecorder::WatchDevices(Connections& into, IPrefsStore& prefs, IHaptics& haptics,
-                                       IApplication& application) {
+void EngineTraceRecorder::WatchPrefs(Connections& into, IPrefsStore& prefs) {
     into.Add(prefs.OnWritten(), [](const PrefEntry& e) {
         TraceLine line("pref");
         line.Str("key", e.key);
@@ -48,6 +47,11 @@ void EngineTraceRecorder::WatchDevices(Connections& into, IPrefsStore& prefs, IH
         else
             line.Str("value", e.text);
     });
+}
+
+void EngineTraceRecorder::WatchDevices(Connections& into, IPrefsStore& prefs, IHaptics& haptics,
+                                       IApplication& application) {
+    WatchPrefs(into, prefs);
     into.Add(haptics.OnPlayed(),
              [](HapticPattern p) { TraceLine("haptic").Str("pattern", HapticPatternName(p)); });
     into.Add(application.OnOpenUrl(), [](const std::string& url) { TraceLine("openUrl").Str("url", url); });

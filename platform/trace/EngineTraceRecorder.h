@@ -23,6 +23,8 @@ public:
     EngineTraceRecorder(const EngineTraceRecorder&) = delete;
     EngineTraceRecorder& operator=(const EngineTraceRecorder&) = delete;
 
+    // Writes a "pref" line for every write to the store.
+    static void WatchPrefs(Connections& into, IPrefsStore& prefs);
     // The device services of a run, listened to until the connections end.
     static void WatchDevices(Connections& into, IPrefsStore& prefs, IHaptics& haptics,
                              IApplication& application);

@@ -61,6 +61,45 @@ TEST(StageJump, WritesTheStageIntoANamedSettingsFile) {
     EXPECT_EQ(SpawnedId(again), 3);
 }
 
+// The inspector's jump: F1 opens it, a stage number is typed and the button pressed; the stage is
+// spawned and shown, and nothing written after the jump (a switch flipped in the inspector) reaches
+// the settings file the run was started on.
+TEST(StageJump, TheInspectorJumpsOnACopyOfTheSettings) {
+    TempDir dir;
+    const std::string prefs = dir.File("player.sqlite");
+    ASSERT_EQ(RunAsPlayer(
+                  dir, {"--prefs", prefs, "--pref-int", "CurrentStage=5", "--pref-int", "DevToolsEnabled=1"})
+                  .exitCode,
+              0);
+    const std::string input = dir.Write("input.jsonl",
+                                        "{\"f\": 20, \"key\": 282}\n"
+                                        "{\"f\": 40, \"tap\": \"StageNumber\"}\n"
+                                        "{\"f\": 43, \"text\": \"3\"}\n"
+                                        "{\"f\": 46, \"tap\": \"StageJumpButton\"}\n"
+                                        "{\"f\": 70, \"snapshot\": \"jumped\"}\n"
+                                        "{\"f\": 80, \"key\": 282}\n"
+                                        "{\"f\": 100, \"tap\": \"HudToggle\"}\n");
+    const RunResult run = RunAsPlayer(dir, {"--prefs", prefs, "--input", input, "--frames", "130"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    const int jumped = run.IndexOf("stageSpawned", "id", 2);
+    ASSERT_GE(jumped, 0) << "no spawn of the third stage";
+    const nlohmann::json* snapshot = nullptr;
+    for (const auto& line : run.trace)
+        if (line.value("e", "") == "snapshot")
+            snapshot = &line;
+    ASSERT_NE(snapshot, nullptr);
+    bool shown = false;
+    for (const auto& label : (*snapshot)["labels"])
+        shown = shown || label.value("text", "") == "Level 3";
+    EXPECT_TRUE(shown) << "the jumped-to stage's number is not on screen";
+    // The switch was flipped on the copy...
+    EXPECT_EQ(run.trace.back()["prefs"].value("HUD_Hidden", 0), 1) << run.output.substr(0, 2000);
+    // ...and the file still holds what it held before the jump.
+    const RunResult after = RunAsPlayer(dir, {"--prefs", prefs});
+    EXPECT_EQ(SpawnedId(after), 5);
+    EXPECT_EQ(after.trace.back()["prefs"].value("HUD_Hidden", 0), 0);
+}
+
 TEST(StageJump, RefusesANumberThatIsNoStage) {
     for (const char* bad : {"0", "-2", "x", ""}) {
         SCOPED_TRACE(bad);

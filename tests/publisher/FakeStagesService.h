@@ -18,6 +18,10 @@ public:
     bool IsFinished() const override { return false; }
     bool IsSuccessful() const override { return false; }
     void SpawnCurrentStage() override { spawned.Raise(id, config); }
+    void JumpToStage(int stageId) override {
+        id = stageId;
+        SpawnCurrentStage();
+    }
     void StartCurrentStage() override { started.Raise(id); }
     void SkipCurrentStage() override {
         skipped.Raise(id);

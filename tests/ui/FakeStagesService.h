@@ -29,6 +29,7 @@ public:
     void SpawnCurrentStage() override { calls.push_back("spawn"); }
     void StartCurrentStage() override { calls.push_back("start"); }
     void SkipCurrentStage() override { calls.push_back("skip"); }
+    void JumpToStage(int) override { calls.push_back("jump"); }
     void FinishStageSuccess(float) override { calls.push_back("win"); }
     void ReportStageProgress(float value) override { progress.Raise(value); }
     void FinishStageFailure(float) override { calls.push_back("lose"); }
