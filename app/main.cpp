@@ -5,6 +5,7 @@
 #include "app/GameTypes.h"
 #include "frame/gameloop/CoreCompositionCheck.h"
 #include "frame/stages/StagesPrefsStrings.h"
+#include "localisation/translation/TextGlyphCheck.h"
 #include "platform/runtime/EngineOptions.h"
 #include "platform/runtime/GameRunner.h"
 #include "shared/tile/TileIdCheck.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         Scripts::GameLoop::CheckCoreComposition(db, errors);
         Scripts::UI::CheckContrast(db, errors);
         Scripts::Tile::CheckTileIds(db, errors);
+        Scripts::Translation::CheckTextGlyphs(db, errors);
     });
     Engine::GameRunner runner;
     return runner.Run(options);

@@ -63,13 +63,16 @@ for name in "${names[@]}"; do
 done
 for pid in "${pids[@]}"; do wait "$pid"; done  # set -e: a failed build stops the script
 
+# Inputs as long as the files they stand for: the font fuzzer starts from the whole shipped font.
+declare -A maxLen=([font]=1048576)
 status=0
 for name in "${names[@]}"; do
   bin="$out/fuzz_$name"
   mkdir -p "$out/corpus/$name" "$out/findings/$name" "fuzz/corpus/$name"
+  [ "$name" = font ] && cp data/fonts/*.ttf "$out/corpus/$name/"
   echo "== fuzz_$name for ${seconds}s"
   if ! UBSAN_OPTIONS="suppressions=$PWD/fuzz/ubsan.supp:halt_on_error=1:print_stacktrace=1" \
-       "$bin" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
+       "$bin" -max_total_time="$seconds" -max_len="${maxLen[$name]:-65536}" -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$out/findings/$name/" -print_final_stats=1 \
         "$out/corpus/$name" "fuzz/corpus/$name" 2> "$out/fuzz_$name.log"; then
     echo "fuzz_$name found a fault:"; tail -40 "$out/fuzz_$name.log"; status=1

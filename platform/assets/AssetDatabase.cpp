@@ -42,7 +42,7 @@ std::vector<AssetDatabase*>& LiveDatabases() {
     return databases;
 }
 // The font every text is drawn with, relative to the data folder.
-constexpr const char* kFontPath = "fonts/DejaVuSans.ttf";
+constexpr const char* kFontPath = Font::kShippedFile;
 // Decoded size of every picture the data names together: what a phone gives a game's textures.
 constexpr std::uint64_t kPictureBudgetBytes = 64ull << 20;
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <unordered_map>
 
 #include "platform/core/FileBytes.h"
@@ -52,6 +53,221 @@ bool HasWholeTables(const std::vector<unsigned char>& b) {
     }
     return required >= 6;
 }
+
+// The tables the decoder walks, checked against what it trusts in them: every offset, count and
+// search field it follows stays inside its table, and composite glyphs do not refer back to
+// themselves. Empty when the font is sound, else what is wrong (named by table).
+class TableCheck final {
+public:
+    explicit TableCheck(const std::vector<unsigned char>& b) : _b(b) {}
+
+    std::string Problem() {
+        const std::size_t count = U16(4);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t at = 12 + i * 16;
+            Table t{ReadBig32(_b, at + 8), ReadBig32(_b, at + 12)};
+            const std::uint32_t tag = ReadBig32(_b, at);
+            const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+            _tables[name] = t;
+        }
+        const Table* head = Find("head");
+        const Table* maxp = Find("maxp");
+        const Table* hhea = Find("hhea");
+        const Table* hmtx = Find("hmtx");
+        const Table* loca = Find("loca");
+        const Table* glyf = Find("glyf");
+        const Table* cmap = Find("cmap");
+        if (!head || head->length < 54)
+            return "head: too short";
+        if (!maxp || maxp->length < 6)
+            return "maxp: too short";
+        if (!hhea || hhea->length < 36)
+            return "hhea: too short";
+        if (!hmtx || !loca || !glyf || !cmap)
+            return "a table the game reads is missing";
+        _glyphs = U16(maxp->offset + 4);
+        const std::size_t metrics = U16(hhea->offset + 34);
+        if (_glyphs == 0)
+            return "maxp: no glyphs";
+        if (metrics == 0 || metrics > _glyphs || metrics * 4 + (_glyphs - metrics) * 2 > hmtx->length)
+            return "hmtx: shorter than its glyph count";
+        const int locaFormat = static_cast<int>(U16(head->offset + 50));
+        if (locaFormat != 0 && locaFormat != 1)
+            return "head: unknown glyph index format";
+        const std::size_t entry = locaFormat == 0 ? 2 : 4;
+        if ((_glyphs + 1) * entry > loca->length)
+            return "loca: shorter than its glyph count";
+        _glyf = *glyf;
+        _starts.resize(_glyphs + 1);
+        for (std::size_t g = 0; g <= _glyphs; ++g) {
+            const std::size_t at = loca->offset + g * entry;
+            _starts[g] = locaFormat == 0 ? U16(at) * 2 : ReadBig32(_b, at);
+            if (_starts[g] > glyf->length || (g > 0 && _starts[g] < _starts[g - 1]))
+                return "loca: glyph " + std::to_string(g) + " lies outside glyf";
+        }
+        std::vector<unsigned char> state(_glyphs, 0);  // 0 unseen, 1 being walked, 2 sound
+        for (std::size_t g = 0; g < _glyphs; ++g) {
+            const std::string glyph = CheckGlyph(g, state, 0);
+            if (!glyph.empty())
+                return "glyf: glyph " + std::to_string(g) + " " + glyph;
+        }
+        if (const std::string map = CheckCmap(*cmap); !map.empty())
+            return "cmap: " + map;
+        if (const Table* kern = Find("kern"); kern && kern->length >= 4 && U16(kern->offset + 2) >= 1) {
+            if (kern->length < 18)
+                return "kern: too short";
+            if (18 + U16(kern->offset + 10) * 6 > kern->length)
+                return "kern: more pairs than the table holds";
+        }
+        return {};
+    }
+
+private:
+    struct Table {
+        std::size_t offset;
+        std::size_t length;
+    };
+
+    std::size_t U16(std::size_t at) const {
+        return at + 2 <= _b.size() ? (std::size_t{_b[at]} << 8) | _b[at + 1] : 0;
+    }
+    const Table* Find(const std::string& name) const {
+        const auto it = _tables.find(name);
+        return it == _tables.end() ? nullptr : &it->second;
+    }
+
+    std::string CheckGlyph(std::size_t g, std::vector<unsigned char>& state, int depth) {
+        if (state[g] == 2)
+            return {};
+        if (state[g] == 1 || depth > 16)
+            return "is built from itself";
+        state[g] = 1;
+        const std::size_t begin = _glyf.offset + _starts[g];
+        const std::size_t length = _starts[g + 1] - _starts[g];
+        const std::size_t end = begin + length;
+        if (length != 0) {
+            if (length < 10)
+                return "is shorter than its header";
+            const auto contours = static_cast<std::int16_t>(U16(begin));
+            if (contours >= 0) {
+                std::size_t at = begin + 10;
+                if (at + std::size_t(contours) * 2 + 2 > end)
+                    return "has more contours than bytes";
+                std::size_t points = 0;
+                for (int c = 0; c < contours; ++c) {
+                    const std::size_t last = U16(at) + 1;
+                    if (last < points)
+                        return "has contours that go back";
+                    points = last;
+                    at += 2;
+                }
+                at += 2 + U16(at);  // instructions
+                std::size_t xBytes = 0, yBytes = 0;
+                for (std::size_t p = 0; p < points;) {
+                    if (at >= end)
+                        return "has fewer flags than points";
+                    const unsigned char flag = _b[at++];
+                    std::size_t repeat = 1;
+                    if (flag & 8) {
+                        if (at >= end)
+                            return "has fewer flags than points";
+                        repeat += _b[at++];
+                    }
+                    repeat = std::min(repeat, points - p);
+                    xBytes += repeat * ((flag & 2) ? 1 : ((flag & 16) ? 0 : 2));
+                    yBytes += repeat * ((flag & 4) ? 1 : ((flag & 32) ? 0 : 2));
+                    p += repeat;
+                }
+                if (at + xBytes + yBytes > end)
+                    return "has fewer coordinates than points";
+            } else {
+                std::size_t at = begin + 10;
+                bool more = true;
+                while (more) {
+                    if (at + 4 > end)
+                        return "has a part cut short";
+                    const std::size_t flags = U16(at);
+                    const std::size_t part = U16(at + 2);
+                    at += 4 + ((flags & 1) ? 4 : 2);
+                    at += (flags & 8) ? 2 : (flags & 64) ? 4 : (flags & 128) ? 8 : 0;
+                    if (at > end)
+                        return "has a part cut short";
+                    if (part >= _glyphs)
+                        return "is built from a glyph the font does not have";
+                    if (const std::string inner = CheckGlyph(part, state, depth + 1); !inner.empty())
+                        return inner;
+                    more = (flags & 32) != 0;
+                }
+            }
+        }
+        state[g] = 2;
+        return {};
+    }
+
+    // Every Unicode subtable the decoder may pick, with the search fields its lookup follows.
+    std::string CheckCmap(const Table& cmap) const {
+        if (cmap.length < 4)
+            return "too short";
+        const std::size_t records = U16(cmap.offset + 2);
+        if (4 + records * 8 > cmap.length)
+            return "more encodings than the table holds";
+        for (std::size_t r = 0; r < records; ++r) {
+            const std::size_t record = cmap.offset + 4 + r * 8;
+            const std::size_t platform = U16(record), encoding = U16(record + 2);
+            const bool unicode = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
+            if (!unicode)
+                continue;
+            const std::size_t sub = ReadBig32(_b, record + 4);
+            if (sub + 4 > cmap.length)
+                return "an encoding lies outside the table";
+            const std::size_t at = cmap.offset + sub;
+            const std::size_t room = cmap.length - sub;
+            const std::size_t format = U16(at);
+            if (format == 0) {
+                if (room < 262)
+                    return "format 0 is cut short";
+            } else if (format == 4) {
+                if (room < 14)
+                    return "format 4 is cut short";
+                const std::size_t segX2 = U16(at + 6);
+                const std::size_t segments = segX2 / 2;
+                if (segments == 0 || segX2 % 2 != 0 || 16 + segments * 8 > room)
+                    return "format 4 has more segments than bytes";
+                std::size_t power = 1;
+                while (power * 2 <= segments)
+                    power *= 2;
+                std::size_t selector = 0;
+                while ((std::size_t{1} << selector) < power)
+                    ++selector;
+                if (U16(at + 8) != power * 2 || U16(at + 10) != selector || U16(at + 12) != segX2 - power * 2)
+                    return "format 4 search fields do not match its segments";
+                const std::size_t ends = at + 14, starts = ends + segX2 + 2,
+                                  rangeOffsets = starts + segX2 * 2;
+                for (std::size_t k = 0; k < segments; ++k) {
+                    const std::size_t first = U16(starts + k * 2), last = U16(ends + k * 2);
+                    const std::size_t offset = U16(rangeOffsets + k * 2);
+                    if (first > last)
+                        return "format 4 has a segment that ends before it starts";
+                    if (offset != 0 && rangeOffsets + k * 2 + offset + (last - first) * 2 + 2 > at + room)
+                        return "format 4 maps outside the table";
+                }
+            } else if (format == 6) {
+                if (room < 10 || 10 + U16(at + 8) * 2 > room)
+                    return "format 6 is cut short";
+            } else if (format == 12 || format == 13) {
+                if (room < 16 || 16 + std::uint64_t{ReadBig32(_b, at + 12)} * 12 > room)
+                    return "format " + std::to_string(format) + " has more groups than bytes";
+            }
+        }
+        return {};
+    }
+
+    const std::vector<unsigned char>& _b;
+    std::unordered_map<std::string, Table> _tables;
+    std::size_t _glyphs = 0;
+    Table _glyf{0, 0};
+    std::vector<std::size_t> _starts;
+};
 
 // Width of the glyph atlas in pixels.
 constexpr int kAtlasWidth = 2048;
@@ -309,7 +525,7 @@ void Font::SetDataFolder(const std::string& folder) {
 Font& Font::Default() {
     static Font font;
     if (!font.IsLoaded()) {
-        const std::string shipped = FontFolder() + "/fonts/DejaVuSans.ttf";
+        const std::string shipped = FontFolder() + "/" + kShippedFile;
         if (!font.LoadFile(shipped))
             font.LoadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     }
@@ -329,6 +545,10 @@ bool Font::LoadBytes(std::vector<unsigned char> bytes, const std::string& label)
     // The decoder trusts the file's table offsets, so they are checked against its size first.
     if (!HasWholeTables(bytes)) {
         Engine::Log::Warning("Font: " + label + " is not a whole TrueType font");
+        return false;
+    }
+    if (const std::string problem = TableCheck(bytes).Problem(); !problem.empty()) {
+        Engine::Log::Warning("Font: " + label + " has a broken table (" + problem + ")");
         return false;
     }
     auto impl = std::make_unique<Impl>();

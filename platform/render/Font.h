@@ -25,7 +25,9 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // DejaVu Sans from the data folder (or the system's copy); loaded on first use.
+    // The font file every text is drawn with, relative to the data folder.
+    static constexpr const char* kShippedFile = "fonts/DejaVuSans.ttf";
+    // The shipped font from the data folder (or the system's DejaVu Sans); loaded on first use.
     static Font& Default();
     // Where Default() reads fonts/DejaVuSans.ttf from; set before the first text is measured.
     static void SetDataFolder(const std::string& folder);

@@ -37,6 +37,29 @@ std::function<void(const std::string&)> Replace(const std::string& file, const s
     };
 }
 
+// The shipped font with the search fields of its format-4 character map overwritten (four bytes): the
+// decoder would follow them outside the table when it looks a character up.
+void BreakCmapSearch(const std::string& data) {
+    const std::string path = data + "/fonts/DejaVuSans.ttf";
+    std::string font = ReadText(path);
+    const auto u16 = [&](std::size_t at) {
+        return (std::size_t(static_cast<unsigned char>(font[at])) << 8) |
+               static_cast<unsigned char>(font[at + 1]);
+    };
+    const auto u32 = [&](std::size_t at) { return (u16(at) << 16) | u16(at + 2); };
+    for (std::size_t i = 0; i < u16(4); ++i) {
+        if (font.compare(12 + i * 16, 4, "cmap") != 0)
+            continue;
+        const std::size_t cmap = u32(12 + i * 16 + 8);
+        for (std::size_t r = 0; r < u16(cmap + 2); ++r) {
+            const std::size_t sub = cmap + u32(cmap + 4 + r * 8 + 4);
+            if (u16(sub) == 4)
+                font.replace(sub + 8, 4, "\xff\xf0\x00\x20");
+        }
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << font;
+}
+
 }  // namespace
 
 // Values no device should meet, in the shipped files where they would do harm (a hang, runaway
@@ -136,6 +159,12 @@ TEST(DataBounds, ValuesThatWouldPlayWrongAreRefusedByTheCheckAndTheGame) {
         {"a translation without end",
          Replace("localisation/Translations.csv", "Niveau réussi !", std::string(10000, 'N')),
          "line 5: \"LEVEL_COMPLETE\" in fr-fr is 10000 bytes long; a text holds at most 1024"},
+        {"a character the font cannot draw",
+         Replace("localisation/Translations.csv", "Niveau réussi !", "Niveau \u6f22 réussi !"),
+         "localisation/Translations.csv: LEVEL_COMPLETE (fr-fr): the font fonts/DejaVuSans.ttf has no glyph "
+         "for U+6F22"},
+        {"a font whose character map searches outside itself", BreakCmapSearch,
+         "fonts/DejaVuSans.ttf: \"fonts/DejaVuSans.ttf\" is not a TrueType font the game can read"},
         {"an item left out of the shop order",
          Set("progression/unlockables/Unlockables.json", "/unlockablesOrder", orderWithoutGold),
          "progression/unlockables/Unlockables.json: unlockablesOrder: the item \"gold\" is not listed"},
