@@ -9,6 +9,7 @@
 #include "platform/container/Registration.h"
 #include "platform/ui/Button.h"
 #include "shared/ui/Window.h"
+#include "ui/ui/AssistButton.h"
 #include "ui/ui/ContinueButton.h"
 #include "ui/ui/CurrentStageLabel.h"
 #include "ui/ui/GameplayWindow.h"
@@ -34,6 +35,7 @@
 #include "ui/ui/StorageNotice.h"
 #include "ui/ui/TapToGoOnCard.h"
 #include "ui/ui/WindowCloseButton.h"
+#include "ui/ui/WindowOpenButton.h"
 #include "ui/ui/WindowPopUpAnimation.h"
 #include "ui/uianimations/UIAnimationSwing.h"
 
@@ -70,6 +72,8 @@ void RegisterUiTypes() {
     RegisterComponentType<UI::QuitGameButton>("QuitGameButton");
     RegisterComponentType<UI::PhysicalButton>("PhysicalButton");
     RegisterComponentType<UI::MenuFocus>("MenuFocus");
+    RegisterComponentType<UI::WindowOpenButton>("WindowOpenButton");
+    RegisterComponentType<UI::AssistButton>("AssistButton");
 }
 
 }  // namespace Scripts

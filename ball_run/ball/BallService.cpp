@@ -4,6 +4,7 @@
 #include "ball_run/playercontrol/PlayerControlJoystickModule.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
+#include "shared/assists/AssistSettings.h"
 
 namespace Scripts::Ball {
 
@@ -91,7 +92,9 @@ void BallService::Update() {
         const float dt = Engine::Time::deltaTime();
         if (_ball->sphereTransform)
             _ball->sphereTransform->Rotate({_config->rotationSpeed * dt, 0.0f, 0.0f}, Engine::Space::Self);
-        root.Translate({0.0f, 0.0f, _config->zSpeed * dt}, Engine::Space::Self);
+        // The ball-speed assist slows the stage's forward speed for players who need more time.
+        const float speed = _config->zSpeed * Assists::AssistSettings::BallSpeedFactor();
+        root.Translate({0.0f, 0.0f, speed * dt}, Engine::Space::Self);
     }
 }
 

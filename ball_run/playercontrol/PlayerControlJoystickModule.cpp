@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/input/Input.h"
+#include "shared/assists/AssistSettings.h"
 
 namespace Scripts::PlayerControl {
 
@@ -15,14 +16,14 @@ void PlayerControlJoystickModule::Tick() {
         // Started from beyond the range (the resting knob is (0, -1)), a drag would have to come
         // back to the circle before it turned the ball: the first press of every stage would
         // barely steer. So a press starts from the knob brought into range.
-        _startJoystickVector = KnobInRange(_joystickVector, _config.joystickSize);
+        _startJoystickVector = KnobInRange(_joystickVector, Range());
         _previousTouchPosition = Input::mousePosition();
     } else if (Input::GetMouseButton(0)) {
         // Measured from where the press began, so the knob follows the finger without drift.
         const float height = static_cast<float>(Engine::Screen::height());
         const Vector3 moved = Input::mousePosition() - _previousTouchPosition;
         _joystickVector = height > 0.0f ? _startJoystickVector + moved / height : _startJoystickVector;
-        const float size = _config.joystickSize;
+        const float size = Range();
         if (!(size > 0.0f)) {
             // A joystick without range has nothing to report as a fraction of it.
             _joystickVector = Vector3::Zero();
@@ -40,7 +41,7 @@ void PlayerControlJoystickModule::Tick() {
 void PlayerControlJoystickModule::Hold() {
     if (!Input::GetMouseButton(0))
         return;
-    _startJoystickVector = KnobInRange(_joystickVector, _config.joystickSize);
+    _startJoystickVector = KnobInRange(_joystickVector, Range());
     _previousTouchPosition = Input::mousePosition();
 }
 
@@ -50,8 +51,13 @@ Vector3 PlayerControlJoystickModule::KnobInRange(const Vector3& knob, float size
     return knob.Normalized() * size;
 }
 
+float PlayerControlJoystickModule::Range() const {
+    // The steering assist shortens the range: a shorter slide turns the ball as far.
+    return _config.joystickSize * Assists::AssistSettings::SteeringRangeFactor();
+}
+
 void PlayerControlJoystickModule::Turn(float degrees) {
-    const float size = _config.joystickSize;
+    const float size = Range();
     if (!(size > 0.0f))
         return;
     Vector3 knob = KnobInRange(_joystickVector, size);

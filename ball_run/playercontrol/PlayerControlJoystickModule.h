@@ -32,6 +32,8 @@ public:
     void ResetJoystickVector();
 
     const Engine::Vector3& joystickVector() const { return _joystickVector; }
+    // The knob's range in screen heights: joystickSize times the steering assist.
+    float Range() const;
 
     // knob shortened to size when it is longer; a press starts from this, so the resting knob, which
     // lies beyond the range, steers from the first press as any later press does.

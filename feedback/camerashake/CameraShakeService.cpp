@@ -4,6 +4,7 @@
 #include "platform/graphics/Camera.h"
 #include "puzzle/checking/ICheckingService.h"
 #include "puzzle/matching/IMatchingService.h"
+#include "shared/assists/AssistSettings.h"
 
 namespace Scripts::CameraShake {
 
@@ -19,7 +20,8 @@ void CameraShakeService::Construct(Camera::ICameraService& cameraService,
 }
 
 void CameraShakeService::Shake(bool crash) {
-    if (!_view)
+    // Reduced motion: the camera stays still.
+    if (!_view || Assists::AssistSettings::ReduceMotion())
         return;
     CameraShakeView& view = *_view;
     if (crash)

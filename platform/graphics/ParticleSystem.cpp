@@ -8,6 +8,24 @@
 
 namespace Engine {
 
+namespace {
+float g_softness = 1.0f;
+}  // namespace
+
+void ParticleSystem::SetSoftness(float factor) {
+    g_softness = factor > 0.0f && factor <= 1.0f ? factor : 1.0f;
+}
+
+float ParticleSystem::Softness() {
+    return g_softness;
+}
+
+int ParticleSystem::Softened(int count) {
+    // At least one particle of a burst stays, so an effect still shows that something happened.
+    return count <= 0 ? 0
+                      : std::max(1, static_cast<int>(std::lround(static_cast<float>(count) * g_softness)));
+}
+
 void ParticleSystem::Awake() {
     _particles.reserve(static_cast<std::size_t>(std::max(0, maxParticles)));
     if (playOnAwake)
@@ -41,7 +59,7 @@ void ParticleSystem::Play(bool withChildren) {
     _cycleTime = 0.0f;
     _emitDebt = 0.0f;
     if (burstCount > 0)
-        Emit(burstCount);
+        Emit(Softened(burstCount));
     if (withChildren)
         ForEachChild(ChildAction::Play);
 }
@@ -62,7 +80,7 @@ void ParticleSystem::Spawn() {
     Particle p;
     const Vector3 offset = dir * (shapeRadius * Random::Value());
     p.position = worldSpace ? transform().position() + offset : offset;
-    p.velocity = dir * Random::Range(startSpeed.x, startSpeed.y);
+    p.velocity = dir * (Random::Range(startSpeed.x, startSpeed.y) * g_softness);
     p.age = 0.0f;
     p.lifetime = std::max(0.01f, Random::Range(std::min(startLifetime.x, startLifetime.y),
                                                std::max(startLifetime.x, startLifetime.y)));
@@ -87,7 +105,7 @@ void ParticleSystem::LateUpdate() {
         return;
     _cycleTime += dt;
     if (rateOverTime > 0.0f) {
-        _emitDebt += rateOverTime * dt;
+        _emitDebt += rateOverTime * g_softness * dt;
         // The whole particles owed, at most what the system has room for: a float this large would
         // no longer count down by one, and a huge rate (set in the inspector) must not end a frame.
         const int room = std::max(0, maxParticles - static_cast<int>(_particles.size()));
@@ -99,7 +117,7 @@ void ParticleSystem::LateUpdate() {
         if (looping) {
             _cycleTime -= duration;
             if (burstCount > 0)
-                Emit(burstCount);
+                Emit(Softened(burstCount));
         } else {
             _playing = false;
         }

@@ -30,6 +30,11 @@ public:
     bool worldSpace = true;        // particles stay where they were emitted
     int maxParticles = 200;
 
+    // A factor (0..1] on every system's emission and speed: softer effects for players who asked
+    // for less motion. Bursts keep at least one particle.
+    static void SetSoftness(float factor);
+    static float Softness();
+
     template <class V>
     void Describe(V& v) {
         Renderer::Describe(v);
@@ -79,6 +84,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    static int Softened(int count);
     enum class ChildAction { Play, Stop, Clear };
     void ForEachChild(ChildAction action);
     void Spawn();

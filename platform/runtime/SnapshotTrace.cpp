@@ -82,7 +82,10 @@ public:
     std::string labels = "[";
     std::string objects = "[";
 
-    void Label(const GameObject& object, const std::string& text, const Bounds& b) {
+    // size: the drawn font size in screen pixels and whether the text fits its rectangle, for UI
+    // labels (size 0: not told).
+    void Label(const GameObject& object, const std::string& text, const Bounds& b, float size = 0.0f,
+               bool fits = true) {
         if (labels.size() > 1)
             labels += ",";
         labels += "{\"path\":";
@@ -91,6 +94,11 @@ public:
         Trace::AppendJsonString(labels, text);
         labels += ",\"rect\":";
         AppendRect(labels, b);
+        if (size > 0.0f) {
+            labels += ",\"size\":";
+            AppendNumber(labels, size);
+            labels += fits ? ",\"fits\":true" : ",\"fits\":false";
+        }
         labels += "}";
     }
     void Object(const GameObject& object, const Bounds& b, float alpha) {
@@ -138,7 +146,8 @@ void AddUiSeen(World& world, SnapshotBuilder& out) {
             return;
         out.Object(g.gameObject(), b, alpha);
         if (text)
-            out.Label(g.gameObject(), text->text, b);
+            out.Label(g.gameObject(), text->text, b,
+                      text->ResolvedFontSize() * text->node().toScreen.AxisScale().y, text->FitsItsRect());
     });
 }
 

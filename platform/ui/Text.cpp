@@ -3,22 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/LayoutVersion.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiEnvironment.h"
 #include "platform/ui/UiGeometry.h"
 
 namespace Engine {
 
+namespace {
+float g_sizeScale = 1.0f;
+}  // namespace
+
+void Text::SetSizeScale(float scale) {
+    if (!(scale > 0.0f) || scale == g_sizeScale)
+        return;
+    g_sizeScale = scale;
+    LayoutVersion::Bump();
+}
+
+float Text::SizeScale() {
+    return g_sizeScale;
+}
+
 Vector2 Text::GetPreferredSize() const {
     const float wrapWidth = wrap ? node().localRect.width : 0.0f;
-    return UiEnvironment::textMeasurer().Measure(text, fontSize, wrapWidth);
+    return UiEnvironment::textMeasurer().Measure(text, fontSize * g_sizeScale, wrapWidth);
 }
 
 float Text::ResolvedFontSize() const {
+    const float top = fontSize * g_sizeScale;
+    const float bottom = minFontSize * g_sizeScale;
     if (!bestFit)
-        return fontSize;
+        return top;
     const Rect& r = node().localRect;
-    const float key[4] = {fontSize, minFontSize, r.width, r.height};
+    const float key[4] = {top, bottom, r.width, r.height};
     if (std::equal(key, key + 4, _fitKey) && _fitWrap == wrap && _fitText == text)
         return _fitSize;
     const ITextMeasurer& measurer = UiEnvironment::textMeasurer();
@@ -26,12 +44,12 @@ float Text::ResolvedFontSize() const {
         const Vector2 s = measurer.Measure(text, size, wrap ? r.width : 0.0f);
         return s.x <= r.width + 1e-3f && s.y <= r.height + 1e-3f;
     };
-    // Largest whole size in [minFontSize, fontSize] that fits; minFontSize when none does.
-    int lo = static_cast<int>(std::ceil(minFontSize));
-    int hi = static_cast<int>(std::floor(fontSize));
-    float best = std::min(minFontSize, fontSize);
-    if (fits(fontSize)) {
-        best = fontSize;
+    // Largest whole size in [bottom, top] that fits; bottom when none does.
+    int lo = static_cast<int>(std::ceil(bottom));
+    int hi = static_cast<int>(std::floor(top));
+    float best = std::min(bottom, top);
+    if (fits(top)) {
+        best = top;
     } else {
         while (lo <= hi) {
             const int mid = lo + (hi - lo) / 2;
@@ -48,6 +66,13 @@ float Text::ResolvedFontSize() const {
     _fitText = text;
     _fitSize = best;
     return best;
+}
+
+bool Text::FitsItsRect() const {
+    const Rect& r = node().localRect;
+    const Vector2 s = UiEnvironment::textMeasurer().Measure(text, ResolvedFontSize(), wrap ? r.width : 0.0f);
+    // A pixel of slack for rounding in the measure.
+    return s.x <= r.width + 1.0f && s.y <= r.height + 1.0f;
 }
 
 void Text::AppendDrawItems(UiDrawList& list) const {

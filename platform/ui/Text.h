@@ -27,6 +27,11 @@ public:
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
     Vector2 shadowDistance{3.0f, -3.0f};
 
+    // A factor on every label's size (fontSize and minFontSize), for players who want larger text;
+    // best-fit labels still shrink to fit their rectangles. Changing it lays the UI out again.
+    static void SetSizeScale(float scale);
+    static float SizeScale();
+
     Text() { color = Color::Black(); }
 
     template <class V>
@@ -51,6 +56,9 @@ public:
     Vector2 GetPreferredSize() const;
     // The font size drawn: fontSize, or with bestFit the largest whole size that fits.
     float ResolvedFontSize() const;
+    // Whether the text at its drawn size stays within its rectangle (a best-fit label that reached
+    // its smallest size may not).
+    bool FitsItsRect() const;
 
     void AppendDrawItems(UiDrawList& list) const override;
 

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/UiBehaviour.h"
+#include "shared/assists/AssistSettings.h"
 
 namespace Scripts::UIAnimations {
 
@@ -23,7 +24,10 @@ void UIAnimationSwing::Update() {
     // time, so the first frame it shows again has it right.
     if (_element && _element->IsLaidOut() && _element->node().alpha <= 0.0f)
         return;
-    const float angle = swingMagnitude * std::sin(Engine::Time::time() * swingFrequency);
+    // Reduced motion: the element stands upright.
+    const float angle = Assists::AssistSettings::ReduceMotion()
+                            ? 0.0f
+                            : swingMagnitude * std::sin(Engine::Time::time() * swingFrequency);
     _transformCached->SetLocalRotation(Engine::Quaternion::Euler({0.0f, 0.0f, angle}));
 }
 
