@@ -24,8 +24,9 @@ void BallView::ResetValues(Engine::Material* material) {
         shadowObject->SetActive(true);
     if (deathEffect)
         deathEffect->Stop(true);
-    if (trailCached)
-        trailCached->emitting = true;
+    for (Engine::TrailRenderer* trail : {trailCached, trailOutline})
+        if (trail)
+            trail->emitting = true;
     StopTrail(false);
 }
 
@@ -41,8 +42,9 @@ void BallView::Die() {
     for (Engine::ParticleSystem* effect : trailEffects)
         if (effect)
             effect->Stop(true);
-    if (trailCached)
-        trailCached->emitting = false;
+    for (Engine::TrailRenderer* trail : {trailCached, trailOutline})
+        if (trail)
+            trail->emitting = false;
 }
 
 void BallView::StopTrail(bool stop) {
@@ -56,6 +58,8 @@ void BallView::StopTrail(bool stop) {
     }
     if (trailCached)
         Extensions::TrailRendererExtensions::Reset(*trailCached, *this);
+    if (trailOutline)
+        Extensions::TrailRendererExtensions::Reset(*trailOutline, *this);
 }
 
 void BallView::SetMaterial() {

@@ -23,6 +23,9 @@ public:
     Engine::MeshRenderer* sphereRenderer = nullptr;
     Engine::ParticleSystem* deathEffect = nullptr;
     Engine::TrailRenderer* trailCached = nullptr;
+    // A wider, dark ribbon drawn under the trail, so a trail of any colour reads on every theme;
+    // cleared, stopped and restarted with the trail. Optional.
+    Engine::TrailRenderer* trailOutline = nullptr;
     std::vector<Engine::ParticleSystem*> trailEffects;
 
     template <class V>
@@ -37,6 +40,7 @@ public:
         v.Field("sphereRenderer", sphereRenderer);
         v.Field("deathEffect", deathEffect);
         v.Field("trailCached", trailCached);
+        v.Field("trailOutline", trailOutline);
         v.Field("trailEffects", trailEffects);
     }
 
