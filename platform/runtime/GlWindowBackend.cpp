@@ -1,6 +1,7 @@
 #include "platform/runtime/GlWindowBackend.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/graphics/SceneRenderer.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/GlHeaders.h"
 #include "platform/render/LoadingScreen.h"
 #include "platform/render/Material.h"
@@ -38,6 +40,14 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
     if (!settings.offscreen) {
         window.width = settings.width;
         window.height = settings.height;
+        // Every control keeps at least 44 pixels: the smallest (the language arrows) is 120
+        // reference pixels of the 1080x1920 layout, so the window is at least 0.37 of it.
+        window.minWidth = 400;
+        window.minHeight = 710;
+        window.iconPaths = {settings.dataDir + "/platform/icons/icon-192.png",
+                            settings.dataDir + "/platform/icons/icon-512.png"};
+        if (settings.remember)
+            Recall(window);
 #ifdef __EMSCRIPTEN__
         // The browser multisamples the canvas itself.
         window.samples = settings.samples >= 0 ? settings.samples : kSamples;
@@ -237,7 +247,51 @@ void GlWindowBackend::EndFrame() {
     }
 }
 
+namespace {
+// Where a player's window is kept between runs.
+constexpr const char* kWindowWidth = "WindowWidth";
+constexpr const char* kWindowHeight = "WindowHeight";
+constexpr const char* kWindowX = "WindowX";
+constexpr const char* kWindowY = "WindowY";
+constexpr const char* kWindowFullscreen = "WindowFullscreen";
+// Sizes beyond this are not a window anyone had: a damaged setting.
+constexpr int kMaxWindowSide = 16384;
+}  // namespace
+
+void GlWindowBackend::Recall(WindowSettings& window) {
+    if (PlayerPrefs::HasKey(kWindowWidth) && PlayerPrefs::HasKey(kWindowHeight)) {
+        const int w = PlayerPrefs::GetInt(kWindowWidth);
+        const int h = PlayerPrefs::GetInt(kWindowHeight);
+        if (w >= window.minWidth && h >= window.minHeight && w <= kMaxWindowSide && h <= kMaxWindowSide) {
+            window.width = w;
+            window.height = h;
+        }
+    }
+    if (PlayerPrefs::HasKey(kWindowX) && PlayerPrefs::HasKey(kWindowY)) {
+        const int x = PlayerPrefs::GetInt(kWindowX);
+        const int y = PlayerPrefs::GetInt(kWindowY);
+        if (std::abs(x) <= kMaxWindowSide && std::abs(y) <= kMaxWindowSide) {
+            window.x = x;
+            window.y = y;
+        }
+    }
+    window.fullscreen = PlayerPrefs::GetInt(kWindowFullscreen, 0) == 1;
+}
+
+void GlWindowBackend::Remember() {
+    const GameWindow::Placement p = _window.WindowedPlacement();
+    if (p.width <= 0 || p.height <= 0)
+        return;  // minimised: keep what was there
+    PlayerPrefs::SetInt(kWindowWidth, p.width);
+    PlayerPrefs::SetInt(kWindowHeight, p.height);
+    PlayerPrefs::SetInt(kWindowX, p.x);
+    PlayerPrefs::SetInt(kWindowY, p.y);
+    PlayerPrefs::SetInt(kWindowFullscreen, _window.IsFullscreen() ? 1 : 0);
+}
+
 void GlWindowBackend::Finish() {
+    if (_settings.remember && _window.IsOpen())
+        Remember();
     if (_settings.offscreen || _work.Count() == 0)
         return;
     Log::Info("Frame times, start to start: " + _intervals.Summary());
@@ -270,6 +324,8 @@ std::unique_ptr<IFrameBackend> CreateWindowBackend(const EngineOptions& options,
     } else if (options.screenWidth > 0) {
         settings.width = options.screenWidth;
         settings.height = options.screenHeight;
+    } else {
+        settings.remember = true;
     }
     settings.dataDir = assets.dataDir();
     settings.samples = options.samples;

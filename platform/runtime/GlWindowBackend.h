@@ -27,6 +27,9 @@ public:
         // Samples per pixel of the window or offscreen image; negative: 4, but none in a window
         // whose driver rasterises on the CPU.
         int samples = -1;
+        // A player's window: opens at the size, place and fullscreen it had when last closed, and
+        // keeps them in the settings (not for --screen runs, tests or screenshots).
+        bool remember = false;
     };
 
     // Opens the window and the renderer; false with a reason when there is no display or GPU.
@@ -48,6 +51,9 @@ public:
     void Finish() override;
 
 private:
+    // The window the player had last time, from the settings; and keeping this one there.
+    static void Recall(WindowSettings& window);
+    void Remember();
     // Longest frame the game is told about, seconds: a stall must not throw the ball through a ring.
     static constexpr float kMaxFrameSeconds = 0.1f;
     // A frame longer than this, seconds, is said in the log (a stall the player saw).

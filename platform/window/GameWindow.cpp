@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/render/Bitmap.h"
 #include "platform/window/SoftwareRasteriser.h"
 
 namespace Engine {
@@ -190,7 +191,38 @@ bool GameWindow::Open(const WindowSettings& settings) {
     _iconified = false;
     glfwSwapInterval(settings.vsync ? 1 : 0);
     SetTargetFrameRate(settings.targetFrameRate);
+#ifndef __EMSCRIPTEN__
+    if (settings.minWidth > 0 || settings.minHeight > 0)
+        glfwSetWindowSizeLimits(_window, settings.minWidth > 0 ? settings.minWidth : GLFW_DONT_CARE,
+                                settings.minHeight > 0 ? settings.minHeight : GLFW_DONT_CARE, GLFW_DONT_CARE,
+                                GLFW_DONT_CARE);
+    if (settings.x != WindowSettings::kAnyPosition && settings.y != WindowSettings::kAnyPosition)
+        glfwSetWindowPos(_window, settings.x, settings.y);
+    SetIcon(settings.iconPaths);
+    if (settings.fullscreen)
+        SetFullscreen(true);
+#endif
     return true;
+}
+
+void GameWindow::SetIcon(const std::vector<std::string>& paths) {
+#ifndef __EMSCRIPTEN__
+    std::vector<Bitmap> pictures;
+    for (const std::string& path : paths) {
+        Bitmap picture;
+        if (Bitmap::Load(path, picture))
+            pictures.push_back(std::move(picture));
+        else
+            Log::Warning("Window: the icon " + path + " does not load");
+    }
+    std::vector<GLFWimage> images;
+    for (Bitmap& picture : pictures)
+        images.push_back({picture.width, picture.height, picture.pixels.data()});
+    if (!images.empty())
+        glfwSetWindowIcon(_window, static_cast<int>(images.size()), images.data());
+#else
+    (void)paths;
+#endif
 }
 
 bool GameWindow::Create(int width, int height, const WindowSettings& settings, int samples) {
@@ -349,14 +381,63 @@ void GameWindow::OnCursorPos(GLFWwindow* window, double x, double y) {
         self->_input.OnPointerMove(self->ToFramebuffer(x, y));
 }
 
-void GameWindow::OnKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
+void GameWindow::OnKey(GLFWwindow* window, int key, int /*scancode*/, int action, int mods) {
     GameWindow* self = Self(window);
     if (!self)
         return;
+    // The desktop's own fullscreen keys: the window's business, not the game's.
+    const bool fullscreenKey = key == GLFW_KEY_F11 || ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) &&
+                                                       (mods & GLFW_MOD_ALT) != 0);
+    if (fullscreenKey) {
+        if (action == GLFW_PRESS)
+            self->ToggleFullscreen();
+        return;
+    }
     const InputCollector::KeyAction a = action == GLFW_PRESS    ? InputCollector::KeyAction::Press
                                         : action == GLFW_REPEAT ? InputCollector::KeyAction::Repeat
                                                                 : InputCollector::KeyAction::Release;
     self->_input.OnKey(ToKeyCode(key), a);
+}
+
+GameWindow::Placement GameWindow::WindowedPlacement() const {
+    if (_fullscreen || !_window)
+        return _windowed;
+    Placement p;
+    glfwGetWindowPos(_window, &p.x, &p.y);
+    glfwGetWindowSize(_window, &p.width, &p.height);
+    return p;
+}
+
+void GameWindow::SetFullscreen(bool fullscreen) {
+    if (!_window || fullscreen == _fullscreen)
+        return;
+#ifndef __EMSCRIPTEN__
+    if (fullscreen) {
+        _windowed = WindowedPlacement();
+        // The monitor the window's centre is on, else the primary one.
+        GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+        int count = 0;
+        GLFWmonitor** monitors = glfwGetMonitors(&count);
+        const int cx = _windowed.x + _windowed.width / 2;
+        const int cy = _windowed.y + _windowed.height / 2;
+        for (int i = 0; i < count; ++i) {
+            int mx = 0, my = 0;
+            glfwGetMonitorPos(monitors[i], &mx, &my);
+            const GLFWvidmode* m = glfwGetVideoMode(monitors[i]);
+            if (m && cx >= mx && cx < mx + m->width && cy >= my && cy < my + m->height)
+                monitor = monitors[i];
+        }
+        const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+        if (!mode)
+            return;
+        glfwSetWindowMonitor(_window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    } else {
+        glfwSetWindowMonitor(_window, nullptr, _windowed.x, _windowed.y, std::max(1, _windowed.width),
+                             std::max(1, _windowed.height), GLFW_DONT_CARE);
+    }
+    _fullscreen = fullscreen;
+    Log::Info(fullscreen ? "Window: fullscreen" : "Window: windowed");
+#endif
 }
 
 void GameWindow::OnChar(GLFWwindow* window, unsigned int codepoint) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/input/InputState.h"
 #include "platform/window/GamepadMapper.h"
@@ -52,6 +53,17 @@ public:
 
     void MakeContextCurrent();
 
+    // Fullscreen on the window's monitor, or back to the size and place it had before. F11 and
+    // Alt+Enter toggle it (those keys do not reach the game).
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!_fullscreen); }
+    bool IsFullscreen() const { return _fullscreen; }
+    // The window's size and place when not fullscreen (window units; position from the top-left).
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Placement WindowedPlacement() const;
+
     // The context's GL_RENDERER, and whether it names a driver that rasterises on the CPU.
     const std::string& RendererName() const { return _rendererName; }
     bool SoftwareRasteriser() const { return _softwareRasteriser; }
@@ -77,12 +89,15 @@ private:
     static void OnIconifyEvent(GLFWwindow* window, int iconified);
     static void OnFocusEvent(GLFWwindow* window, int focused);
 
+    void SetIcon(const std::vector<std::string>& paths);
     // Creates the GLFW window with its context current; false when the driver refuses.
     bool Create(int width, int height, const WindowSettings& settings, int samples);
     // Window units to framebuffer pixels, y flipped so the origin is bottom-left.
     Vector2 ToFramebuffer(double x, double y) const;
 
     GLFWwindow* _window = nullptr;
+    bool _fullscreen = false;
+    Placement _windowed;  // kept while fullscreen
     InputCollector _input;
     GamepadMapper _gamepad;
     int _targetFrameRate = 60;

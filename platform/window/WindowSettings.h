@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +20,18 @@ struct WindowSettings {
     // Multisampled anti-aliasing: samples per pixel asked for (the window opens without it when
     // the driver offers none).
     int samples = 4;
+    // Where the window opens on the desktop (window units from the top-left); kAnyPosition: where
+    // the system puts it.
+    static constexpr int kAnyPosition = -100000;
+    int x = kAnyPosition;
+    int y = kAnyPosition;
+    // Opens covering its monitor.
+    bool fullscreen = false;
+    // The smallest size a player can drag the window to (0: no limit).
+    int minWidth = 0;
+    int minHeight = 0;
+    // PNG pictures of the window's icon (several sizes let the desktop pick); empty for none.
+    std::vector<std::string> iconPaths;
 };
 
 }  // namespace Engine

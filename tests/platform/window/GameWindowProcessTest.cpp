@@ -44,6 +44,7 @@ struct GameRun {
     GameProcess process;
     std::string tracePath = ScratchPath("rendercheck_trace_", ".jsonl");
     std::string outputPath = ScratchPath("rendercheck_out_", ".txt");
+    std::string prefs = ":memory:";
 
     ~GameRun() {
         std::error_code ec;
@@ -52,7 +53,7 @@ struct GameRun {
     }
 
     bool Start(std::vector<std::string> args, std::vector<std::string> setEnv = {}) {
-        args.insert(args.end(), {"--prefs", ":memory:", "--trace", tracePath});
+        args.insert(args.end(), {"--prefs", prefs, "--trace", tracePath});
         GameProcess::Options options;
         options.args = std::move(args);
         options.setEnv = std::move(setEnv);
@@ -118,6 +119,60 @@ TEST_F(GameWindowProcess, MouseClickStartsTheStageAndClosingTheWindowEndsWithSta
     const auto trace = run.Trace();
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.back().value("e", ""), "exit");
+}
+
+// F11 puts the window over the whole screen and back; a player's window (no --screen) opens as it
+// was left: fullscreen after a run that ended fullscreen, at its size after one that did not.
+TEST_F(GameWindowProcess, F11TogglesFullscreenAndThePlayersWindowOpensAsItWasLeft) {
+    const std::string prefs = ScratchPath("rendercheck_prefs_", ".db");
+    struct Cleanup {
+        std::string path;
+        ~Cleanup() {
+            std::error_code ec;
+            for (const char* suffix : {"", "-wal", "-shm"})
+                std::filesystem::remove(path + suffix, ec);
+        }
+    } cleanup{prefs};
+    auto fullscreen = [&](const XDisplay::Size& size) { return size.width == 1080 && size.height == 1920; };
+    auto waitForSize = [&](XDisplay::WindowId window, bool wantFullscreen) {
+        for (int i = 0; i < 100; ++i) {
+            if (fullscreen(display.WindowSize(window)) == wantFullscreen)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    {
+        GameRun run;
+        run.prefs = prefs;
+        ASSERT_TRUE(run.Start({}));
+        const XDisplay::WindowId window = display.WaitForWindowOf(run.process.pid(), 20.0);
+        ASSERT_NE(window, 0u) << run.process.Output();
+        ASSERT_TRUE(run.WaitFor("window", 20.0, "open", true)) << run.process.Output();
+        const XDisplay::Size windowed = display.WindowSize(window);
+        EXPECT_FALSE(fullscreen(windowed));
+        display.Key(window, "F11");
+        EXPECT_TRUE(waitForSize(window, true)) << run.process.Output();
+        display.Key(window, "F11");
+        EXPECT_TRUE(waitForSize(window, false)) << run.process.Output();
+        const XDisplay::Size back = display.WindowSize(window);
+        EXPECT_EQ(back.width, windowed.width);
+        EXPECT_EQ(back.height, windowed.height);
+        display.Key(window, "Return", true);  // Alt+Enter
+        EXPECT_TRUE(waitForSize(window, true)) << run.process.Output();
+        display.RequestClose(window);
+        ASSERT_EQ(run.process.Wait(15.0), 0) << run.process.Output();
+        // The Return of Alt+Enter did not reach the game: nothing was pressed on the menu.
+        EXPECT_FALSE(HasEvent(run.Trace(), "stageStarted"));
+    }
+    GameRun again;
+    again.prefs = prefs;
+    ASSERT_TRUE(again.Start({}));
+    const XDisplay::WindowId window = display.WaitForWindowOf(again.process.pid(), 20.0);
+    ASSERT_NE(window, 0u) << again.process.Output();
+    EXPECT_TRUE(waitForSize(window, true)) << "the window did not open fullscreen again";
+    display.RequestClose(window);
+    EXPECT_EQ(again.process.Wait(15.0), 0) << again.process.Output();
 }
 
 bool Shows(const XDisplay::Rgb& seen, const Color& expected) {

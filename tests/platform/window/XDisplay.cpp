@@ -131,6 +131,24 @@ void XDisplay::Button(WindowId window, int x, int y, bool press) const {
     XSync(display, False);
 }
 
+void XDisplay::Key(WindowId window, const char* keysym, bool alt) const {
+    Display* display = Get(_display);
+    for (bool press : {true, false}) {
+        XEvent event{};
+        event.xkey.type = press ? KeyPress : KeyRelease;
+        event.xkey.display = display;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(display);
+        event.xkey.subwindow = None;
+        event.xkey.time = CurrentTime;
+        event.xkey.same_screen = True;
+        event.xkey.keycode = XKeysymToKeycode(display, XStringToKeysym(keysym));
+        event.xkey.state = alt ? Mod1Mask : 0;
+        XSendEvent(display, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
+        XSync(display, False);
+    }
+}
+
 void XDisplay::RequestClose(WindowId window) const {
     Display* display = Get(_display);
     XEvent event{};

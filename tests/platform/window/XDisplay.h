@@ -39,6 +39,9 @@ public:
     void MovePointer(WindowId window, int x, int y) const;
     // Presses or releases the left button at (x, y) of the window.
     void Button(WindowId window, int x, int y, bool press) const;
+    // Presses and releases a key (an X keysym name such as "F11" or "Return") on the window, with
+    // Alt held when alt is set.
+    void Key(WindowId window, const char* keysym, bool alt = false) const;
     // What a window manager sends when the player clicks the window's close box.
     void RequestClose(WindowId window) const;
     // Resizes the window as a player dragging its border would.
