@@ -140,9 +140,10 @@ TEST(Pause, ATutorialCardHoldsTheBallAgainstADrag) {
                            Line(145, "\"pointer\": \"up\", \"x\": 940, \"y\": 1800"));
     const auto run = RunGame(dir, {"--frames", "150", "--input", input});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const int shown = PauseFrame(run, "tutorialCard", true);
+    const int shown = WindowFrame(run, "PopUps/TutorialWindow", true);
     ASSERT_GT(shown, 60);
     ASSERT_LT(shown, 105);
+    EXPECT_EQ(PauseFrame(run, "tutorialCard", true), shown);
     const json* card = BallRect(run, "card");
     const json* dragged = BallRect(run, "dragged");
     ASSERT_NE(card, nullptr);

@@ -46,8 +46,9 @@ const logged = (text) => (l) => l.e === 'log' && l.text === text;
 const windowClosed = (path) => (l) => l.e === 'window' && l.path === path && l.open === false;
 const announced = (l) => l.e === 'announcement' && l.text === '+1';
 
-// Taps Play and presses the steering hint away where it shows; `then` runs at once after that
-// press (the first ring comes about nine frames later), and the game is checked to run again.
+// Taps Play and presses the steering hint away where it shows; `then` runs as soon as play goes on
+// after the countdown that follows (the first ring comes about nine frames later), and the game is
+// checked to run again.
 // Returns the trace index from where the stage's own lines start.
 async function startFirstStage(game, { hintShot, then } = {}) {
   const { page } = game;
@@ -61,6 +62,8 @@ async function startFirstStage(game, { hintShot, then } = {}) {
   await page.waitForTimeout(700);
   if (hintShot) await page.screenshot({ path: join(SHOTS, hintShot) });
   await tapAt(page, ...GOT_IT);
+  // Play goes on after the countdown that follows the card; the finger steers from then.
+  await waitForLine(game, (l) => l.e === 'pause' && l.reason === 'countdown' && l.state === 'released', 10000, hint);
   const result = then ? await then() : undefined;
   await waitForLine(game, windowClosed('PopUps/TutorialWindow'), 10000, hint);
   await waitForLine(game, (l) => l.e === 'timeScale' && l.value === 1, 10000, hint);
@@ -218,6 +221,9 @@ describe('web build on a phone', () => {
     assert.equal(resumed.t, paused.t);
     await page.waitForTimeout(300);
     assert.equal(await soundState(), 'running');
+    // The stage in play waits behind "Tap to go on" (test/pause.test.mjs); a tap lets it go on.
+    await waitForLine(game, windowOpened('PopUps/TapToGoOnCard'), 10000);
+    await tapAt(page, 0.5, 0.5);
     const next = await waitForLine(game, (l) => l.f > resumed.f, 20000);
     assert.ok(next.t - resumed.t < (next.wall - resumed.wall) / 1000 + 0.2, 'time goes on from where it stopped');
     await context.close();

@@ -28,6 +28,20 @@ EM_JS(void, tiletube_page_install, (), {
     };
     for (const type of ['touchend', 'pointerup', 'mouseup', 'keydown'])
         document.addEventListener(type, startSound, { capture: true });
+    // Sideways: exactly when the page shows its "turn your phone upright" notice over the game.
+    page.sideways = false;
+    const rotate = document.getElementById('rotate');
+    const checkSideways = () => { page.sideways = !!rotate && getComputedStyle(rotate).display !== 'none'; };
+    window.addEventListener('resize', checkSideways);
+    window.addEventListener('orientationchange', checkSideways);
+    checkSideways();
+    // A lost GL context draws nothing until the browser gives it back (asked for by preventDefault).
+    page.contextLost = false;
+    const canvas = Module.canvas || document.getElementById('canvas');
+    if (canvas) {
+        canvas.addEventListener('webglcontextlost', (e) => { e.preventDefault(); page.contextLost = true; });
+        canvas.addEventListener('webglcontextrestored', () => { page.contextLost = false; });
+    }
 });
 
 EM_JS(char*, tiletube_page_query, (), {
@@ -40,6 +54,9 @@ EM_JS(char*, tiletube_page_query, (), {
 
 EM_JS(int, tiletube_page_hidden, (), { return document.visibilityState === 'hidden' ? 1 : 0; });
 EM_JS(int, tiletube_page_hidden_count, (), { return Module.tiletubePage ? Module.tiletubePage.hiddenCount : 0; });
+
+EM_JS(int, tiletube_page_sideways, (), { return Module.tiletubePage && Module.tiletubePage.sideways ? 1 : 0; });
+EM_JS(int, tiletube_page_context_lost, (), { return Module.tiletubePage && Module.tiletubePage.contextLost ? 1 : 0; });
 
 EM_JS(int, tiletube_page_take_back, (), {
     const page = Module.tiletubePage;
@@ -92,6 +109,14 @@ bool BrowserPage::Hidden() {
 
 int BrowserPage::HiddenCount() {
     return tiletube_page_hidden_count();
+}
+
+bool BrowserPage::Sideways() {
+    return tiletube_page_sideways() != 0;
+}
+
+bool BrowserPage::ContextLost() {
+    return tiletube_page_context_lost() != 0;
 }
 
 int BrowserPage::TakeBackPresses() {

@@ -19,6 +19,10 @@ public:
     static bool Hidden();
     // Counts every time the page was hidden; a frame that sees it change knows time stood still.
     static int HiddenCount();
+    // The phone is held sideways: the page shows its notice to turn it upright.
+    static bool Sideways();
+    // The canvas's GL context is lost (the browser took it back) and not yet restored.
+    static bool ContextLost();
     // Back gestures and back keys since the last call.
     static int TakeBackPresses();
 

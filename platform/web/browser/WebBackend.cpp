@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/app/Interruptions.h"
 #include "platform/graphics/SceneRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderTarget.h"
@@ -181,12 +182,21 @@ bool WebBackend::BeginFrame(float& unscaledDeltaTime) {
     const double now = emscripten_get_now();
     // A frame after the page was hidden: the game's time stood still while nobody saw it.
     const int hiddenCount = BrowserPage::HiddenCount();
-    if (_first || hiddenCount != _hiddenCount) {
+    const bool wasHidden = hiddenCount != _hiddenCount;
+    if (_first || wasHidden) {
         unscaledDeltaTime = 0.0f;
     } else {
         unscaledDeltaTime = std::min(static_cast<float>((now - _lastMs) / 1000.0), kMaxFrameSeconds);
     }
     _hiddenCount = hiddenCount;
+    // No frame runs while the page is hidden: the first one after it tells the game it was away, so
+    // that a stage in play waits for the player instead of rolling on by itself.
+    if (wasHidden) {
+        Interruptions::Set(Interruption::PageHidden, true);
+        Interruptions::Set(Interruption::PageHidden, false);
+    }
+    Interruptions::Set(Interruption::Sideways, BrowserPage::Sideways());
+    Interruptions::Set(Interruption::ContextLost, BrowserPage::ContextLost());
     _first = false;
     _lastMs = now;
 
