@@ -197,19 +197,21 @@ std::function<bool()>& PlayOnCopyHook() {
     return hook;
 }
 
-// Keeps a headless run under --watch at 60 frames a second of real time, so that a file saved
-// while it runs lands on a frame of it, as it would in the window.
+// Keeps a headless run under --watch to at most 60 frames a second of real time, so that a file saved
+// while it runs lands on a frame of it, as it would in the window. A slow frame is not made up for
+// by hurrying the next ones.
 class RealTimePacer final {
 public:
-    void Wait(long long frame) {
-        const auto due = _start + std::chrono::microseconds(frame * 1000000LL / 60);
+    void Wait() {
         const auto now = std::chrono::steady_clock::now();
-        if (due > now)
-            std::this_thread::sleep_for(due - now);
+        if (_last && *_last + kFrame > now)
+            std::this_thread::sleep_for(*_last + kFrame - now);
+        _last = std::chrono::steady_clock::now();
     }
 
 private:
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+    static constexpr std::chrono::microseconds kFrame{16667};
+    std::optional<std::chrono::steady_clock::time_point> _last;
 };
 
 #ifndef __EMSCRIPTEN__
@@ -495,7 +497,7 @@ int GameRunner::Run(const EngineOptions& options) {
             if (backend->Suspended())
                 return true;  // a minimised window: no frame is played
             if (pacer)
-                pacer->Wait(frame);
+                pacer->Wait();
             // A changed data folder is taken between frames, before input and the frame's updates.
             if (reloader)
                 reloader->Poll();

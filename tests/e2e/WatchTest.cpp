@@ -68,7 +68,7 @@ public:
     // Waits (real time, at most timeout) for a trace line after index `after` that satisfies pred;
     // its index, or -1.
     int WaitFor(const std::function<bool(const json&)>& pred, int after = -1,
-                std::chrono::milliseconds timeout = std::chrono::milliseconds(4000)) {
+                std::chrono::milliseconds timeout = std::chrono::milliseconds(8000)) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < end) {
             const auto& lines = Lines();
@@ -182,7 +182,9 @@ TEST(Watch, ChangesOnDiskReachTheRunningGame) {
                            "--pref-int", "SfxEnabled=0"});
 
     // In the menu: the level prefix comes from the table, and a new text for it shows at once.
-    const int spawned = game.WaitFor([](const json& l) { return IsEvent(l, "stageSpawned"); });
+    // A sanitizer build may take a while to start.
+    const int spawned = game.WaitFor([](const json& l) { return IsEvent(l, "stageSpawned"); }, -1,
+                                     std::chrono::milliseconds(30000));
     ASSERT_GE(spawned, 0) << "the game did not start: "
                           << E2E::ReadText(dir.File("output.txt")).substr(0, 2000);
     Save(tableFile, Replaced(table, "LEVEL;Level;", "LEVEL;Etappe;"));
