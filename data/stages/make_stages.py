@@ -13,8 +13,17 @@ slot narrower gaps where there is room and one holder fewer. The main set ("Cont
 curve and then the fast variants of stages 6 on, so that the second pass is harder than the first;
 the second set ("Fast") is the fast variants alone, for a group of players who start harder.
 
+Every stage of the main set also has a designed first-try pass rate (DESIGNED, below): the share
+of new players who win it at their first try, as the QA bot's novice model predicts it. The curve
+falls slowly (the game gets harder) with a rest stage after each hard one, and never asks less than
+about a third of new players to win. Each stage's ease (tuning.csv, written by
+tools/curve/tune_stages.py from the model's measurements, not by hand) widens its gaps and slows its
+spin, or narrows and speeds them, until the model's rate meets the design. The designed curve is
+written beside the stages as curve.csv for the curve tool.
+
 Run: python3 data/stages/make_stages.py
 """
+import csv
 import json
 import os
 import random
@@ -105,6 +114,56 @@ CURVE = [
 ]
 
 
+def designed_curve(rows, second_pass):
+    """The designed first-try pass rate of each stage of the main set, in play order.
+
+    The teaching stages are nearly always won; from the sixth on, the rate falls a little every
+    stage, a hard stage asks for more and the rest stage after it gives back; the second pass (the
+    fast variants) starts lower and falls further."""
+    teaching = [0.99, 0.97, 0.96, 0.94, 0.92]
+    out = list(teaching)
+    for passes, part in ((0, rows[5:]), (1, second_pass)):
+        n = len(part)
+        for i, design in enumerate(part):
+            top, bottom = (0.86, 0.62) if passes == 0 else (0.66, 0.45)
+            base = top + (bottom - top) * i / max(1, n - 1)
+            note = design["note"]
+            if note.startswith("rest"):
+                base = min(0.92, base + 0.14)
+            elif note.startswith("hard") or note == "finale":
+                base -= 0.10
+            if len(out) < 10:
+                base = max(0.80, base)  # the stages after the teaching ones stay gentle
+            out.append(round(max(0.35, base), 2))
+    return out
+
+
+def read_tuning():
+    """Ease of each stage by name, from tuning.csv (0 when a stage is not listed)."""
+    path = os.path.join(HERE, "tuning.csv")
+    if not os.path.exists(path):
+        return {}
+    with open(path) as f:
+        return {r["stage"]: int(r["ease"]) for r in csv.DictReader(f)}
+
+
+def eased(design, ease):
+    """A row made easier (ease > 0) or harder (ease < 0): each step widens (or narrows) the stage's
+    widest and narrowest gaps by a slot in turn, the widest first, and slows (or speeds) its spin by
+    8 per cent; from the seventh step on every second one also gives a holder more (up to 7), room
+    for the tiles a new player lets pass."""
+    s = dict(design)
+    wide, narrow = design["gap"]
+    gap_steps = min(ease, 10)
+    up, down = -(-gap_steps // 2), gap_steps // 2  # ceil and floor of half the steps
+    s["gap"] = (max(2, min(14, wide + up)), max(1, min(14, narrow + down)))
+    if design["spin"]:
+        s["spin"] = max(5, round(design["spin"] * (0.92 ** ease)))
+    if ease >= 7:
+        s["holders"] = max(design["holders"], min(7, design["holders"] + (ease - 5) // 2))
+    return s
+
+
 def gap_ring(centre, width):
     """All slots filled but one gap of width slots around centre."""
     platforms = [True] * SLOTS
@@ -191,6 +250,26 @@ def tile_order(rng, kinds, groups, holders, peak):
     return best
 
 
+# The teaching stages: the first ring stands bare, so that the hint card opens with nothing near
+# and leaves a free run after its button; then every gap of the stage stands on one line, so that
+# the one slide a new player makes toward the first gap carries the ball through the whole stage.
+TEACHING_GAP = {0: (5, 7), 1: (4, 5), 2: (14, 5)}  # stage index: (centre slot, open slots)
+
+
+def teaching_ring(index, i, n, tiles, tile_rings, tile_iter):
+    centre, width = TEACHING_GAP[index]
+    if i == 0:
+        return {"platforms": [], "rotationSpeed": 0}
+    if index == 0:
+        # One wall the ball, left alone, runs into; the gap opens up and to its right.
+        return {"platforms": gap_ring(centre, width) if i == 1 else [], "rotationSpeed": 0}
+    ring = {"platforms": gap_ring(centre, width), "rotationSpeed": 0}
+    if i in tile_rings:
+        ring["tile"] = next(tile_iter)
+        ring["tileLocation"] = centre
+    return ring
+
+
 def build(index, design, seed_salt=0):
     """The rings and goals of one stage."""
     rng = random.Random(1000 * seed_salt + index)
@@ -208,8 +287,10 @@ def build(index, design, seed_salt=0):
     # between them. The last ring is a plain obstacle before the finish.
     tile_rings = set()
     if tiles:
-        step = (n - 1) / len(tiles)
-        tile_rings = {int(i * step) for i in range(len(tiles))}
+        # A teaching stage keeps its first ring bare (see teaching_ring).
+        first = 1 if index < 3 else 0
+        step = (n - 1 - first) / len(tiles)
+        tile_rings = {first + int(i * step) for i in range(len(tiles))}
     tile_iter = iter(tiles)
     spinners = 0
     for i in range(n):
@@ -220,11 +301,8 @@ def build(index, design, seed_salt=0):
         # stand still and may be the narrowest of the stage.
         wanted = 2 if design["both"] else 1  # a stage that spins both ways has at least one ring of each
         spins = design["spin"] > 0 and not has_tile and i > 0 and (spinners < wanted or rng.random() < 0.65)
-        if index == 0:
-            # The first stage: the ball, left alone, meets a wall; the one gap opens just right of it.
-            platforms = gap_ring(5, width) if i == 0 else []
-            ring = {"platforms": platforms, "rotationSpeed": 0}
-            rings.append(ring)
+        if index < 3:
+            rings.append(teaching_ring(index, i, n, tiles, tile_rings, tile_iter))
             continue
         # Each gap asks for a turn from the last one, far enough that rolling on hits the ring.
         turn = rng.randint(max(3, width // 2 + 1), 7) * rng.choice((-1, 1))
@@ -290,7 +368,17 @@ def faster(design):
     return s
 
 
-def write_stages(folder, prefix, designs, salt, theme_offset):
+def stage_file(folder, prefix, i, design, salt, theme_offset, ease, root=HERE):
+    """Writes one stage file below root (the stages folder of a data folder); returns its name."""
+    name = "%s%02d" % (prefix, i + 1)
+    design = eased(design, ease) if i >= 3 else design
+    rings, goals = build(i, design, salt)
+    theme = THEMES[(i // STAGES_PER_THEME + theme_offset) % len(THEMES)]
+    write_stage(os.path.join(root, folder), name, design["holders"], theme, rings, goals)
+    return name
+
+
+def write_stages(folder, prefix, designs, salt, theme_offset, tuning):
     """Writes the stage files of one folder; returns their names in play order."""
     path = os.path.join(HERE, folder)
     os.makedirs(path, exist_ok=True)
@@ -300,10 +388,7 @@ def write_stages(folder, prefix, designs, salt, theme_offset):
     names = []
     for i, design in enumerate(designs):
         name = "%s%02d" % (prefix, i + 1)
-        rings, goals = build(i, design, salt)
-        theme = THEMES[(i // STAGES_PER_THEME + theme_offset) % len(THEMES)]
-        write_stage(path, name, design["holders"], theme, rings, goals)
-        names.append(name)
+        names.append(stage_file(folder, prefix, i, design, salt, theme_offset, tuning.get(name, 0)))
     return names
 
 
@@ -313,14 +398,36 @@ def write_set(set_name, set_id, names):
         f.write('{ "$type": "StagesSet", "setId": "%s",\n  "stages": [\n    %s ] }\n' % (set_id, lines))
 
 
+FAST_ROWS = CURVE[:5] + [faster(s) for s in CURVE[5:]]  # the fast variants keep the teaching rows
+
+
+def catalogue():
+    """(folder, prefix, index, row, salt, theme offset) of every stage of the main set, in play order.
+
+    The main set goes on past its curve with the fast variants (the teaching ones left out), so a
+    second pass is quicker and tighter than the first; only then does the catalogue repeat."""
+    return ([("control", "Stage", i, r, 0, 0) for i, r in enumerate(CURVE)] +
+            [("fast", "Fast", i, FAST_ROWS[i], 1, 3) for i in range(5, len(FAST_ROWS))])
+
+
+def write_curve(names):
+    designed = designed_curve(CURVE, [r for r in FAST_ROWS[5:]])
+    rows = [r for _, _, _, r, _, _ in catalogue()]
+    with open(os.path.join(HERE, "curve.csv"), "w", newline="") as f:
+        out = csv.writer(f, lineterminator="\n")
+        out.writerow(["stage", "name", "designed", "note"])
+        for k, (name, rate, row) in enumerate(zip(names, designed, rows)):
+            out.writerow([k + 1, name, "%.2f" % rate, row["note"]])
+
+
 def main():
-    control = write_stages("control", "Stage", CURVE, 0, 0)
-    # The fast variants keep the first five teaching stages' rows as they are.
-    fast = write_stages("fast", "Fast", CURVE[:5] + [faster(s) for s in CURVE[5:]], 1, 3)
-    # The main set goes on past its curve with the fast variants (the teaching ones left out), so
-    # a second pass is quicker and tighter than the first; only then does the catalogue repeat.
-    write_set("ControlSet", "Control", control + fast[5:])
+    tuning = read_tuning()
+    control = write_stages("control", "Stage", CURVE, 0, 0, tuning)
+    fast = write_stages("fast", "Fast", FAST_ROWS, 1, 3, tuning)
+    names = control + fast[5:]
+    write_set("ControlSet", "Control", names)
     write_set("FastSet", "Fast", fast)
+    write_curve(names)
 
 
 if __name__ == "__main__":

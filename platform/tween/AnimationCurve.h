@@ -24,6 +24,8 @@ public:
     const std::vector<CurveKey>& keys() const { return _keys; }
     void SetKeys(std::vector<CurveKey> keys);
     bool empty() const { return _keys.empty(); }
+    // Room for this many keys, so that copying a curve of up to that many in needs no allocation.
+    void Reserve(std::size_t count) { _keys.reserve(count); }
 
 private:
     std::vector<CurveKey> _keys;

@@ -36,10 +36,18 @@ void TweenManager::Awake() {
     Registry().push_back(this);
     // Room for the tweens of a busy frame up front, so play does not grow the lists.
     constexpr std::size_t kExpectedTweens = 64;
+    constexpr std::size_t kExpectedCurveKeys = 8;  // the eases designers draw have a few keys
     _records.reserve(kExpectedTweens);
     _free.reserve(kExpectedTweens);
     _running.reserve(kExpectedTweens);
     _ending.reserve(kExpectedTweens);
+    // The records themselves too, with room for a drawn ease: the first ring passed shrinks a
+    // dozen platforms at once, and play must not be what makes them.
+    for (std::size_t i = 0; i < kExpectedTweens; ++i) {
+        _records.push_back(std::make_unique<TweenRecord>());
+        _records.back()->curve.Reserve(kExpectedCurveKeys);
+        _free.push_back(static_cast<std::uint32_t>(kExpectedTweens - 1 - i));
+    }
     _connections.Add(gameObject().world().tweenPhase, [this] { Advance(); });
 }
 

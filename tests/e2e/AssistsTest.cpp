@@ -125,8 +125,8 @@ TEST(Assists, SteeringRangeTurnsTheBallFurtherForTheSameSlide) {
 TEST(Assists, ReduceMotionKeepsTheCameraAndThePlayButtonStill) {
     std::string input =
         Line(10, "\"snapshot\": \"menu10\"") + Line(20, "\"snapshot\": \"menu20\"") + StartFirstStage();
-    // Rolled straight, the first stage's wall stops the ball a little after frame 230.
-    for (int f = 236; f <= 260; f += 2)
+    // Rolled straight, the first stage's wall stops the ball a little after frame 340.
+    for (int f = 346; f <= 370; f += 2)
         input += Line(f, "\"snapshot\": \"after" + std::to_string(f) + "\"");
     std::vector<float> jolts;
     std::vector<bool> swung;
@@ -134,7 +134,7 @@ TEST(Assists, ReduceMotionKeepsTheCameraAndThePlayButtonStill) {
         SCOPED_TRACE(motion);
         TempDir dir;
         const auto run = RunGame(
-            dir, {"--frames", "280", "--input", dir.Write("input.jsonl", input), "--pref-int", motion});
+            dir, {"--frames", "390", "--input", dir.Write("input.jsonl", input), "--pref-int", motion});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const int killed = run.IndexOf("ballKilled");
         ASSERT_GE(killed, 0);

@@ -15,8 +15,8 @@ public:
     float reactionTime = 0.35f;
     float reactionSpread = 0.1f;
     // How long one slide of the finger takes, start to end.
-    float slideTime = 0.3f;
-    float slideSpread = 0.06f;
+    float slideTime = 0.4f;
+    float slideSpread = 0.08f;
     // Degrees the slide's direction is off the line from the ball to where the player wants it.
     float aimNoise = 10.0f;
     // The slide's length as a factor of that line's length: above 1 the finger goes too far.

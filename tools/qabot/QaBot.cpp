@@ -22,6 +22,7 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiQueries.h"
 #include "puzzle/matching/MatchingConfig.h"
+#include "puzzle/platform/PlatformConfig.h"
 #include "puzzle/tile/ITileService.h"
 #include "shared/platform/IPlatformService.h"
 #include "ui/ui/ContinueButton.h"
@@ -45,11 +46,13 @@ constexpr float kDefaultSpeed = 12.0f;        // world units per second, when th
 constexpr float kPassingReach = 3.0f;  // world units: rings this near ahead of the ball count as being passed
 constexpr int kExpertTries = 30;       // with runs: plays of a stage before the expert's run gives up
 constexpr float kTileBehind = 0.5f;    // world units: a tile this far behind the ball is still gone for
-constexpr float kTileReach = 8.0f;     // degrees either side of a tile that the novice calls lined up
+constexpr float kTileReach = 12.0f;    // degrees either side of a tile that the novice calls lined up
 constexpr float kLeastReach = 3.0f;    // degrees: the novice never asks the ball to stand closer than this
 constexpr float kWidestGap = 120.0f;   // degrees: a gap this wide is as good as any wider to a novice
 constexpr float kGapTurnCost = 0.5f;   // gap degrees a novice gives up per degree the ball must turn
 constexpr float kBallHeight = 0.6f;    // world units the sphere's centre stands off the wall
+constexpr float kDefaultSlot = 20.0f;  // degrees between platform slots, when the game has no platform config
+constexpr float kOpenSlot = 1.5f;      // slot spacings between two platforms that leave a way through
 
 // What the player is looking at before a tap.
 enum Look { kNothing = 0, kCard, kScreen };
@@ -292,6 +295,10 @@ void QaBot::SeeAsNovice(Engine::Container& container) {
         }
     }
     // A tile before that ring comes first: the player goes for the tiles it sees.
+    const float speed = container.IsRegistered<Ball::BallConfig>()
+                            ? container.Resolve<Ball::BallConfig>().zSpeed
+                            : kDefaultSpeed;
+    const float lead = speed * (_noviceConfig->reactionTime + _noviceConfig->slideTime);
     if (container.IsRegistered<Tile::ITileService>()) {
         int index = 0;
         for (const auto& handle : container.Resolve<Tile::ITileService>().AllTiles()) {
@@ -304,10 +311,15 @@ void QaBot::SeeAsNovice(Engine::Container& container) {
             Vector2 at;
             if (p.z < ball.z - kTileBehind || p.z >= ringZ || !seen(p, at))
                 continue;
+            // One too near to reach in a reaction and a slide is let go, unless it is in line anyway:
+            // the player looks on to the ring.
+            const float angle = QaBotSteering::SlotAngle(p);
+            if (p.z - ball.z < lead && std::abs(QaBotSteering::Wrap180(angle - view.ballAngle)) > kTileReach)
+                continue;
             view.hasTarget = true;
             view.targetId = 100000 + index;
             view.target = at;
-            view.targetAngle = QaBotSteering::SlotAngle(p);
+            view.targetAngle = angle;
             view.targetReach = kTileReach;
             return;
         }
@@ -323,13 +335,17 @@ void QaBot::SeeAsNovice(Engine::Container& container) {
     if (count == 0)
         return;
     std::sort(angles, angles + count);
+    // Platforms in neighbouring slots touch: only a wider spacing is a way through.
+    const float slot = container.IsRegistered<Platform::PlatformConfig>()
+                           ? container.Resolve<Platform::PlatformConfig>().xSpacing
+                           : kDefaultSlot;
     float bestScore = -INFINITY;
     float bestCentre = 0.0f;
     float bestWidth = 0.0f;
     for (int i = 0; i < count; ++i) {
         const float from = angles[i];
         const float width = i + 1 < count ? angles[i + 1] - from : angles[0] + 360.0f - from;
-        if (width <= 0.0f)
+        if (width < slot * kOpenSlot)
             continue;
         const float centre = QaBotSteering::Wrap180(from + width * 0.5f);
         const float score = std::min(width, kWidestGap) -
@@ -340,6 +356,8 @@ void QaBot::SeeAsNovice(Engine::Container& container) {
             bestWidth = width;
         }
     }
+    if (bestScore == -INFINITY)
+        return;  // a closed ring: nothing to aim at
     const float a = bestCentre * Engine::Mathf::Deg2Rad;
     const float r = radius - kBallHeight;
     Vector2 at;

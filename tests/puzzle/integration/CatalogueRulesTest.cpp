@@ -2,6 +2,7 @@
 // the holders, every kind comes in whole groups, and each wall leaves a way through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -88,8 +89,11 @@ TEST(CatalogueRules, TheFirstStageTeachesSteeringOnly) {
     ASSERT_NE(set, nullptr);
     const Stages::StageConfig& first = *set->stages.front();
     // The ball starts at the bottom, slot 9: the first wall blocks it there and opens a gap of at
-    // least five slots within a quarter turn.
-    const auto& wall = first.rings.front().platforms;
+    // least five slots within a quarter turn. (Rings before it may stand bare, for the hint card.)
+    const auto wallRing = std::find_if(first.rings.begin(), first.rings.end(),
+                                       [](const auto& ring) { return !ring.platforms.empty(); });
+    ASSERT_NE(wallRing, first.rings.end());
+    const auto& wall = wallRing->platforms;
     ASSERT_EQ(wall.size(), static_cast<std::size_t>(kSlots));
     EXPECT_TRUE(wall[9]);
     int gap = 0;
