@@ -37,7 +37,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEnvironment.h"
 #include "platform/ui/UiLayout.h"
+#include "progression/featureunlock/FeatureUnlockConfig.h"
 #include "puzzle/holder/HolderParentView.h"
 #include "puzzle/holder/IHolderService.h"
 #include "puzzle/holder/TileHolder.h"
@@ -382,6 +384,55 @@ TEST_F(ShippedFramingTest, LabelsKeepTheirFontSizeInEveryLanguage) {
     EXPECT_TRUE(shrunk.empty()) << [&] {
         std::string all;
         for (const std::string& s : shrunk)
+            all += s + "\n";
+        return all;
+    }();
+}
+
+}  // namespace
+
+namespace {
+
+// The pop-ups' button labels, and every feature's name in the feature window, stand on one line with
+// room to spare in every language: at their own font size they take at most 92% of their width.
+TEST_F(ShippedFramingTest, PopUpButtonsAndFeatureNamesHaveRoomInEveryLanguage) {
+    InstallUiBridge();
+    constexpr float kRoom = 0.92f;
+    auto& translation = Get<Scripts::Translation::ITranslationService>();
+    const ITextMeasurer& measure = UiEnvironment::textMeasurer();
+    GameObject* featureName = world.Find("FeatureName");
+    ASSERT_NE(featureName, nullptr);
+    Text& name = *featureName->GetComponent<Text>();
+    std::vector<std::string> tight;
+    auto check = [&](const Text& t, const std::string& text) {
+        const float width = measure.Measure(text, t.fontSize, 0.0f).x;
+        const float room = t.node().localRect.width;
+        if (width > kRoom * room)
+            tight.push_back(translation.CurrentLanguageId() + " " + t.gameObject().Path() + " \"" + text +
+                            "\" " + std::to_string(int(width)) + " of " + std::to_string(int(room)));
+    };
+    const std::string first = translation.CurrentLanguageId();
+    do {
+        translation.ChangeLanguageToNext();
+        Frame();
+        UiLayout::Update(world);
+        for (GameObject* root : {world.Find("PopUps"), world.Find("StageFinishedWindow")}) {
+            ASSERT_NE(root, nullptr);
+            for (Button* button : root->GetComponentsInChildren<Button>(true)) {
+                // The assists' labels carry their setting's value and are measured by their own check.
+                if (button->transform().IsChildOf(*world.Find("AssistsWindow")->transform().Find("Panel")))
+                    continue;
+                for (Text* label : button->gameObject().GetComponentsInChildren<Text>(true))
+                    if (!label->text.empty() && label->gameObject().activeInHierarchy())
+                        check(*label, label->text);
+            }
+        }
+        for (const auto* feature : db->All<Scripts::FeatureUnlock::FeatureUnlockConfig>())
+            check(name, translation.GetTranslatedString(feature->featureName));
+    } while (translation.CurrentLanguageId() != first);
+    EXPECT_TRUE(tight.empty()) << [&] {
+        std::string all;
+        for (const std::string& s : tight)
             all += s + "\n";
         return all;
     }();
