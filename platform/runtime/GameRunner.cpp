@@ -50,6 +50,22 @@
 namespace Engine {
 namespace {
 
+// The shipped data: beside an installed game (PREFIX/bin/tiletube reads PREFIX/share/tiletube/data),
+// else the source tree it was built from.
+std::string DefaultDataDir() {
+#ifndef __EMSCRIPTEN__
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed =
+            exe.parent_path().parent_path() / "share" / "tiletube" / "data";
+        if (std::filesystem::is_regular_file(installed / "build.json", ec))
+            return installed.string();
+    }
+#endif
+    return TILETUBE_DATA_DIR;
+}
+
 GameRunner::UiHooks& Hooks() {
     static GameRunner::UiHooks hooks;
     return hooks;
@@ -295,7 +311,7 @@ int GameRunner::Run(const EngineOptions& options) {
     if (const std::string shared = SharedFileError(options); !shared.empty())
         return Fail(2, shared);
 #endif
-    const std::string dataDir = options.dataDir.empty() ? std::string(TILETUBE_DATA_DIR) : options.dataDir;
+    const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
         return Fail(2, "cannot write the trace file " + options.tracePath);

@@ -19,6 +19,9 @@ public:
     float interstitialDuration = 0.0f;  // seconds an interstitial stands; 0: continue at once
     float rewardedDuration = 0.0f;      // seconds a rewarded video plays; 0: watched at once
     bool interstitialThrows = false;    // every interstitial request throws
+    // Analytics events also go, one JSON object a line, to analytics.jsonl beside the settings
+    // database; off unless asked for, so a player's folder holds only their settings.
+    bool analyticsLog = false;
     // Pacing, as players accept adverts: a player's first session shows none until both of these
     // have passed, and after that at most one stands per interstitialMinInterval. 0: no limit.
     int interstitialFreeRequests = 0;      // requests (one per finished stage) of the first session
@@ -33,6 +36,7 @@ public:
         v.Field("rewardedReadyDelay", rewardedReadyDelay, FieldRange{0, 3600});
         v.Field("interstitialDuration", interstitialDuration, FieldRange{0, 3600});
         v.Field("interstitialThrows", interstitialThrows);
+        v.Field("analyticsLog", analyticsLog);
         v.Field("rewardedDuration", rewardedDuration);
         v.Field("interstitialFreeRequests", interstitialFreeRequests);
         v.Field("interstitialFreeSeconds", interstitialFreeSeconds);

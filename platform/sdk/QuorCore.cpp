@@ -46,8 +46,10 @@ void QuorCore::Setup() {
     if (!config)
         Log::Warning("Quor: no LocalSdkConfig in data; remote fetch never completes, no adverts");
 #ifndef __EMSCRIPTEN__
-    // Only a settings database on disk gets an analytics file beside it (none in a browser).
-    if (const auto* sqlite = dynamic_cast<const SqlitePrefsStore*>(PlayerPrefs::store()))
+    // Only a settings database on disk gets an analytics file beside it (none in a browser), and
+    // only when the SDK's config asks for one.
+    if (const auto* sqlite = dynamic_cast<const SqlitePrefsStore*>(PlayerPrefs::store());
+        sqlite && config && config->analyticsLog)
         LocalSdk::SetAnalyticsFile(LocalSdk::AnalyticsFileBeside(sqlite->Path()));
 #endif
     LocalSdk::Configure(config);

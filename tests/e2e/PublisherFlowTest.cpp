@@ -3,7 +3,11 @@
 // writes beside a settings database.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -70,6 +74,25 @@ void ExpectStageParams(const ordered_json& event, int shownStage) {
     EXPECT_EQ(it.value(), shownStage);
 }
 
+// A copy of a data folder whose SDK config asks for the analytics file (it is off in the shipped
+// data), made once per folder.
+const std::string& WithAnalyticsLog(const std::string& data) {
+    static std::map<std::string, std::unique_ptr<TempDir>> copies;
+    auto& copy = copies[data];
+    if (!copy) {
+        copy = std::make_unique<TempDir>();
+        std::filesystem::copy(data, copy->File("data"), std::filesystem::copy_options::recursive);
+        const std::string config = copy->File("data") + "/publisher/LocalSdkConfig.json";
+        std::ifstream in(config);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.replace(text.find("\"interstitialThrows\": false"), 27,
+                     "\"interstitialThrows\": false, \"analyticsLog\": true");
+        std::ofstream(config, std::ios::trunc) << text;
+    }
+    static std::map<std::string, std::string> paths;
+    return paths[data] = copy->File("data");
+}
+
 // The file beside the database holds exactly the events the SDK received, in order, each for the
 // analytics back end the game addresses.
 void ExpectFileMatchesTrace(const TempDir& dir) {
@@ -102,10 +125,11 @@ TEST(PublisherFlow, AFinishedStageReportsItsMissionRequestsTheAdvertAndPaysGold)
             dir.Write("input.jsonl", c.success ? E2E::WinFirstStageInput(30)
                                                : "{\"f\": 20, \"tap\": \"OkButton\"}\n"
                                                  "{\"f\": 30, \"tap\": \"StartGameButton\"}\n");
-        const auto run = RunGame(
-            dir,
-            {"--frames", "900", "--input", input, "--pref-int", "CurrentStage=" + std::to_string(c.stageId)},
-            dir.File("prefs.sqlite"));
+        const auto run =
+            RunGame(dir,
+                    {"--frames", "900", "--input", input, "--data", WithAnalyticsLog(TILETUBE_DATA_DIR),
+                     "--pref-int", "CurrentStage=" + std::to_string(c.stageId)},
+                    dir.File("prefs.sqlite"));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto finished = run.Events("stageFinished");
         ASSERT_EQ(finished.size(), 1u);
@@ -148,10 +172,11 @@ TEST(PublisherFlow, SkippingAfterTwoLossesReportsACompletedMissionWithoutAdvertO
                                         "{\"f\": 380, \"tap\": \"ContinueButton\"}\n"
                                         "{\"f\": 420, \"tap\": \"StartGameButton\"}\n"
                                         "{\"f\": 760, \"tap\": \"SkipStageButton\"}\n");
-    const auto run = RunGame(dir,
-                             {"--frames", "800", "--input", input, "--data", E2E::CheckStagesDataDir(),
-                              "--pref-int", "CurrentStage=" + std::to_string(E2E::kFloorPlatform)},
-                             dir.File("prefs.sqlite"));
+    const auto run =
+        RunGame(dir,
+                {"--frames", "800", "--input", input, "--data", WithAnalyticsLog(E2E::CheckStagesDataDir()),
+                 "--pref-int", "CurrentStage=" + std::to_string(E2E::kFloorPlatform)},
+                dir.File("prefs.sqlite"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.Events("stageFinished").size(), 2u);
     const nlohmann::json* skipped = run.Find("stageSkipped");

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include "platform/assets/AssetDatabase.h"
+
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -17,6 +21,7 @@
 #include "platform/sdk/QuorCore.h"
 #include "platform/sdk/QuorInterstitials.h"
 #include "platform/sdk/QuorRewardedAds.h"
+#include "platform/sdk/SdkTypes.h"
 #include "platform/trace/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
 #include "tests/publisher/LogCapture.h"
@@ -43,7 +48,9 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
 }
 
 std::filesystem::path FreshDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tiletube_sdk_" + name);
+    // One folder per process: test runs of other builds on the machine use the same names.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tiletube_sdk_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -199,17 +206,37 @@ TEST_F(LocalSdkTest, AnalyticsEventsGoToTraceAndFileWithParametersInOrder) {
         << trace[0];
 }
 
-TEST_F(LocalSdkTest, SetupPutsTheAnalyticsFileBesideTheSettingsDatabase) {
+// The analytics file is the SDK config's choice (off by default): beside a settings database on
+// disk when it asks for one, nowhere otherwise.
+TEST_F(LocalSdkTest, SetupPutsTheAnalyticsFileBesideTheSettingsDatabaseWhenTheConfigAsks) {
     EXPECT_EQ(LocalSdk::AnalyticsFileBeside(":memory:"), std::filesystem::path());
     EXPECT_EQ(LocalSdk::AnalyticsFileBeside("/a/b/prefs.db"), std::filesystem::path("/a/b/analytics.jsonl"));
 
     const auto dir = FreshDir("setup");
-    {
+    std::unique_ptr<Engine::AssetDatabase> db;  // the SDK keeps its config while it is set up
+    const auto setUp = [&](bool asks) {
+        LocalSdk::Reset();
+        const auto data = dir / (asks ? "data-asks" : "data-quiet");
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "LocalSdk.json")
+            << R"({ "$type": "LocalSdkConfig", "analyticsLog": )" << (asks ? "true" : "false") << " }";
+        Engine::Quor::RegisterSdkTypes();
+        db.reset();
+        db = std::make_unique<Engine::AssetDatabase>(data.string());
+        Engine::DataErrors errors;
+        db->LoadAll(errors);
+        ASSERT_NE(db->Get<LocalSdkConfig>("LocalSdk"), nullptr) << errors.Joined();
         Engine::SqlitePrefsStore store(dir / "prefs.db");
         Engine::PlayerPrefs::SetStore(&store);
         QuorCore::Setup();
         Engine::PlayerPrefs::SetStore(nullptr);
-    }
+    };
+    setUp(false);
+    EXPECT_TRUE(LocalSdk::AnalyticsFile().empty());
+    QuorAnalytics::LogEvent(4, "e", AnalyticsParams{}, false, false);
+    EXPECT_FALSE(std::filesystem::exists(dir / "analytics.jsonl"));
+
+    setUp(true);
     EXPECT_EQ(LocalSdk::AnalyticsFile(), dir / "analytics.jsonl");
     QuorAnalytics::LogEvent(4, "e", AnalyticsParams{}, false, false);
     EXPECT_EQ(ReadLines(dir / "analytics.jsonl").size(), 1u);
