@@ -27,6 +27,10 @@ set(TILETUBE_UNITY_SKIP
 set(TILETUBE_UNITY_SKIP_TESTS
   ball_run/environment/EnvironmentServiceTest.cpp
   ball_run/playercontrol/PlayerControlServiceTest.cpp
+  e2e/DataBoundsTest.cpp
+  e2e/FirstMinuteTest.cpp
+  e2e/HudLayoutTest.cpp
+  e2e/PauseTest.cpp
   e2e/ProgressionTest.cpp
   e2e/PublisherFlowTest.cpp
   e2e/PublisherUiTest.cpp
