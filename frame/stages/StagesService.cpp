@@ -39,6 +39,10 @@ void StagesService::Construct(StageList& stages, Pause::IPauseService& pauseServ
     _connections.Add(Engine::AssetReload::Applied(),
                      [this](const Engine::ReloadedAssets& reloaded) { OnDataReloaded(reloaded); });
     _connections.Add(pauseService.OnResuming(), [this](PauseReason released) { OnResuming(released); });
+    _connections.Add(pauseService.OnReasonChanged(), [this](PauseReason, bool held) {
+        if (!held)
+            RestartAfterReload();
+    });
 }
 
 namespace {
@@ -68,8 +72,16 @@ void StagesService::OnDataReloaded(const Engine::ReloadedAssets& reloaded) {
     Engine::Log::Info("Stage " + std::to_string(_currentStageId + 1) + " (" + stage.name() +
                       ") built again from the reloaded data");
     SpawnCurrentStage();
-    if (wasPlaying)
-        StartCurrentStage();
+    // Play goes on as play, once nothing holds it (a tutorial card open at the save, say).
+    _restartAfterReload = wasPlaying;
+    RestartAfterReload();
+}
+
+void StagesService::RestartAfterReload() {
+    if (!_restartAfterReload || _pauseService->IsPlayHeld())
+        return;
+    _restartAfterReload = false;
+    StartCurrentStage();
 }
 
 void StagesService::OnResuming(PauseReason released) {
@@ -90,6 +102,7 @@ const StageConfig& StagesService::CurrentStage() const {
 }
 
 void StagesService::SpawnCurrentStage() {
+    _restartAfterReload = false;
     // A finish still waiting belongs to the stage being replaced.
     if (_resolvePending)
         DropPendingFinish();
@@ -134,6 +147,7 @@ void StagesService::StartCurrentStage() {
         Engine::Log::Info("[STAGES] Start ignored: play is paused");
         return;
     }
+    _restartAfterReload = false;
     _isPlaying = true;
     _isFinished = false;
     _isSuccessful = false;

@@ -48,6 +48,8 @@ private:
     // built from, builds it again in place: the menu stays the menu, and play goes on as play (from
     // the stage's start). A finished stage is left as it is; the next spawn builds the new data.
     void OnDataReloaded(const Engine::ReloadedAssets& reloaded);
+    // Starts the stage rebuilt by a reload in play, unless play is held; then when it is let go.
+    void RestartAfterReload();
     // The last reason that stood time still goes: a stage in play comes back after the countdown.
     void OnResuming(Pause::PauseReason released);
     void DropPendingFinish();
@@ -70,6 +72,7 @@ private:
     float _resolvePendingTimer = 0.0f;
     std::string _currentLoadedScene;
     const StageConfig* _spawnedStage = nullptr;  // the config the last spawn built
+    bool _restartAfterReload = false;            // a reload rebuilt the stage in play; start it again
     // The scene that was active before a stage scene took over: made active again before the stage
     // scene is unloaded, so that the next stage is never built inside a scene on its way out.
     std::string _sceneBeforeStage;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "frame/gameloop/PlayerLoop.h"
+#include "frame/pause/IPauseService.h"
 #include "frame/stages/StagesInstaller.h"
+#include "platform/assets/AssetReload.h"
 #include "platform/container/Container.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -209,4 +211,50 @@ TEST_F(StagesFixture, StageScenesLoadBesideTheGameAndAreUnloadedOnlyWhileLoaded)
     Step(2);
     EXPECT_EQ(unloads, (std::vector<std::string>{"Cave"}));  // never a second unload of the gone cave
     EXPECT_EQ(log, (std::vector<std::string>{"skipped 1", "spawned 2 Stage2 saved=2"}));
+}
+
+// A reload of the data (under --watch) that changed the stage on screen builds it again where the
+// player is: the menu stays the menu, play goes on as play (once nothing holds it), a finished stage
+// and a change to another stage leave the screen alone.
+TEST_F(StagesFixture, AReloadOfTheStageOnScreenBuildsItAgainWhereThePlayerIs) {
+    struct Case {
+        const char* name;
+        bool start;
+        bool finish;
+        bool card;                       // a tutorial card holds play at the save
+        int changedStage;                // index of the config the reload changed
+        std::vector<std::string> after;  // what the reload (and letting the card go) logs
+    };
+    const std::vector<Case> cases = {
+        {"menu", false, false, false, 0, {"spawned 0 Stage0 saved=-1"}},
+        {"play", true, false, false, 0, {"spawned 0 Stage0 saved=-1", "started 0"}},
+        {"play under a card", true, false, true, 0, {"spawned 0 Stage0 saved=-1", "started 0"}},
+        {"finished", true, true, false, 0, {}},
+        {"another stage", true, false, false, 1, {}},
+    };
+    Compose(2);
+    Step();
+    connections.Add(service->OnStageStarted(),
+                    [this](int id) { log.push_back("started " + std::to_string(id)); });
+    auto& pause = container.Resolve<Scripts::Pause::IPauseService>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service->SpawnCurrentStage();
+        if (c.start)
+            service->StartCurrentStage();
+        if (c.finish)
+            service->FinishStageFailure(0);
+        if (c.card)
+            pause.Hold(Scripts::Pause::PauseReason::TutorialCard);
+        log.clear();
+        Engine::ReloadedAssets reloaded;
+        reloaded.assets.push_back(stages[static_cast<std::size_t>(c.changedStage)]);
+        Engine::AssetReload::Raise(reloaded);
+        if (c.card) {
+            EXPECT_EQ(log, (std::vector<std::string>{"spawned 0 Stage0 saved=-1"}))
+                << "started under the card";
+            pause.Release(Scripts::Pause::PauseReason::TutorialCard);
+        }
+        EXPECT_EQ(log, c.after);
+    }
 }
