@@ -20,8 +20,26 @@ build/default/tiletube --check-data
 step "tests (default build)"
 ctest --test-dir build/default --output-on-failure -j 2
 
+step "every screen in every language, drawn offscreen"
+./scripts/text-smoke.sh
+
+# 1000 stages by the bot in the default build beside the fuzzing: resident memory may not grow by
+# more than 2% from stage 100 to the end (a slow leak shows as about 1 KB a stage).
+growth_log=$(mktemp)
+./scripts/soak.sh 1000 build/default 100 >"$growth_log" 2>&1 &
+growth_pid=$!
+trap 'kill "$growth_pid" 2>/dev/null || true' EXIT
+
 step "fuzzing (a few seconds per target; long runs: scripts/fuzz.sh SECONDS)"
 ./scripts/fuzz.sh 5
+
+step "1000 stages by the QA bot, memory from stage 100 to the end"
+growth_status=0
+wait "$growth_pid" || growth_status=$?
+trap - EXIT
+cat "$growth_log"
+rm -f "$growth_log"
+[ "$growth_status" -eq 0 ]
 
 step "tests (asan build)"
 cmake --preset ci-asan >/dev/null

@@ -68,7 +68,8 @@ public:
             Table t{ReadBig32(_b, at + 8), ReadBig32(_b, at + 12)};
             const std::uint32_t tag = ReadBig32(_b, at);
             const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
-            _tables[name] = t;
+            // The decoder takes the first table of a name; a second one of the same name is not read.
+            _tables.emplace(name, t);
         }
         const Table* head = Find("head");
         const Table* maxp = Find("maxp");
@@ -79,6 +80,9 @@ public:
         const Table* cmap = Find("cmap");
         if (!head || head->length < 54)
             return "head: too short";
+        // Every size is scaled by the em: one of a few units or none at all would blow glyphs up.
+        if (const std::size_t em = U16(head->offset + 18); em < 16 || em > 16384)
+            return "head: units per em outside 16 to 16384";
         if (!maxp || maxp->length < 6)
             return "maxp: too short";
         if (!hhea || hhea->length < 36)
@@ -192,8 +196,11 @@ private:
                     at += (flags & 8) ? 2 : (flags & 64) ? 4 : (flags & 128) ? 8 : 0;
                     if (at > end)
                         return "has a part cut short";
-                    if (part >= _glyphs)
+                    if (part >= _glyphs || part > 0x7fff)
                         return "is built from a glyph the font does not have";
+                    // Parts placed by matching points are not drawn by the decoder.
+                    if ((flags & 2) == 0)
+                        return "places a part by matching points";
                     if (const std::string inner = CheckGlyph(part, state, depth + 1); !inner.empty())
                         return inner;
                     more = (flags & 32) != 0;
@@ -224,7 +231,7 @@ private:
             const std::size_t room = cmap.length - sub;
             const std::size_t format = U16(at);
             if (format == 0) {
-                if (room < 262)
+                if (room < 262 || U16(at + 2) > room)
                     return "format 0 is cut short";
             } else if (format == 4) {
                 if (room < 14)
@@ -257,6 +264,8 @@ private:
             } else if (format == 12 || format == 13) {
                 if (room < 16 || 16 + std::uint64_t{ReadBig32(_b, at + 12)} * 12 > room)
                     return "format " + std::to_string(format) + " has more groups than bytes";
+            } else {
+                return "format " + std::to_string(format) + " is not one the game reads";
             }
         }
         return {};
@@ -284,6 +293,8 @@ constexpr int kMaxBakeSize = 128;
 // Above this size, bake sizes are rounded to a multiple of kBakeStep pixels so nearby sizes share
 // glyphs; below it every integer size is baked exactly for crisp small text.
 constexpr int kExactBakeLimit = 32;
+// The widest or tallest glyph baked, in ems of its size.
+constexpr int kMaxGlyphEms = 8;
 constexpr int kBakeStep = 4;
 
 // The code point at text[i], moving i past it: the game's one UTF-8 decoder.
@@ -478,6 +489,13 @@ struct Font::Impl {
         stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &b.x0, &b.y0, &b.x1, &b.y1);
         const int w = b.x1 - b.x0;
         const int h = b.y1 - b.y0;
+        // A glyph many times the size of its em is a broken outline: it is drawn as nothing rather
+        // than filling (or overflowing) the atlas.
+        const int largest = std::min(kAtlasWidth - 2 * kGlyphPadding, bakeSize * kMaxGlyphEms);
+        if (w > largest || h > largest) {
+            b = BakedGlyph{};
+            return baked.emplace(key, b).first->second;
+        }
         if (w > 0 && h > 0) {
             if (shelfX + w + kGlyphPadding > kAtlasWidth) {
                 shelfX = kGlyphPadding;
