@@ -31,7 +31,7 @@ using Scripts::Pause::PauseReason;
 constexpr int kCardStage = 5;  // the tutorial step's stage id, never started by these tests
 
 // The ball run composed as the game composes it, with the owners of the pause reasons around it:
-// two pausing windows, the tutorial, the adverts (through the SDK's pause request) and the
+// the three pausing windows, the tutorial, the adverts (through the SDK's pause request) and the
 // platform's interruptions. Each owner is driven the way the game drives it.
 class PauseFixture : public BallRunFixture {
 protected:
@@ -71,6 +71,7 @@ protected:
         tutorial->Construct(tutorialConfig, stagesService(), pause(), loop());
         windows.push_back(MakeWindow("Quit", PauseReason::QuitWindow));
         windows.push_back(MakeWindow("Settings", PauseReason::SettingsWindow));
+        windows.push_back(MakeWindow("Shop", PauseReason::ShopWindow));
         connections.Add(pause().OnPausedChanged(), [this](bool paused) {
             if (!paused)
                 ++resumes;
@@ -102,6 +103,8 @@ protected:
              [](PauseFixture& f) { f.windows[0]->Close(); }},
             {"settingsWindow", [](PauseFixture& f) { f.windows[1]->Open(); },
              [](PauseFixture& f) { f.windows[1]->Close(); }},
+            {"shopWindow", [](PauseFixture& f) { f.windows[2]->Open(); },
+             [](PauseFixture& f) { f.windows[2]->Close(); }},
             {"tutorialCard",
              [](PauseFixture& f) {
                  f.tutorial->CheckTutorialForLevel(kCardStage);
