@@ -3,6 +3,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "puzzle/checking/ICheckingService.h"
+#include "shared/assists/AssistSettings.h"
 
 namespace Scripts::CameraShake {
 
@@ -26,7 +27,8 @@ void CrashFlashView::Flash() {
     if (!_image)
         return;
     Engine::Tweens::Kill(_image);
-    _image->SetAlpha(peakAlpha);
+    // With reduced motion the screen only tints, without a sudden bright change.
+    _image->SetAlpha(Assists::AssistSettings::ReduceMotion() ? peakAlpha * reducedMotionShare : peakAlpha);
     Engine::Tweens::DOFade(*_image, 0.0f, duration).SetEase(Engine::Ease::OutQuad).SetUnscaled();
 }
 

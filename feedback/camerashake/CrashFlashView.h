@@ -18,13 +18,15 @@ namespace Scripts::CameraShake {
 // It takes no taps; at rest it is transparent.
 class CrashFlashView final : public Engine::Component {
 public:
-    float peakAlpha = 0.7f;  // opacity of the flash at the moment of the crash
-    float duration = 0.45f;  // seconds of the fade back to transparent
+    float peakAlpha = 0.7f;            // opacity of the flash at the moment of the crash
+    float duration = 0.45f;            // seconds of the fade back to transparent
+    float reducedMotionShare = 0.35f;  // share of peakAlpha shown when the player reduces motion
 
     template <class V>
     void Describe(V& v) {
         v.Field("peakAlpha", peakAlpha);
         v.Field("duration", duration);
+        v.Field("reducedMotionShare", reducedMotionShare);
     }
 
     void Construct(Checking::ICheckingService& checkingService);

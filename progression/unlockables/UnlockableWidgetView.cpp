@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shared/assists/AssistSettings.h"
 
 namespace Scripts::Unlockables {
 
@@ -47,7 +48,7 @@ void UnlockableWidgetView::ShowLockedPrice(int price) {
         }
     }
     _priceTimer = priceShowTime;
-    if (_wiggleTransform) {
+    if (_wiggleTransform && !Assists::AssistSettings::ReduceMotion()) {
         // A new tap starts the wiggle again from rest rather than adding to a swing under way.
         Engine::Tweens::Kill(_wiggleTransform, true);
         Engine::Tweens::DOPunchRotation(*_wiggleTransform, {0.0f, 0.0f, wiggleAngle}, wiggleDuration, 6, 0.8f)
@@ -57,7 +58,7 @@ void UnlockableWidgetView::ShowLockedPrice(int price) {
 
 void UnlockableWidgetView::PlayReveal() {
     HidePrice();
-    if (_wiggleTransform) {
+    if (_wiggleTransform && !Assists::AssistSettings::ReduceMotion()) {
         Engine::Tweens::Kill(_wiggleTransform, true);
         _wiggleTransform->SetLocalScale({0.6f, 0.6f, 1.0f});
         Engine::Tweens::DOScale(*_wiggleTransform, 1.0f, revealDuration)

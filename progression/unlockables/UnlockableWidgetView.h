@@ -15,7 +15,8 @@ namespace Scripts::Unlockables {
 
 // One item of the shop grid: its picture and three looks (locked, unlocked, selected). A locked
 // item that is tapped wiggles and shows its price for a moment; a bought one pops in with a flash.
-// Both run on real time, so they play while the shop holds a stage frozen.
+// Both run on real time, so they play while the shop holds a stage frozen; with reduced motion
+// nothing turns or scales, the price and the flash still show.
 class UnlockableWidgetView final : public Engine::Component {
 public:
     // Raised with the widget's item when it is clicked.

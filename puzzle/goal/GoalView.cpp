@@ -4,6 +4,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "shared/assists/AssistSettings.h"
 
 namespace Scripts::Goal {
 
@@ -23,7 +24,7 @@ void GoalView::IncreaseCount() {
         return;
     ++count;
     UpdateText();
-    if (IsReached() && reachedMark) {
+    if (IsReached() && reachedMark && !Assists::AssistSettings::ReduceMotion()) {
         Engine::Transform& tick = reachedMark->transform();
         tick.SetLocalScale(Engine::Vector3::Zero());
         Engine::Tweens::DOScale(tick, 1.0f, popDuration).SetEase(Engine::Ease::OutBack);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -314,6 +315,24 @@ TEST(ScreenSnapshot, TheCrashFlashesTheScreenAndBurstsTheBall) {
     }
     EXPECT_TRUE(flashed);
     EXPECT_TRUE(burst);
+}
+
+// A player who reduces motion gets a soft tint, not a sudden bright flash.
+TEST(ScreenSnapshot, WithReducedMotionTheCrashOnlyTintsTheScreen) {
+    TempDir dir;
+    const std::string input =
+        dir.Write("input.jsonl", "{\"f\": 30, \"tap\": \"StartGameButton\"}\n" + SnapshotsEvery(60, 200, 1));
+    const auto run = RunGame(
+        dir, {"--frames", "202", "--input", input, "--data", E2E::CheckStagesDataDir(), "--pref-int",
+              "CurrentStage=" + std::to_string(E2E::kFloorPlatform), "--pref-int", "AssistReduceMotion=1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.Find("ballKilled"), nullptr);
+    double strongest = 0.0;
+    for (const auto& s : run.Events("snapshot"))
+        if (const json* flash = ObjectAt(s, "CrashFlash/Flash"))
+            strongest = std::max(strongest, (*flash)["alpha"].get<double>());
+    EXPECT_GT(strongest, 0.05) << "no tint at all";
+    EXPECT_LE(strongest, 0.25);
 }
 
 TEST(ScreenSnapshot, FeatureFlagsRemoveTheShopAndTheTutorial) {
