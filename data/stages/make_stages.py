@@ -151,7 +151,7 @@ def eased(design, ease):
     """A row made easier (ease > 0) or harder (ease < 0): each step widens (or narrows) the stage's
     widest and narrowest gaps by a slot in turn, the widest first, and slows (or speeds) its spin by
     8 per cent; from the seventh step on every second one also gives a holder more (up to 7), room
-    for the tiles a new player lets pass."""
+    for the tiles a new player lets pass, and from the twelfth on one group of tiles fewer."""
     s = dict(design)
     wide, narrow = design["gap"]
     gap_steps = min(ease, 10)
@@ -161,6 +161,10 @@ def eased(design, ease):
         s["spin"] = max(5, round(design["spin"] * (0.92 ** ease)))
     if ease >= 7:
         s["holders"] = max(design["holders"], min(7, design["holders"] + (ease - 5) // 2))
+    if ease >= 12:
+        # Past that, every second step takes a group of tiles away (and the rings that carried it).
+        s["groups"] = max(design["kinds"], design["groups"] - (ease - 10) // 2)
+        s["rings"] = max(3, design["rings"] - (ease - 10) // 2)
     return s
 
 

@@ -29,7 +29,7 @@ sys.path.insert(0, os.path.join(DATA, "stages"))
 import make_stages  # noqa: E402
 
 GAME = os.path.join(ROOT, "build", "default", "tiletube")
-EASE_RANGE = (-4, 16)
+EASE_RANGE = (-4, 20)
 TEACHING = 3  # stages laid out by hand
 
 
