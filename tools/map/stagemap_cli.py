@@ -10,6 +10,7 @@ plays the stage once with the expert player, and with the novice model where the
 """
 import argparse
 import concurrent.futures
+import csv
 import json
 import os
 import shutil
@@ -23,25 +24,21 @@ import stage_map as sm  # noqa: E402
 
 
 def designed_values(data, stages):
-    """{stage name: designed pass rate 0..1} written in the stage data, where the curve gives one."""
+    """{stage name: designed first-try pass rate 0..1} from data/stages/curve.csv (columns stage, name,
+    designed), written by the stage generator beside the stages."""
     out = {}
-    for name in stages:
-        if not data.has(name):
-            continue
-        doc = data.load(name)
-        for key in ("designedPassRate", "designedRate", "designed"):
-            if isinstance(doc.get(key), (int, float)):
-                out[name] = float(doc[key])
-    curve = os.path.join(data.root, "stages", "curve.json")
-    if os.path.exists(curve):
-        try:
-            with open(curve) as f:
-                table = json.load(f)
-            for name, v in (table.items() if isinstance(table, dict) else []):
-                if isinstance(v, (int, float)):
-                    out.setdefault(name, float(v))
-        except (OSError, ValueError):
-            pass
+    path = os.path.join(data.root, "stages", "curve.csv")
+    if not os.path.exists(path):
+        return out
+    with open(path, newline="") as f:
+        for row in csv.DictReader(f):
+            try:
+                value = float(row.get("designed", ""))
+            except ValueError:
+                continue
+            name = row.get("name", "")
+            if name in stages:
+                out[name] = value
     return out
 
 
@@ -154,7 +151,7 @@ def catalogue(args):
     if not rates:
         print("predicted pass rates: none (no novice model in this build)")
     if not designed:
-        print("designed values: none written in the stage data yet")
+        print("designed values: none (no data/stages/curve.csv)")
     print("sheet: %s\ntable: %s" % (out, table))
 
 

@@ -194,11 +194,14 @@ class WithTheGame(unittest.TestCase):
         self.addCleanup(shutil.rmtree, root, True)
         write_data(root, {"First": {"$type": "StageConfig", "theme": "Plain", "rings": [ring((4, 5))]},
                           "Second": {"$type": "StageConfig", "theme": "Plain", "rings": [ring((8,)), ring((9,))]}})
+        with open(os.path.join(root, "stages", "curve.csv"), "w") as f:
+            f.write("stage,name,designed,note\n1,First,0.9,easy\n2,Second,0.45,harder\n")
         out = os.path.join(root, "sheet")
         stagemap_cli.main(["--catalogue", "--no-play", "--data", root, "--out", out])
         with open(os.path.join(out, "catalogue.txt")) as f:
-            rows = [line.split()[:3] for line in f.read().splitlines()[1:]]
-        self.assertEqual(rows, [["1", "First", "1"], ["2", "Second", "2"]])
+            rows = [line.split() for line in f.read().splitlines()[1:]]
+        # number, name, rings, expert (not played), predicted (none), designed
+        self.assertEqual(rows, [["1", "First", "1", "-", "-", "90%"], ["2", "Second", "2", "-", "-", "45%"]])
         self.assertIsNotNone(sm.read_png_rgba(os.path.join(out, "catalogue.png")))
 
 
