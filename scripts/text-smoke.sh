@@ -19,13 +19,15 @@ cat > "$work/input.jsonl" << 'LINES'
 {"f": 330, "tap": "StayButton"}
 {"f": 370, "tap": "StartGameButton"}
 LINES
+# Level 3 unsteered is lost about 270 frames after its start (the crash, then the wait before the
+# result): the last frame drawn shows the result screen.
 languages=$(head -1 data/localisation/Translations.csv | tr -d '\r' | cut -d';' -f2- | tr ';' ' ')
 status=0
 run() {
   local language=$1
   xvfb-run -a -s "-screen 0 540x960x24" "$build/tiletube" --headless --screen 540x960 --prefs :memory: \
     --language "$language" --pref-str "LANG=$language" --pref-int CurrentStage=2 --input "$work/input.jsonl" \
-    --frames 600 --screenshot "$work/$language.png" --screenshot-frame 599 --trace "$work/$language.jsonl" \
+    --frames 760 --screenshot "$work/$language.png" --screenshot-frame 759 --trace "$work/$language.jsonl" \
     > "$work/$language.txt" 2>&1
 }
 pids=()
