@@ -16,10 +16,10 @@
 
 int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
-    // The page's query is the command line.
-    const std::vector<std::string> pageArgs = Engine::BrowserPage::Arguments();
+    // The page's query is the command line: a player's link, developer options after dev=1.
+    const Engine::PageQuery query = Engine::BrowserPage::Query();
     std::vector<char*> pageArgv;
-    for (const std::string& arg : pageArgs)
+    for (const std::string& arg : query.arguments)
         pageArgv.push_back(const_cast<char*>(arg.c_str()));
     argc = static_cast<int>(pageArgv.size());
     argv = pageArgv.data();
@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
     Engine::EngineOptions options;
     std::string error;
     if (!Engine::ParseCommandLine(argc, argv, options, error)) {
-        std::fprintf(stderr, "tiletube: %s\n%s", error.c_str(), Engine::UsageText());
 #ifdef __EMSCRIPTEN__
-        Engine::BrowserPage::ShowMessage("The page's address asks for something the game cannot do: " +
-                                         error);
+        // Only a developer's query (dev=1) can get here: a player's link has no options to get wrong.
+        Engine::BrowserPage::ShowFailure(Engine::BrowserPage::Failure::Query, error);
+#else
+        std::fprintf(stderr, "tiletube: %s\n%s", error.c_str(), Engine::UsageText());
 #endif
         return 2;
     }
@@ -44,6 +45,14 @@ int main(int argc, char** argv) {
     // settings the run plays on, unless --prefs names a file).
     if (options.stage > 0)
         options.prefInts.emplace_back(Scripts::Stages::StagesPrefsStrings::CURRENT_STAGE, options.stage - 1);
+#ifdef __EMSCRIPTEN__
+    if (!query.ignored.empty()) {
+        std::string names;
+        for (const std::string& name : query.ignored)
+            names += (names.empty() ? "" : ", ") + name;
+        options.startNotes.push_back("Ignored page parameters: " + names);
+    }
+#endif
     Scripts::RegisterGameTypes();
     Engine::GameRunner::SetDataCheck([](Engine::AssetDatabase& db, Engine::DataErrors& errors) {
         Scripts::GameLoop::CheckCoreComposition(db, errors);
@@ -52,5 +61,11 @@ int main(int argc, char** argv) {
         Scripts::Translation::CheckTextGlyphs(db, errors);
     });
     Engine::GameRunner runner;
-    return runner.Run(options);
+    const int status = runner.Run(options);
+#ifdef __EMSCRIPTEN__
+    // On the page the run returns only when it could not start (the frame loop never returns):
+    // the page says so, with a way to try again, unless a more precise failure was shown already.
+    Engine::BrowserPage::ShowFailure(Engine::BrowserPage::Failure::Start, "the game could not start");
+#endif
+    return status;
 }

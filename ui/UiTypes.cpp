@@ -16,6 +16,7 @@
 #include "ui/ui/HideUIElementUntilStage.h"
 #include "ui/ui/MainMenuWindow.h"
 #include "ui/ui/MenuFocus.h"
+#include "ui/ui/NewVersionNotice.h"
 #include "ui/ui/NextStageLabel.h"
 #include "ui/ui/NextStageLabelBackground.h"
 #include "ui/ui/PausePlayWhileOpen.h"
@@ -70,6 +71,7 @@ void RegisterUiTypes() {
     RegisterComponentType<UI::SettingsWindow>("SettingsWindow");
     RegisterComponentType<UI::QuitGameWindow>("QuitGameWindow");
     RegisterComponentType<UI::QuitGameButton>("QuitGameButton");
+    RegisterComponentType<UI::NewVersionNotice>("NewVersionNotice");
     RegisterComponentType<UI::PhysicalButton>("PhysicalButton");
     RegisterComponentType<UI::MenuFocus>("MenuFocus");
     RegisterComponentType<UI::WindowOpenButton>("WindowOpenButton");

@@ -64,7 +64,7 @@ target_link_options(tiletube PRIVATE
 set_property(TARGET tiletube APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html)
 
 # The page's companions: manifest and icons for the home screen, the service worker for offline
-# play (its cache name follows the build).
+# play (its cache name follows the build); the page learns the files' sizes.
 find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
 add_custom_command(
   OUTPUT ${WEB_SITE_DIR}/icon-192.png ${WEB_SITE_DIR}/icon-512.png
@@ -79,6 +79,6 @@ add_custom_command(
 add_custom_target(tiletube_site ALL DEPENDS ${WEB_SITE_DIR}/icon-192.png ${WEB_SITE_DIR}/manifest.webmanifest)
 add_custom_command(TARGET tiletube POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/web/sw.js -DSITE=${WEB_SITE_DIR}
-          -P ${CMAKE_SOURCE_DIR}/web/StampServiceWorker.cmake
-  COMMENT "Stamping the service worker")
-set_property(TARGET tiletube APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/sw.js)
+          -P ${CMAKE_SOURCE_DIR}/web/StampSite.cmake
+  COMMENT "Stamping the page and the service worker")
+set_property(TARGET tiletube APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/StampSite.cmake)

@@ -1,6 +1,10 @@
 // Keeps the game on the device: the first visit stores every file of the build, and later visits
-// start from the stored copy, with or without a network. A new build has a new cache name (the
-// build stamps it below), replaces the old copy on install and deletes it on activation.
+// start from the stored copy, with or without a network. Each build has its own cache (the build
+// stamps its id below). When a new build is deployed, the browser finds this file changed and
+// installs it beside the running game: it asks the server for each file again instead of taking
+// the browser's HTTP cache at its word (that may still hold the old build's files; an unchanged
+// file costs a short "not modified" answer), takes over, and deletes the old caches. The running game
+// keeps what it has loaded; the new build starts the next time the page opens.
 'use strict';
 const CACHE = 'tiletube-@BUILD_ID@';
 const FILES = [
@@ -9,7 +13,10 @@ const FILES = [
 ];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches.open(CACHE)
+      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' }))))
+      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -19,12 +26,12 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
-// The stored copy first (the query, which carries the game's options, does not pick the file);
-// anything not stored comes from the network.
+// The stored copy first (the query, which carries the link's parameters, does not pick the file);
+// anything not stored comes from the network. Only looks: opening the cache here would make it
+// again after a newer worker deleted it.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(
-    caches.open(CACHE)
-      .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    caches.match(event.request, { ignoreSearch: true, cacheName: CACHE })
       .then((hit) => hit || fetch(event.request)));
 });

@@ -26,6 +26,14 @@ public:
     virtual EventView<const std::string&> OnOpenUrl() = 0;
     // Raised on every Quit call (the trace's quit events).
     virtual EventView<> OnQuit() = 0;
+    // Whether Quit has somewhere to go: a page opened with no page before it has not (it cannot
+    // close itself), so its leave button is not shown.
+    virtual bool CanQuit() const { return true; }
+    // Whether a newer build of the game is stored and starts the next time (a page whose offline
+    // copy was updated while it ran); the running game is never swapped.
+    virtual bool IsUpdateReady() const { return false; }
+    // Raised once, when IsUpdateReady turns true. Applications that never update raise nothing.
+    virtual EventView<> OnUpdateReady() { return {}; }
 };
 
 }  // namespace Engine

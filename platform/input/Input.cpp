@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -17,6 +19,7 @@ struct State {
     bool multiTouch = true;
     int width = 1080;
     int height = 1920;
+    ScreenInsets insets;
 };
 State& S() {
     static State state;
@@ -91,9 +94,11 @@ void Input::AddText(const std::string& utf8) {
 void Input::Reset() {
     const int w = S().width;
     const int h = S().height;
+    const ScreenInsets insets = S().insets;
     S() = State{};
     S().width = w;
     S().height = h;
+    S().insets = insets;
 }
 
 int Screen::width() {
@@ -105,6 +110,18 @@ int Screen::height() {
 void Screen::SetSize(int width, int height) {
     S().width = width > 0 ? width : 1;
     S().height = height > 0 ? height : 1;
+}
+ScreenInsets Screen::safeInsets() {
+    return S().insets;
+}
+void Screen::SetSafeInsets(ScreenInsets insets) {
+    const auto clean = [](float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; };
+    insets = {clean(insets.left), clean(insets.bottom), clean(insets.right), clean(insets.top)};
+    if (insets.left + insets.right >= static_cast<float>(S().width) - 1.0f)
+        insets.left = insets.right = 0.0f;
+    if (insets.bottom + insets.top >= static_cast<float>(S().height) - 1.0f)
+        insets.bottom = insets.top = 0.0f;
+    S().insets = insets;
 }
 
 }  // namespace Engine

@@ -38,12 +38,27 @@ public:
     static void Reset();
 };
 
+// Room that a phone's notch, rounded corners and system bars take from each edge of the screen,
+// in pixels; all zero where the system names none.
+struct ScreenInsets {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    bool operator==(const ScreenInsets&) const = default;
+};
+
 // The screen in pixels.
 class Screen final {
 public:
     static int width();
     static int height();
     static void SetSize(int width, int height);
+    // The insets of the current screen; the UI lays itself out inside them.
+    static ScreenInsets safeInsets();
+    // Negative and non-finite insets count as zero; insets that would leave less than a pixel
+    // between opposite edges are dropped.
+    static void SetSafeInsets(ScreenInsets insets);
 };
 
 }  // namespace Engine

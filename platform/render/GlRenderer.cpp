@@ -1109,6 +1109,24 @@ void GlRenderer::Shutdown() {
     im.initialized = false;
 }
 
+void GlRenderer::ContextLost() {
+    Impl& im = *_impl;
+    im.meshes.clear();
+    im.textures.clear();
+    im.textureArrays.clear();
+    im.arrayLayers.clear();
+    im.whiteArray = im.whiteTexture = im.atlasTexture = 0;
+    im.atlasRevision = 0;
+    im.atlasFont = nullptr;
+    im.instanceBuffer = im.spriteBuffer = im.spriteVao = 0;
+    im.instanceCapacity = im.spriteCapacity = 0;
+    for (MeshProgram& p : im.meshPrograms)
+        p = {};
+    for (SpriteProgram& sp : im.spritePrograms)
+        sp = {};
+    im.initialized = false;
+}
+
 bool GlRenderer::IsInitialized() const {
     return _impl->initialized;
 }

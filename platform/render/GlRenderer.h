@@ -28,6 +28,11 @@ public:
     bool Initialize();
     // Frees every GL object; the context must still be current.
     void Shutdown();
+    // The context was lost (a browser may take it back at any time) and with it every GL object:
+    // forgets their names without deleting any. Initialize, once the context is restored, builds
+    // the programs and shared buffers again; meshes, textures and the glyph atlas are uploaded
+    // again from their sources on first use, as on the first frame.
+    void ContextLost();
     bool IsInitialized() const;
 
     // Folder that material and UI texture paths are relative to (default: the shipped data).

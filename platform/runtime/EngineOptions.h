@@ -38,6 +38,8 @@ struct EngineOptions {
     int stage = 0;
     // Trace the ball's place every this many frames while a stage is played; 0: not at all.
     int traceBallEvery = 0;
+    // Info lines the run logs once its trace is open (what a page's query left out, say).
+    std::vector<std::string> startNotes;
 };
 
 // Reads argv into options; false with a message for bad arguments.

@@ -29,6 +29,7 @@
 #include "platform/web/StoragePrefsStore.h"
 #include "platform/web/browser/BrowserApplication.h"
 #include "platform/web/browser/BrowserHaptics.h"
+#include "platform/web/browser/BrowserPage.h"
 #include "platform/web/browser/BrowserStorage.h"
 #include "platform/web/browser/WebBackend.h"
 #else
@@ -312,11 +313,23 @@ int GameRunner::Run(const EngineOptions& options) {
         return Fail(2, shared);
 #endif
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+#ifdef __EMSCRIPTEN__
+    const int consoleSink = BrowserPage::RouteLogToConsole(!options.tracePath.empty());
+    struct ConsoleRoute {
+        int sink;
+        ~ConsoleRoute() {
+            Log::RemoveSink(sink);
+            Log::SetEcho(true);
+        }
+    } consoleRoute{consoleSink};
+#endif
 
     if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
         return Fail(2, "cannot write the trace file " + options.tracePath);
     Trace::SetPathEvery(options.traceBallEvery);
     const EngineTraceRecorder engineTrace;
+    for (const std::string& note : options.startNotes)
+        Log::Info(note);
     const Connections gameTrace = GameTrace() ? GameTrace()() : Connections();
     struct Cleanup {
         ~Cleanup() {
@@ -338,6 +351,9 @@ int GameRunner::Run(const EngineOptions& options) {
         for (const auto& line : errors.lines())
             Log::Error("data error: " + line);
         Log::Error("tiletube: " + std::to_string(errors.size()) + " data error(s) in " + dataDir);
+#ifdef __EMSCRIPTEN__
+        BrowserPage::ShowFailure(BrowserPage::Failure::Data, errors.lines().front());
+#endif
         return 2;
     }
     if (options.checkData) {
@@ -364,7 +380,8 @@ int GameRunner::Run(const EngineOptions& options) {
     std::unique_ptr<IFrameBackend> backend;
     try {
 #ifdef __EMSCRIPTEN__
-        // In the page's storage; prefs=NAME keeps a separate set, prefs=:memory: keeps nothing.
+        // In the page's storage; prefs=NAME keeps a separate set (outside the player's prefix, so
+        // the player's own settings never list its items), prefs=:memory: keeps nothing.
         if (options.prefsPath == ":memory:")
             prefs = std::make_unique<StoragePrefsStore>(std::make_unique<MemoryWebStorage>());
         else if (options.stage > 0 && options.prefsPath.empty())
@@ -372,7 +389,7 @@ int GameRunner::Run(const EngineOptions& options) {
         else
             prefs = std::make_unique<StoragePrefsStore>(
                 std::make_unique<BrowserStorage>(),
-                options.prefsPath.empty() ? "tiletube.prefs." : "tiletube.prefs." + options.prefsPath + ".");
+                options.prefsPath.empty() ? "tiletube.prefs." : "tiletube.sets." + options.prefsPath + ".");
 #else
         if (options.stage > 0 && options.prefsPath.empty())
             prefs = CopyOfPlayerPrefs();
@@ -541,6 +558,12 @@ int GameRunner::Run(const EngineOptions& options) {
             if (Hooks().writeSnapshot)
                 for (const std::string& name : script.snapshots())
                     Hooks().writeSnapshot(world, name);
+#ifdef __EMSCRIPTEN__
+            // A page has no input file: a developer asks for snapshots from the console instead.
+            if (Hooks().writeSnapshot && !options.tracePath.empty())
+                for (std::string name; BrowserPage::TakeSnapshotRequest(name);)
+                    Hooks().writeSnapshot(world, name);
+#endif
             backend->EndFrame();
             // Settings a refused write left in memory are tried again now and then, not every frame.
             if (frame % kPrefsRetryFrames == 0)
@@ -562,6 +585,15 @@ int GameRunner::Run(const EngineOptions& options) {
         // A trace that was asked for and is incomplete is a failed run, not a normal end.
         if (Trace::failed() && status == 0)
             status = 1;
+#ifdef __EMSCRIPTEN__
+        // The page stays: it says why nothing moves any more. A player's leave goes back in the
+        // browser's history instead, and the page is on its way out.
+        if (status != 0)
+            BrowserPage::ShowFailure(BrowserPage::Failure::Stopped,
+                                     "the game stopped (status " + std::to_string(status) + ")");
+        else if (!application->IsQuitRequested())
+            BrowserPage::ShowFailure(BrowserPage::Failure::Ended, "");
+#endif
     };
     RunFrameLoop(step, finish);
     return status;

@@ -69,7 +69,12 @@ Text* Label(GameObject& o, const char* text, float fontSize, Color color, TextAn
 AdvertOverlay* AdvertOverlay::Create(World& world) {
     GameObject* root = world.CreateObject("QuorAdvertOverlay");
     root->SetScene(nullptr);
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = kSortingOrder;
+    // Scaled as the game's own UI is, whose controls keep the banner's height free at the bottom:
+    // on a wide window a canvas that blends width and height would draw the banner taller than
+    // that room and cover them.
+    canvas->expand = true;
     auto* overlay = root->AddComponent<AdvertOverlay>();
 
     // The banner first: a standing interstitial covers it.

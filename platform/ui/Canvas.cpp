@@ -31,7 +31,17 @@ float Canvas::ScaleFactorFor(Vector2 screen) const {
 }
 
 float Canvas::scaleFactor() const {
-    return ScaleFactorFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    return ScaleFactorFor(ScreenRect().size());
+}
+
+Rect Canvas::ScreenRect() const {
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    if (!safeArea)
+        return {0.0f, 0.0f, width, height};
+    const ScreenInsets insets = Screen::safeInsets();
+    return {insets.left, insets.bottom, std::max(1.0f, width - insets.left - insets.right),
+            std::max(1.0f, height - insets.bottom - insets.top)};
 }
 
 bool Canvas::IsRoot() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math/Vector2.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/UiBehaviour.h"
 
 namespace Engine {
@@ -18,6 +19,9 @@ class World;
 // screen's lower-left corner and measures screen / scale reference pixels.
 // With expand set, the scale is the smaller of the width's and the height's, so the whole reference
 // rectangle fits on every screen and the spare room lies along the longer side.
+// With safeArea set (the default), the screen above is the part of it clear of the screen's insets
+// (a notch, rounded corners, system bars): the content keeps out of them. A backdrop that must
+// cover the whole screen clears it.
 // Canvases draw in ascending sortingOrder (equal orders: the one enabled first draws first), so a
 // higher order is on top and takes taps first. A canvas below another canvas is an ordinary element
 // of the outer tree.
@@ -26,6 +30,7 @@ public:
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
     bool expand = false;
+    bool safeArea = true;
     int sortingOrder = 0;
 
     template <class V>
@@ -34,12 +39,16 @@ public:
         v.Field("matchWidthOrHeight", matchWidthOrHeight);
         v.Field("sortingOrder", sortingOrder);
         v.Field("expand", expand);
+        v.Field("safeArea", safeArea);
     }
 
     // Screen pixels per reference pixel on a screen of the given size.
     float ScaleFactorFor(Vector2 screenSize) const;
     // The factor of the current screen.
     float scaleFactor() const;
+    // Where on the current screen the content is laid out, in pixels: the whole screen, or with
+    // safeArea the part clear of its insets.
+    Rect ScreenRect() const;
     // True when no ancestor carries a canvas.
     bool IsRoot() const;
     std::uint64_t enableSequence() const { return _enableSequence; }

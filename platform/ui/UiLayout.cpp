@@ -41,6 +41,7 @@ struct LayoutRecord {
     std::uint64_t hierarchy = 0;
     std::uint64_t inputs = 0;  // LayoutVersion when the pass ended (its own group placements included)
     Vector2 screen;
+    ScreenInsets insets;
     std::vector<Canvas*> roots;
     std::vector<float> rootValues;
 };
@@ -74,7 +75,7 @@ bool CaptureRoots(const std::vector<Canvas*>& roots, Sink& sink) {
     for (const Canvas* canvas : roots)
         if (!(sink(canvas->referenceResolution.x) && sink(canvas->referenceResolution.y) &&
               sink(canvas->matchWidthOrHeight) && sink(canvas->expand ? 1.0f : 0.0f) &&
-              sink(static_cast<float>(canvas->sortingOrder))))
+              sink(canvas->safeArea ? 1.0f : 0.0f) && sink(static_cast<float>(canvas->sortingOrder))))
             return false;
     return true;
 }
@@ -94,11 +95,11 @@ public:
     UiDrawList* list = nullptr;
 
     void VisitRoot(Canvas& canvas) {
-        const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-        const float scale = canvas.ScaleFactorFor(screen);
+        const Rect screen = canvas.ScreenRect();
+        const float scale = canvas.ScaleFactorFor(screen.size());
         UiNode root;
-        root.toScreen = UiAffine::Scaling({scale, scale});
-        root.localRect = {0.0f, 0.0f, screen.x / scale, screen.y / scale};
+        root.toScreen = UiAffine::Translation(screen.min()) * UiAffine::Scaling({scale, scale});
+        root.localRect = {0.0f, 0.0f, screen.width / scale, screen.height / scale};
         root.canvas = &canvas;
         Finish(canvas.gameObject(), root, nullptr);
     }
@@ -197,6 +198,7 @@ void UiLayout::Walk(World& world, UiDrawList* list) {
     record.world = &world;
     record.hierarchy = world.hierarchyVersion();
     record.screen = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    record.insets = Screen::safeInsets();
     record.roots = Roots();
     record.rootValues.clear();
     Append append{&record.rootValues};
@@ -262,7 +264,7 @@ bool UiLayout::IsCurrentButForDirty(const World& world) {
     const LayoutRecord& record = Record();
     if (record.world != &world || record.hierarchy != world.hierarchyVersion() ||
         record.inputs != LayoutVersion::Current() || record.screen.x != static_cast<float>(Screen::width()) ||
-        record.screen.y != static_cast<float>(Screen::height()))
+        record.screen.y != static_cast<float>(Screen::height()) || !(record.insets == Screen::safeInsets()))
         return false;
     Canvas::CollectRoots(world, Roots());
     if (Roots() != record.roots)

@@ -1,5 +1,10 @@
 #include "platform/web/QueryArguments.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -32,12 +37,48 @@ std::string Decode(std::string_view text) {
     return out;
 }
 
+struct DeveloperOption {
+    std::string_view name;
+    bool takesValue;
+    bool runsOnItsOwn;  // writes settings, plays or ends the run without the player
+};
+
+// What a developer may ask of a page. The desktop-only options (headless, data, screenshots, the
+// data check, a fake device) mean nothing in a browser and are ignored like any unknown name.
+constexpr std::array<DeveloperOption, 10> kDeveloperOptions{{
+    {"trace", true, false},
+    {"seed", true, false},
+    {"autoplay", false, true},
+    {"stages", true, false},
+    {"input", true, true},
+    {"frames", true, true},
+    {"seconds", true, true},
+    {"pref-int", true, true},
+    {"pref-str", true, true},
+    {"prefs", true, false},
+}};
+
+const DeveloperOption* FindDeveloperOption(std::string_view name) {
+    for (const DeveloperOption& option : kDeveloperOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+// Parameters the player's own page may carry.
+constexpr std::array<std::string_view, 2> kPageParameters{"dev", "lang"};
+
+struct Pair {
+    std::string name;
+    std::optional<std::string> value;
+};
+
 }  // namespace
 
-std::vector<std::string> QueryToArguments(std::string_view query, const std::string& consolePath) {
-    std::vector<std::string> args{"tiletube"};
+PageQuery ReadPageQuery(std::string_view query, const std::string& consolePath) {
     if (!query.empty() && query.front() == '?')
         query.remove_prefix(1);
+    std::vector<Pair> pairs;
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
         const std::string_view pair = query.substr(0, amp);
@@ -45,18 +86,44 @@ std::vector<std::string> QueryToArguments(std::string_view query, const std::str
         if (pair.empty())
             continue;
         const std::size_t eq = pair.find('=');
-        const std::string name = Decode(pair.substr(0, eq));
-        if (name.empty())
+        Pair p{Decode(pair.substr(0, eq)), std::nullopt};
+        if (p.name.empty())
             continue;
-        args.push_back("--" + name);
-        if (eq == std::string_view::npos)
-            continue;
-        std::string value = Decode(pair.substr(eq + 1));
-        if (name == "trace" && value == "console")
-            value = consolePath;
-        args.push_back(std::move(value));
+        if (eq != std::string_view::npos)
+            p.value = Decode(pair.substr(eq + 1));
+        pairs.push_back(std::move(p));
     }
-    return args;
+    const bool developer = std::any_of(pairs.begin(), pairs.end(),
+                                       [](const Pair& p) { return p.name == "dev" && p.value == "1"; });
+
+    PageQuery out;
+    out.arguments.emplace_back("tiletube");
+    bool ownRun = false;
+    bool namedPrefs = false;
+    for (Pair& p : pairs) {
+        const DeveloperOption* option = developer ? FindDeveloperOption(p.name) : nullptr;
+        if (option == nullptr) {
+            const bool known =
+                std::find(kPageParameters.begin(), kPageParameters.end(), p.name) != kPageParameters.end();
+            if (!known && std::find(out.ignored.begin(), out.ignored.end(), p.name) == out.ignored.end())
+                out.ignored.push_back(p.name);
+            continue;
+        }
+        ownRun = ownRun || option->runsOnItsOwn;
+        namedPrefs = namedPrefs || option->name == "prefs";
+        out.arguments.push_back("--" + p.name);
+        if (!option->takesValue)
+            continue;
+        std::string value = p.value.value_or("");
+        if (option->name == "trace" && value == "console")
+            value = consolePath;
+        out.arguments.push_back(std::move(value));
+    }
+    if (ownRun && !namedPrefs) {
+        out.arguments.emplace_back("--prefs");
+        out.arguments.emplace_back(":memory:");
+    }
+    return out;
 }
 
 }  // namespace Engine

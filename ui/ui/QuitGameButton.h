@@ -9,7 +9,8 @@ class Button;
 
 namespace Scripts::UI {
 
-// Ends the game at once.
+// Ends the game at once (on a page: back to the page before it). Hidden where there is nowhere
+// to go.
 class QuitGameButton final : public Engine::Component {
 public:
     template <class V>

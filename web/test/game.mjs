@@ -1,6 +1,7 @@
 // Drives the web build in headless Chromium with a phone's screen and touch, and reads the game's
 // trace from the browser console (one JSON line per message, as the desktop trace file).
 import { execFileSync } from 'node:child_process';
+import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 // Debian's chromium on PATH, or the one CHROMIUM names; never a browser download.
@@ -21,19 +22,27 @@ export async function launch() {
 // A portrait phone: 390x844 page units at 3 pixels each, touch only.
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// Opens the game with a query; the returned object collects trace lines as they arrive.
-export async function open(context, baseUrl, query) {
-  const page = await context.newPage();
-  const game = { page, trace: [], errors: [] };
+// Opens the game with a query; the returned object collects trace lines as they arrive, and every
+// console message ({ type, text }) besides.
+// With replace, the game takes the place of the page's current entry in its history.
+export async function open(context, baseUrl, query, { page = null, replace = false } = {}) {
+  page = page || await context.newPage();
+  const game = { page, trace: [], errors: [], console: [] };
   page.on('console', (message) => {
     const text = message.text();
+    game.console.push({ type: message.type(), text });
     if (!text.startsWith('{"f":')) return;
     const line = JSON.parse(text);
     line.wall = Date.now();
     game.trace.push(line);
   });
   page.on('pageerror', (error) => game.errors.push(error.message));
-  await page.goto(`${baseUrl}/tiletube.html${query}`);
+  const url = `${baseUrl}/tiletube.html${query}`;
+  if (replace) {
+    await Promise.all([page.waitForURL(url), page.evaluate((u) => { setTimeout(() => location.replace(u), 0); }, url)]);
+  } else {
+    await page.goto(url);
+  }
   return game;
 }
 
@@ -91,4 +100,82 @@ export async function fingerDown(page, at) {
       await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     },
   };
+}
+
+// A snapshot trace line (labels a player can see, with their rectangles) of the next frame, asked
+// for from the page's console.
+export async function snapshot(game, name) {
+  const from = game.trace.length;
+  await game.page.evaluate((n) => Module.tiletubeSnapshot(n), name);
+  return waitForLine(game, (l) => l.e === 'snapshot' && l.name === name, 20000, from);
+}
+
+// The failure the page shows, or null while it shows none.
+export function shownFailure(page) {
+  return page.evaluate(() => {
+    const overlay = document.getElementById('overlay');
+    if (!overlay.classList.contains('failed') || overlay.classList.contains('hidden')) return null;
+    return { kind: overlay.dataset.failure, text: document.getElementById('status').textContent,
+      button: document.getElementById('retry').textContent };
+  });
+}
+
+// An 8-bit RGB or RGBA PNG (what Chromium's screenshots are) as { width, height, channels, pixels }.
+export function decodePng(buffer) {
+  let at = 8;
+  let width = 0, height = 0, channels = 0;
+  const idat = [];
+  while (at < buffer.length) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString('latin1', at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error('only 8-bit, non-interlaced PNGs');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (!channels) throw new Error('only RGB and RGBA PNGs');
+    } else if (type === 'IDAT') {
+      idat.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; x++) {
+      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      let v = line[x];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      pixels[y * stride + x] = v & 255;
+    }
+  }
+  return { width, height, channels, pixels };
+}
+
+// Share of pixels (0..1) whose colour differs by more than tolerance in a channel.
+export function differingShare(a, b, tolerance = 24) {
+  if (a.width !== b.width || a.height !== b.height) return 1;
+  let differing = 0;
+  for (let i = 0, n = a.width * a.height; i < n; i++) {
+    for (let k = 0; k < 3; k++) {
+      if (Math.abs(a.pixels[i * a.channels + k] - b.pixels[i * b.channels + k]) > tolerance) {
+        differing++;
+        break;
+      }
+    }
+  }
+  return differing / (a.width * a.height);
 }

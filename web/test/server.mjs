@@ -9,24 +9,46 @@ const TYPES = {
   '.json': 'application/json',
 };
 
-// Serves root on 127.0.0.1 at a free port; resolves to { url, close, requests } where requests
-// counts the files asked for (the offline test reads it).
-export async function serve(root) {
+// Serves root on 127.0.0.1 at a free port; resolves to { url, close, requests, ... } where requests
+// lists the paths asked for (the offline test reads it). Faults for the failure tests: fault(path,
+// how) spoils the next answer for path: 'drop' sends half the file and cuts the connection,
+// 'missing' answers 404, and a function gets the file's bytes and returns what to send instead.
+// setRoot deploys another build; cacheControl is the header every answer carries.
+export async function serve(root, { cacheControl = 'no-cache' } = {}) {
   const requests = [];
+  const faults = new Map();
+  let base = root;
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = normalize(join(root, path === '/' ? '/tiletube.html' : path));
+    const file = normalize(join(base, path === '/' ? '/tiletube.html' : path));
     requests.push(path);
-    if (!file.startsWith(normalize(root))) { res.writeHead(403).end(); return; }
+    if (!file.startsWith(normalize(base))) { res.writeHead(403).end(); return; }
+    const fault = faults.get(path);
+    faults.delete(path);
+    if (fault === 'missing') { res.writeHead(404).end(); return; }
+    let body;
     try {
-      const body = await readFile(file);
-      res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
-      res.end(body);
+      body = await readFile(file);
     } catch {
       res.writeHead(404).end();
+      return;
     }
+    if (typeof fault === 'function') body = fault(body);
+    res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+      'Content-Length': body.length, 'Cache-Control': cacheControl });
+    if (fault === 'drop') {
+      res.write(body.subarray(0, body.length >> 1));
+      setTimeout(() => res.destroy(), 50);
+      return;
+    }
+    res.end(body);
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
   const { port } = server.address();
-  return { url: `http://127.0.0.1:${port}`, requests, close: () => new Promise((ok) => server.close(ok)) };
+  return {
+    url: `http://127.0.0.1:${port}`, requests,
+    fault: (path, how) => faults.set(path, how),
+    setRoot: (dir) => { base = dir; },
+    close: () => new Promise((ok) => { server.closeAllConnections?.(); server.close(ok); }),
+  };
 }

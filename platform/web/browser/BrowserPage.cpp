@@ -8,13 +8,15 @@
 
 // clang-format off
 EM_JS(void, tiletube_page_install, (), {
-    const page = Module.tiletubePage = { hiddenCount: 0, back: 0, soundWanted: true };
+    const page = Module.tiletubePage = { hiddenCount: 0, back: 0, soundWanted: true,
+                                         historyBefore: history.length, leaving: false };
     document.addEventListener('visibilitychange', () => {
         if (document.visibilityState === 'hidden') page.hiddenCount++;
     });
     // One extra history entry: the back gesture pops it and we put it back, so the page stays.
     history.pushState({ tiletube: true }, "");
     window.addEventListener('popstate', () => {
+        if (page.leaving) return;
         page.back++;
         history.pushState({ tiletube: true }, "");
     });
@@ -26,6 +28,8 @@ EM_JS(void, tiletube_page_install, (), {
             if (c && c.audioCtx && c.audioCtx.state !== 'running') c.audioCtx.resume();
         }
     };
+    page.snapshots = [];
+    Module.tiletubeSnapshot = (name) => page.snapshots.push(name);
     for (const type of ['touchend', 'pointerup', 'mouseup', 'keydown'])
         document.addEventListener(type, startSound, { capture: true });
     // Sideways: exactly when the page shows its "turn your phone upright" notice over the game.
@@ -46,6 +50,18 @@ EM_JS(void, tiletube_page_install, (), {
 
 EM_JS(char*, tiletube_page_query, (), {
     const text = location.search || "";
+    const size = lengthBytesUTF8(text) + 1;
+    const out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+// A developer's request from the console, Module.tiletubeSnapshot(name): a snapshot trace line at
+// the end of the next frame. Returns the oldest name asked for, or null.
+EM_JS(char*, tiletube_page_take_snapshot, (), {
+    const page = Module.tiletubePage;
+    if (!page || !page.snapshots || page.snapshots.length === 0) return 0;
+    const text = String(page.snapshots.shift());
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);
@@ -85,8 +101,17 @@ EM_JS(void, tiletube_sound_suspend, (int suspend), {
     }
 });
 
-EM_JS(void, tiletube_page_message, (const char* text), {
-    if (Module.showMessage) Module.showMessage(UTF8ToString(text));
+EM_JS(void, tiletube_page_failure, (const char* kind, const char* detail), {
+    if (Module.showFailure) Module.showFailure(UTF8ToString(kind), UTF8ToString(detail));
+});
+
+EM_JS(void, tiletube_console, (int level, const char* text), {
+    const line = UTF8ToString(text);
+    if (level === 2) console.error(line); else if (level === 1) console.warn(line); else console.log(line);
+});
+
+EM_JS(void, tiletube_page_first_frame, (), {
+    if (Module.firstFrameShown) Module.firstFrameShown();
 });
 // clang-format on
 
@@ -96,11 +121,20 @@ void BrowserPage::Install() {
     tiletube_page_install();
 }
 
-std::vector<std::string> BrowserPage::Arguments() {
-    char* query = tiletube_page_query();
-    std::vector<std::string> args = QueryToArguments(query, kConsolePath);
-    std::free(query);
-    return args;
+PageQuery BrowserPage::Query() {
+    char* text = tiletube_page_query();
+    PageQuery query = ReadPageQuery(text, kConsolePath);
+    std::free(text);
+    return query;
+}
+
+bool BrowserPage::TakeSnapshotRequest(std::string& name) {
+    char* text = tiletube_page_take_snapshot();
+    if (text == nullptr)
+        return false;
+    name = text;
+    std::free(text);
+    return true;
 }
 
 bool BrowserPage::Hidden() {
@@ -131,8 +165,43 @@ void BrowserPage::SuspendSound(bool suspend) {
     tiletube_sound_suspend(suspend ? 1 : 0);
 }
 
-void BrowserPage::ShowMessage(const std::string& text) {
-    tiletube_page_message(text.c_str());
+void BrowserPage::ShowFailure(Failure failure, const std::string& detail) {
+    const char* kind = "start";
+    switch (failure) {
+        case Failure::Start:
+            kind = "start";
+            break;
+        case Failure::Data:
+            kind = "data";
+            break;
+        case Failure::WebGl:
+            kind = "webgl";
+            break;
+        case Failure::Stopped:
+            kind = "stopped";
+            break;
+        case Failure::Ended:
+            kind = "ended";
+            break;
+        case Failure::Query:
+            kind = "query";
+            break;
+    }
+    tiletube_page_failure(kind, detail.c_str());
+}
+
+int BrowserPage::RouteLogToConsole(bool withInfo) {
+    Log::SetEcho(false);
+    return Log::AddSink([withInfo](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Info && !withInfo)
+            return;
+        const int code = level == LogLevel::Error ? 2 : level == LogLevel::Warning ? 1 : 0;
+        tiletube_console(code, ("[" + std::string(Log::LevelName(level)) + "] " + text).c_str());
+    });
+}
+
+void BrowserPage::FirstFrameShown() {
+    tiletube_page_first_frame();
 }
 
 }  // namespace Engine

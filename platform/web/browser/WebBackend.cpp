@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/app/Interruptions.h"
+#include "platform/core/Log.h"
 #include "platform/graphics/SceneRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderTarget.h"
@@ -15,6 +16,19 @@ namespace Engine {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+
+// clang-format off
+// A restored context comes back without the extensions the first one had switched on.
+EM_JS(void, tiletube_gl_restore_extensions, (), {
+    if (GL.currentContext) GL.initExtensions(GL.currentContext);
+});
+
+// Safe-area insets in page units (top, right, bottom, left), as the page last read them.
+EM_JS(double, tiletube_safe_inset, (int side), {
+    const insets = Module.tiletubeInsets;
+    return insets && insets[side] > 0 ? insets[side] : 0;
+});
+// clang-format on
 
 // A DOM key code to the game's KeyCode numbering; None for keys the game has no code for.
 int ToKeyCode(unsigned long code) {
@@ -62,10 +76,11 @@ bool WebBackend::Open(const std::string& dataDir, std::string& error) {
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
         error = "this browser has no WebGL2";
-        BrowserPage::ShowMessage("This browser cannot show the game: it has no WebGL2.");
+        BrowserPage::ShowFailure(BrowserPage::Failure::WebGl, error);
         return false;
     }
     emscripten_webgl_make_context_current(context);
+    _context = context;
     if (!_renderer.Initialize()) {
         error = "the renderer could not start on " + _renderer.DriverDescription();
         return false;
@@ -81,6 +96,8 @@ bool WebBackend::Open(const std::string& dataDir, std::string& error) {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKeyUp);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, OnContextRestored);
     _keys.reserve(16);
     _hiddenCount = BrowserPage::HiddenCount();
     FitCanvas();
@@ -103,6 +120,29 @@ Vector2 WebBackend::ToFramebuffer(double x, double y) const {
     const double sx = _cssWidth > 0 ? _width / _cssWidth : 1.0;
     const double sy = _cssHeight > 0 ? _height / _cssHeight : 1.0;
     return Vector2(static_cast<float>(x * sx), static_cast<float>(_height - y * sy));
+}
+
+int WebBackend::OnContextLost(int, const void*, void* data) {
+    auto* self = static_cast<WebBackend*>(data);
+    self->_contextLost = true;
+    self->_renderer.ContextLost();
+    Log::Info("WebGL context lost");
+    return EM_TRUE;  // the browser may give it back only when the page says it wants it
+}
+
+int WebBackend::OnContextRestored(int, const void*, void* data) {
+    auto* self = static_cast<WebBackend*>(data);
+    emscripten_webgl_make_context_current(self->_context);
+    tiletube_gl_restore_extensions();
+    if (!self->_renderer.Initialize()) {
+        Log::Error("The renderer could not start again on the restored WebGL context");
+        BrowserPage::ShowFailure(BrowserPage::Failure::Stopped,
+                                 "the restored WebGL context refused the shaders");
+        return EM_TRUE;
+    }
+    self->_contextLost = false;
+    Log::Info("WebGL context restored");
+    return EM_TRUE;
 }
 
 int WebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
@@ -202,6 +242,12 @@ bool WebBackend::BeginFrame(float& unscaledDeltaTime) {
 
     FitCanvas();
     Screen::SetSize(_width, _height);
+    // The page's safe-area insets (top, right, bottom, left) in page units, to pixels.
+    const double sx = _cssWidth > 0 ? _width / _cssWidth : 1.0;
+    const double sy = _cssHeight > 0 ? _height / _cssHeight : 1.0;
+    Screen::SetSafeInsets(
+        {static_cast<float>(tiletube_safe_inset(3) * sx), static_cast<float>(tiletube_safe_inset(2) * sy),
+         static_cast<float>(tiletube_safe_inset(1) * sx), static_cast<float>(tiletube_safe_inset(0) * sy)});
     Input::BeginFrame();
     bool held = false;
     Vector2 position;
@@ -220,9 +266,15 @@ bool WebBackend::BeginFrame(float& unscaledDeltaTime) {
 }
 
 void WebBackend::Render(World& world) {
+    if (_contextLost)
+        return;  // nothing can be drawn until the browser gives the context back
     SceneRenderer::Build(world, _frame);
     RenderTarget::BindDefault();
     _renderer.Render(_frame, _width, _height);
+    if (!_shownFirstFrame) {
+        _shownFirstFrame = true;
+        BrowserPage::FirstFrameShown();
+    }
 }
 
 }  // namespace Engine

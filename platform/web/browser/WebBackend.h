@@ -28,12 +28,18 @@ public:
     // A page has nowhere to write an image; the browser's own screenshot serves.
     bool WriteScreenshot(const char*) override { return false; }
     bool HasPointer() const override { return true; }
+    // Between the browser taking the context away and giving it back: nothing is drawn.
+    bool ContextLost() const { return _contextLost; }
 
 private:
     static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
     static int OnKeyUp(int type, const EmscriptenKeyboardEvent* e, void* self);
+    // A lost context is given back only if the page asks for it; on restore every GL resource of
+    // the renderer is made again.
+    static int OnContextLost(int type, const void* reserved, void* self);
+    static int OnContextRestored(int type, const void* reserved, void* self);
     // Keeps the canvas's pixels matched to its size on the page times the pixel ratio.
     void FitCanvas();
     // A position on the canvas in page units to framebuffer pixels, origin bottom-left.
@@ -54,6 +60,9 @@ private:
     double _lastMs = 0.0;
     int _hiddenCount = 0;
     bool _first = true;
+    bool _shownFirstFrame = false;
+    bool _contextLost = false;
+    int _context = 0;  // the page's WebGL context handle
 };
 
 }  // namespace Engine

@@ -62,6 +62,54 @@ TEST_F(CanvasTest, CanvasCoversTheWholeScreenOnAnotherAspect) {
     EXPECT_NEAR(f.height, 2400.0f, 1e-2f);
 }
 
+// A notch at the top and a home bar at the bottom: corner elements keep out of both, a canvas that
+// does not take the safe area still covers the whole screen, and the layout follows a change of
+// the insets alone.
+TEST_F(CanvasTest, ContentKeepsClearOfTheScreensInsets) {
+    Screen::SetSize(1170, 2532);
+    Screen::SetSafeInsets({0.0f, 102.0f, 0.0f, 141.0f});
+    GameObject* canvas = MakeCanvas("Canvas");
+    canvas->GetComponent<Canvas>()->expand = true;
+    GameObject* topLeft = MakeElement("TopLeft", canvas, {0, 1}, {0, 1}, {0, 1}, {100, 100});
+    GameObject* bottom = MakeElement("Bottom", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 150});
+    GameObject* backdrop = MakeCanvas("Backdrop");
+    backdrop->GetComponent<Canvas>()->safeArea = false;
+    GameObject* full = MakeElement("Full", backdrop, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+    UpdateUiLayout(world);
+    const Rect t = topLeft->GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_NEAR(t.yMax(), 2532.0f - 141.0f, 0.05f);
+    EXPECT_NEAR(t.xMin(), 0.0f, 0.05f);
+    const Rect b = bottom->GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_NEAR(b.yMin(), 102.0f, 0.05f);
+    EXPECT_NEAR(b.width, 1170.0f, 0.05f);
+    const Rect f = full->GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_NEAR(f.yMin(), 0.0f, 0.05f);
+    EXPECT_NEAR(f.height, 2532.0f, 0.05f);
+
+    // A phone turned sideways: the notch is now on the left.
+    Screen::SetSafeInsets({141.0f, 60.0f, 0.0f, 0.0f});
+    UpdateUiLayout(world);
+    const Rect turned = topLeft->GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_NEAR(turned.xMin(), 141.0f, 0.05f);
+    EXPECT_NEAR(turned.yMax(), 2532.0f, 0.05f);
+}
+
+// Insets a page or system could report that would break the layout are dropped.
+TEST_F(CanvasTest, UnusableInsetsCountAsNone) {
+    Screen::SetSize(1000, 2000);
+    const struct {
+        ScreenInsets given, kept;
+    } cases[] = {
+        {{-5.0f, 10.0f, NAN, INFINITY}, {0.0f, 10.0f, 0.0f, 0.0f}},
+        {{600.0f, 10.0f, 400.0f, 20.0f}, {0.0f, 10.0f, 0.0f, 20.0f}},  // nothing left across
+        {{10.0f, 1200.0f, 20.0f, 900.0f}, {10.0f, 0.0f, 20.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        Screen::SetSafeInsets(c.given);
+        EXPECT_EQ(Screen::safeInsets(), c.kept);
+    }
+}
+
 TEST_F(CanvasTest, RootsAreOrderedBySortingOrderThenEnableOrderAndNestedCanvasesAreNotRoots) {
     GameObject* top = MakeCanvas("Top", 5);
     GameObject* firstZero = MakeCanvas("FirstZero", 0);

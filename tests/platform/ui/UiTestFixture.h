@@ -21,12 +21,14 @@ protected:
         RegisterUiTypes();
         Input::Reset();
         Screen::SetSize(1080, 1920);
+        Screen::SetSafeInsets({});
         world.CreateObject("EventSystem")->AddComponent<EventSystem>();
     }
     void TearDown() override {
         world.Clear();
         Input::Reset();
         Screen::SetSize(1080, 1920);
+        Screen::SetSafeInsets({});
     }
 
     GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0) {
