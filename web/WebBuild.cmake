@@ -35,9 +35,11 @@ set_source_files_properties(
   platform/container/Container.cpp
   platform/render/MeshFactory.cpp
   platform/routine/RoutineScheduler.cpp
+  platform/runtime/SaveNotice.cpp
   platform/tween/TweenRecord.cpp
   platform/ui/Canvas.cpp
   platform/web/browser/WebBackend.cpp
+  tools/qabot/QaBotSteering.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 add_library(tiletube_platform STATIC ${WEB_PLATFORM_SOURCES})

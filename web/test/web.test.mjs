@@ -387,7 +387,10 @@ describe('web build on a phone', () => {
       assert.ok(menu.labels.some((l) => l.text === 'A new version is ready: it starts next time'),
         JSON.stringify(menu.labels.map((l) => l.text)));
       await game.page.screenshot({ path: join(SHOTS, 'update-ready.png') });
-      // One cache, the second build's, holding its own page.
+      // One cache, the second build's, holding its own page (the old one goes as the new worker
+      // takes over).
+      await game.page.waitForFunction(async () => (await caches.keys()).filter((n) => n.startsWith('tiletube-')).length === 1,
+        null, { timeout: 15000 }).catch(() => {});
       const caches = await game.page.evaluate(async () => {
         const names = (await caches.keys()).filter((n) => n.startsWith('tiletube-'));
         const page = await (await (await caches.open(names[0])).match('tiletube.html')).text();
