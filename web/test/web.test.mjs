@@ -285,8 +285,10 @@ describe('web build on a phone', () => {
   });
 
   test('a second visit starts without the network', async () => {
+    // A server of its own: requests that other tests' pages leave behind do not count here.
+    const host = await serve(SITE);
     const context = await browser.newContext(PHONE);
-    const game = await open(context, site.url, '?dev=1&trace=console');
+    const game = await open(context, host.url, '?dev=1&trace=console');
     await waitForLine(game, menuOpened);
     await game.page.evaluate(async () => {
       await navigator.serviceWorker.ready;
@@ -296,12 +298,14 @@ describe('web build on a phone', () => {
     });
     await game.page.close();
     await context.setOffline(true);
-    const served = site.requests.length;
-    const offline = await open(context, site.url, '?dev=1&trace=console');
+    const served = host.requests.length;
+    const offline = await open(context, host.url, '?dev=1&trace=console');
     await waitForLine(offline, menuOpened);
-    assert.equal(site.requests.length, served, 'nothing was asked of the server');
+    assert.deepEqual(host.requests.slice(served), [], 'nothing was asked of the server');
     await context.close();
+    await host.close();
   });
+
   test("a portal's link plays: its parameters are ignored, its language taken, the console stays clean", async () => {
     const context = await browser.newContext(PHONE);
     // Exactly the link a player follows: no trace, so the page is read as the player sees it.
