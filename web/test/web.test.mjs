@@ -59,7 +59,8 @@ async function startFirstStage(game, { hintShot, then } = {}) {
   await tapAt(page, ...PLAY);
   await waitForLine(game, started, 20000, tapped);
   const hint = game.trace.indexOf(await waitForLine(game, windowOpened('PopUps/TutorialWindow'), 20000, tapped));
-  assert.ok(game.trace.slice(hint).some((l) => l.e === 'timeScale' && l.value === 0), 'the hint freezes the game');
+  // The freeze may be traced in the frame the hint opens, before or after its window line.
+  assert.ok(game.trace.slice(tapped).some((l) => l.e === 'timeScale' && l.value === 0), 'the hint freezes the game');
   // Its pop-up animation runs on unscaled time; the button takes a press once it is there.
   await page.waitForTimeout(700);
   if (hintShot) await page.screenshot({ path: join(SHOTS, hintShot) });
@@ -301,7 +302,9 @@ describe('web build on a phone', () => {
     const served = host.requests.length;
     const offline = await open(context, host.url, '?dev=1&trace=console');
     await waitForLine(offline, menuOpened);
-    assert.deepEqual(host.requests.slice(served), [], 'nothing was asked of the server');
+    // Only the browser's own look for a newer service worker may go out (the browser sends it past
+    // the emulated offline state; without a network it fails and the stored build plays).
+    assert.deepEqual(host.requests.slice(served).filter((p) => p !== '/sw.js'), [], 'nothing else was asked of the server');
     await context.close();
     await host.close();
   });
