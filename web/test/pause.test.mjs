@@ -18,7 +18,7 @@ mkdirSync(SHOTS, { recursive: true });
 const PLAY = [0.5, 0.75];
 // Stage 6: no tutorial step or feature window over its start, and a few seconds of rolling before
 // its first ring, which it meets if nobody steers.
-const QUERY = '?trace=console&prefs=:memory:&pref-int=CurrentStage%3D5';
+const QUERY = '?dev=1&trace=console&prefs=:memory:&pref-int=CurrentStage%3D5';
 const CARD = 'PopUps/TapToGoOnCard';
 
 let site;
