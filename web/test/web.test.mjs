@@ -187,12 +187,12 @@ describe('web build on a phone', () => {
     const { page } = game;
     await waitForLine(game, menuOpened);
     const { from } = await startFirstStage(game);
-    // The start slot is blocked: hands off, the ball rolls into the first ring's platforms.
+    // Hands off, the ball rolls on in the start slot through the free run after the card and into
+    // the platforms of the first ring that blocks it.
     const result = await waitForLine(game, finished, 60000, from);
     assert.equal(result.success, false);
     const stage = game.trace.slice(from, game.trace.indexOf(result));
     assert.ok(stage.some((l) => l.e === 'ballKilled'), 'the ball died');
-    assert.ok(!stage.some(announced), 'no ring was passed');
     await waitForLine(game, windowOpened('UI/StageFinishedWindow'), 20000, from);
     await page.waitForTimeout(1200);
     await page.screenshot({ path: join(SHOTS, 'result-loss.png') });
