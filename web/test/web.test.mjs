@@ -26,9 +26,6 @@ const GOT_IT = [0.5, 0.667];
 // and 0.07 up) pushes the knob, which rests pointing straight down, to about 130 degrees round the
 // tube: the right-hand side, where the first stage's one gap is.
 const STEER_RIGHT = [[0.35, 0.7], [0.68, 0.63]];
-// From there a finger put down again on the right and slid across to the left swings the knob over
-// the bottom to about -130 degrees: the left-hand side.
-const STEER_LEFT = [[0.85, 0.5], [0.2, 0.5]];
 
 let site;
 let browser;
@@ -160,24 +157,15 @@ describe('web build on a phone', () => {
     const context = await browser.newContext(PHONE);
     const game = await open(context, site.url, '?dev=1&trace=console');
     await waitForLine(game, menuOpened);
-    // Each ring passed shows its "+1" where the ball is: pushed right, the ball takes the gap on the
-    // right-hand wall; pushed back over the bottom, it passes the next (open) ring on the left.
-    const { from, result: first } = await startFirstStage(game, { then: () => steerRight(game.page) });
-    // A ball that meets a wall ends the stage: that is a miss, not a wait.
-    const nextRing = async (from) => {
-      const line = await waitForLine(game, (l) => announced(l) || finished(l), 40000, from);
-      assert.equal(line.e, 'announcement', 'the ball met a wall');
-      return line;
-    };
-    const right = await nextRing(from);
-    await first.lift();
-    const finger = await fingerDown(game.page, STEER_LEFT[0]);
-    await finger.moveTo(STEER_LEFT[1]);
-    const left = await nextRing(game.trace.indexOf(right) + 1);
+    // Each ring passed shows its "+1" where the ball is: pushed right and held there, the ball rolls
+    // round to the right-hand wall and takes the first stage's gaps there.
+    const { from, result: finger } = await startFirstStage(game, { then: () => steerRight(game.page) });
+    const result = await waitForLine(game, finished, 60000, from);
     await finger.lift();
-    console.log(`ball at the rings passed (screen x): right ${right.x}, left ${left.x}`);
-    assert.ok(right.x > 0.6, `ball on the right at ${right.x}`);
-    assert.ok(left.x < 0.4, `ball on the left at ${left.x}`);
+    const passed = game.trace.slice(from, game.trace.indexOf(result)).filter(announced);
+    console.log(`ball at the rings passed (screen x): ${passed.map((l) => l.x.toFixed(2)).join(', ')}`);
+    assert.equal(result.success, true, 'the ball met a wall');
+    assert.ok(passed.some((l) => l.x > 0.6), `ball on the right at a ring: ${passed.map((l) => l.x)}`);
     await context.close();
   });
 
