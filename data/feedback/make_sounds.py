@@ -1,24 +1,29 @@
 #!/usr/bin/env python3
-"""Synthesises every sound of the game into data/feedback/sounds/ as 16-bit mono WAV files.
+"""Synthesises every sound of the game into data/feedback/sounds/ as mono Ogg Vorbis files (made
+from 16-bit WAV with oggenc, from Debian's vorbis-tools: the web build downloads every byte).
 
 Effects: the interface taps, the stage-end stings and the play sounds (a tile collected, a group
 cleared, a ring passed, the ball crashing). Music: a calm menu theme and a driving gameplay theme,
 32 seconds each, rendered circularly so that the tail of every note that runs past the end of the
 loop is added back at its start: the loop point has no click and no gap.
-Nothing is recorded; everything is sines, noise and envelopes. Standard library only.
+Nothing is recorded; everything is sines, noise and envelopes. Standard library, oggenc and oggdec.
 Run: python3 data/feedback/make_sounds.py          (writes the files)
-     python3 data/feedback/make_sounds.py --check  (length, peak, DC offset and loop seam of each file)
+     python3 data/feedback/make_sounds.py --check  (length, peak, DC offset and loop seam of each file,
+                                                    as the game decodes it)
 """
 import math
 import os
 import random
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 RATE = 22050  # samples per second
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sounds")
 PEAK = 0.85  # every file is normalised to this fraction of full scale
+QUALITY = "2"  # oggenc's quality: the themes come to about 45 kbit/s, with no audible loss here
 # Saturation of each theme: near 0 leaves it clean, larger squeezes its peaks harder and makes it
 # denser. The calm menu theme stays light; the gameplay theme, whose drums peak high, is driven.
 DRIVE = {"ThemeMainMenu": 1.0, "ThemeGameplay": 2.6}
@@ -245,6 +250,21 @@ def write_wav(path, samples):
         w.writeframes(b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, s)) * 32767))) for s in samples))
 
 
+def write_ogg(path, samples):
+    with tempfile.TemporaryDirectory() as folder:
+        wav = os.path.join(folder, "sound.wav")
+        write_wav(wav, samples)
+        subprocess.run(["oggenc", "-Q", "-q", QUALITY, "-o", path, wav], check=True)
+
+
+def read_ogg(path):
+    """The samples of an Ogg Vorbis file as the game hears them, decoded by oggdec."""
+    with tempfile.TemporaryDirectory() as folder:
+        wav = os.path.join(folder, "sound.wav")
+        subprocess.run(["oggdec", "-Q", "-o", wav, path], check=True)
+        return read_wav(wav)
+
+
 def read_wav(path):
     with wave.open(path, "rb") as w:
         if w.getsampwidth() != 2 or w.getnchannels() != 1:
@@ -258,9 +278,9 @@ def check():
     largest jump between neighbouring samples near it (the last and first 20 ms). Exit 1 on a fault."""
     faults = 0
     for name in sorted(os.listdir(OUT)):
-        if not name.endswith(".wav"):
+        if not name.endswith(".ogg"):
             continue
-        rate, s = read_wav(os.path.join(OUT, name))
+        rate, s = read_ogg(os.path.join(OUT, name))
         stem = name[:-4]
         peak = max(abs(v) for v in s)
         dc = sum(s) / len(s)
@@ -293,7 +313,7 @@ def main(argv):
     tracks["ThemeMainMenu"] = menu_theme()
     tracks["ThemeGameplay"] = gameplay_theme()
     for name, track in tracks.items():
-        write_wav(os.path.join(OUT, name + ".wav"), finish(track.samples, name in LOOPS, DRIVE.get(name, 0.0)))
+        write_ogg(os.path.join(OUT, name + ".ogg"), finish(track.samples, name in LOOPS, DRIVE.get(name, 0.0)))
     return check()
 
 

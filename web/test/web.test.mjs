@@ -78,7 +78,7 @@ async function steerRight(page) {
 }
 
 describe('web build on a phone', () => {
-  test('the whole download is under 6 MB compressed', () => {
+  test('the whole download is under 2.0 MB compressed', () => {
     let total = 0;
     const sizes = {};
     for (const name of readdirSync(SITE)) {
@@ -86,7 +86,7 @@ describe('web build on a phone', () => {
       total += sizes[name];
     }
     console.log('compressed sizes (gzip -9, bytes):', JSON.stringify(sizes), 'total', total);
-    assert.ok(total < 6 * 1024 * 1024, `download is ${total} bytes`);
+    assert.ok(total < 2.0e6, `download is ${total} bytes`);
   });
 
   test('menu, play, a win that a reload keeps, and sound after the first touch', async () => {
