@@ -2,6 +2,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -13,8 +14,9 @@ const TYPES = {
 // lists the paths asked for (the offline test reads it). Faults for the failure tests: fault(path,
 // how) spoils the next answer for path: 'drop' sends half the file and cuts the connection,
 // 'missing' answers 404, and a function gets the file's bytes and returns what to send instead.
-// setRoot deploys another build; cacheControl is the header every answer carries.
-export async function serve(root, { cacheControl = 'no-cache' } = {}) {
+// setRoot deploys another build; cacheControl is the header every answer carries; with gzip, files
+// other than pictures go compressed to a browser that accepts it, as a web host sends them.
+export async function serve(root, { cacheControl = 'no-cache', gzip = false } = {}) {
   const requests = [];
   const faults = new Map();
   let base = root;
@@ -34,8 +36,13 @@ export async function serve(root, { cacheControl = 'no-cache' } = {}) {
       return;
     }
     if (typeof fault === 'function') body = fault(body);
-    res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Content-Length': body.length, 'Cache-Control': cacheControl });
+    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': cacheControl };
+    if (gzip && extname(file) !== '.png' && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      body = gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    res.writeHead(200, headers);
     if (fault === 'drop') {
       res.write(body.subarray(0, body.length >> 1));
       setTimeout(() => res.destroy(), 50);
