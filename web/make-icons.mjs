@@ -56,10 +56,11 @@ function shade(x, y) {
     const d = Math.max(Math.abs(x - tx), Math.abs(y - ty)) - 0.055;
     c = mix(c, col, clamp01(0.5 - d * 400));
   }
-  // The ball with its highlight, near the bottom.
-  const bx = x - 0.5, by = y - 0.78, br = Math.hypot(bx, by);
-  const ball = mix([230, 120, 30], [255, 215, 90], clamp01(1 - Math.hypot(bx + 0.04, by + 0.05) / 0.16));
-  c = mix(c, ball, clamp01(0.5 - (br - 0.13) * 400));
+  // The ball with its highlight, below the tiles and inside the circle that round icon masks keep
+  // (radius 0.4 about the centre): its lowest point is 0.35 from the centre.
+  const bx = x - 0.5, by = y - 0.74, br = Math.hypot(bx, by);
+  const ball = mix([230, 120, 30], [255, 215, 90], clamp01(1 - Math.hypot(bx + 0.034, by + 0.042) / 0.135));
+  c = mix(c, ball, clamp01(0.5 - (br - 0.11) * 400));
   return c;
 }
 
