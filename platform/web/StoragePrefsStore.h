@@ -38,6 +38,10 @@ public:
     // The refused value is copied to an item outside this store's prefix before it is replaced.
     void KeepAside(std::string_view key, const std::string& reason) override;
     bool Flush() override;
+    // Refused while a write waits in memory for the storage to take it (the game's notice says so).
+    StorageProblem Problem() const override {
+        return _unsaved.empty() ? StorageProblem::None : StorageProblem::Refused;
+    }
 
     // A storage item's text as a setting; false when it is not one this store wrote.
     static bool Decode(const std::string& key, const std::string& text, PrefEntry& out);

@@ -516,4 +516,17 @@ describe('web build on a phone', () => {
     }
     await context.close();
   });
+  test('storage that refuses writes: the game plays on and says once that progress is not saved', async () => {
+    const context = await browser.newContext(PHONE);
+    // As a browser with its storage full or switched off for the site.
+    await context.addInitScript(() => {
+      Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    const game = await open(context, site.url, '?dev=1&trace=console');
+    await waitForLine(game, menuOpened);
+    const shown = await snapshot(game, 'storage');
+    const notices = shown.labels.filter((l) => l.text === 'Progress is not being saved yet - retrying');
+    assert.equal(notices.length, 1, JSON.stringify(shown.labels.map((l) => l.text)));
+    await context.close();
+  });
 });

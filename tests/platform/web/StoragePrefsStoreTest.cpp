@@ -98,9 +98,15 @@ TEST(StoragePrefsStore, RaisesEveryWriteWithTheStoredValue) {
 TEST(StoragePrefsStore, ARefusingStorageKeepsTheGameGoingInMemory) {
     MemoryWebStorage items;
     auto store = Open(items, /*refuse=*/true);
+    EXPECT_EQ(store->Problem(), StorageProblem::None);
     store->SetInt("Gold", 30);
     EXPECT_EQ(store->GetInt("Gold"), 30);
     EXPECT_FALSE(Open(items)->HasKey("Gold"));
+    // The player is told: the notice reads the store's problem.
+    EXPECT_EQ(store->Problem(), StorageProblem::Refused);
+    // A value deleted while it waited waits no more.
+    store->DeleteKey("Gold");
+    EXPECT_EQ(store->Problem(), StorageProblem::None);
 }
 
 TEST(StoragePrefsStore, NamedSetsDoNotMix) {
