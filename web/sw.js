@@ -3,8 +3,9 @@
 // stamps its id below). When a new build is deployed, the browser finds this file changed and
 // installs it beside the running game: it asks the server for each file again instead of taking
 // the browser's HTTP cache at its word (that may still hold the old build's files; an unchanged
-// file costs a short "not modified" answer), takes over, and deletes the old caches. The running game
-// keeps what it has loaded; the new build starts the next time the page opens.
+// file costs a short "not modified" answer), takes over, deletes the old caches and then tells the
+// open pages, which say that a new version is ready. The running game keeps what it has loaded; the
+// new build starts the next time the page opens.
 'use strict';
 const CACHE = 'tiletube-@BUILD_ID@';
 const FILES = [
@@ -23,7 +24,9 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches.keys()
       .then((names) => Promise.all(names.filter((n) => n.startsWith('tiletube-') && n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+      .then(() => self.clients.claim())
+      .then(() => self.clients.matchAll({ type: 'window' }))
+      .then((pages) => pages.forEach((page) => page.postMessage('tiletube-build-stored'))));
 });
 
 // The stored copy first (the query, which carries the link's parameters, does not pick the file);

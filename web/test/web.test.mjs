@@ -377,19 +377,18 @@ describe('web build on a phone', () => {
       await game.page.reload();
       await waitForLine(game, menuOpened, 60000, from);
       assert.equal(await build(game.page), 'first');
-      await waitForLine(game, (l) => l.e === 'log' && l.text.startsWith('A new version is ready'), 60000, from);
+      // Chromium holds a worker's update check until its own start has settled (up to a minute
+      // after launch, when this test runs first), so the wait allows for that.
+      await waitForLine(game, (l) => l.e === 'log' && l.text.startsWith('A new version is ready'), 90000, from);
       const menu = await snapshot(game, 'update');
       assert.ok(menu.labels.some((l) => l.text === 'A new version is ready: it starts next time'),
         JSON.stringify(menu.labels.map((l) => l.text)));
       await game.page.screenshot({ path: join(SHOTS, 'update-ready.png') });
-      // One cache, the second build's, holding its own page (the old one goes as the new worker
-      // takes over).
-      await game.page.waitForFunction(async () => (await caches.keys()).filter((n) => n.startsWith('tiletube-')).length === 1,
-        null, { timeout: 15000 }).catch(() => {});
+      // By the time the menu says so: one cache, the second build's, holding its own page.
       const caches = await game.page.evaluate(async () => {
         const names = (await caches.keys()).filter((n) => n.startsWith('tiletube-'));
-        const page = await (await (await caches.open(names[0])).match('tiletube.html')).text();
-        return { names, second: page.includes('content="second"') };
+        const hit = names.length === 1 ? await (await caches.open(names[0])).match('tiletube.html') : undefined;
+        return { names, second: !!hit && (await hit.text()).includes('content="second"') };
       });
       assert.equal(caches.names.length, 1, caches.names.join());
       assert.match(caches.names[0], /-second$/);
