@@ -16,6 +16,7 @@ constexpr std::array<Engine::EnumValue, kPauseReasonCount> kValues{{
     {9, "tapToGoOn"},
     {10, "countdown"},
     {11, "finishWait"},
+    {12, "assistsWindow"},
 }};
 
 }  // namespace

@@ -21,9 +21,10 @@ enum class PauseReason {
     TapToGoOn,       // after an interruption in play, until the player taps the card
     Countdown,       // the short countdown before play goes on
     FinishWait,      // a finish is waiting (the crash shows before the result): the stage is decided
+    AssistsWindow,   // the assists window (opened from the settings), over a stage in play
 };
 
-inline constexpr int kPauseReasonCount = 12;
+inline constexpr int kPauseReasonCount = 13;
 
 // The reason's name in the trace and in data ("quitWindow", "finishWait", ...).
 const char* PauseReasonName(PauseReason reason);

@@ -72,6 +72,7 @@ protected:
         windows.push_back(MakeWindow("Quit", PauseReason::QuitWindow));
         windows.push_back(MakeWindow("Settings", PauseReason::SettingsWindow));
         windows.push_back(MakeWindow("Shop", PauseReason::ShopWindow));
+        windows.push_back(MakeWindow("Assists", PauseReason::AssistsWindow));
         connections.Add(pause().OnPausedChanged(), [this](bool paused) {
             if (!paused)
                 ++resumes;
@@ -105,6 +106,8 @@ protected:
              [](PauseFixture& f) { f.windows[1]->Close(); }},
             {"shopWindow", [](PauseFixture& f) { f.windows[2]->Open(); },
              [](PauseFixture& f) { f.windows[2]->Close(); }},
+            {"assistsWindow", [](PauseFixture& f) { f.windows[3]->Open(); },
+             [](PauseFixture& f) { f.windows[3]->Close(); }},
             {"tutorialCard",
              [](PauseFixture& f) {
                  f.tutorial->CheckTutorialForLevel(kCardStage);
