@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libglfw3-dev libgl-dev libegl-dev libglm-dev libopenal-dev libstb-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth libgl1-mesa-dri mesa-utils glslang-tools clang-format
+  fonts-dejavu-core fonttools xvfb xauth libgl1-mesa-dri mesa-utils glslang-tools clang-format
   emscripten chromium clang libclang-rt-14-dev
 )
 # Node.js and npm for the browser test: Debian's packages unless the machine already has them (a

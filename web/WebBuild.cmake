@@ -53,6 +53,25 @@ include(${CMAKE_SOURCE_DIR}/cmake/GameLibraries.cmake)
 
 add_executable(tiletube ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(tiletube PRIVATE tiletube_game)
+
+# The font the page downloads: the shipped font cut down to the characters the game's texts use
+# (web/subset-font.mjs; it refuses a subset that misses one). It replaces the full font in the pack.
+find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
+find_program(PYFTSUBSET_EXECUTABLE pyftsubset)
+find_program(TTX_EXECUTABLE ttx)
+if(NOT PYFTSUBSET_EXECUTABLE OR NOT TTX_EXECUTABLE)
+  message(FATAL_ERROR "The web build needs pyftsubset and ttx (Debian's fonttools; scripts/packages.sh installs it)")
+endif()
+set(WEB_FONT ${CMAKE_BINARY_DIR}/web-font/DejaVuSans.ttf)
+file(GLOB_RECURSE WEB_TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json ${CMAKE_SOURCE_DIR}/data/*.csv)
+add_custom_command(
+  OUTPUT ${WEB_FONT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-font
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/subset-font.mjs ${CMAKE_SOURCE_DIR}/data ${WEB_FONT}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/subset-font.mjs ${CMAKE_SOURCE_DIR}/data/fonts/DejaVuSans.ttf ${WEB_TEXT_SOURCES}
+  COMMENT "Cutting the font down to the characters of the game's texts")
+add_custom_target(tiletube_font DEPENDS ${WEB_FONT})
+add_dependencies(tiletube tiletube_font)
 # The site: everything a browser downloads, in one folder.
 set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set_target_properties(tiletube PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE_DIR})
@@ -62,12 +81,18 @@ target_link_options(tiletube PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sMINIFY_HTML=0
   --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
-  --preload-file ${CMAKE_SOURCE_DIR}/data@${WEB_DATA_DIR} --exclude-file '*.py')
-set_property(TARGET tiletube APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html)
+  # The data folder without the designers' scripts and the stage curve's tables and plot (the game
+  # reads none of them), and with the font subset in place of the full font.
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@${WEB_DATA_DIR}"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/*.py"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/stages/curve.*"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/stages/tuning.csv"
+  "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/data/fonts/DejaVuSans.ttf"
+  "SHELL:--preload-file ${WEB_FONT}@${WEB_DATA_DIR}/fonts/DejaVuSans.ttf")
+set_property(TARGET tiletube APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html ${WEB_FONT})
 
 # The page's companions: manifest and icons for the home screen, the service worker for offline
 # play (its cache name follows the build); the page learns the files' sizes.
-find_program(NODE_EXECUTABLE NAMES node nodejs REQUIRED)
 add_custom_command(
   OUTPUT ${WEB_SITE_DIR}/icon-192.png ${WEB_SITE_DIR}/icon-512.png
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SITE_DIR}

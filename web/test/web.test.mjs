@@ -87,6 +87,15 @@ describe('web build on a phone', () => {
     }
     console.log('compressed sizes (gzip -9, bytes):', JSON.stringify(sizes), 'total', total);
     assert.ok(total < 2.0e6, `download is ${total} bytes`);
+    // The pack holds what the game reads: the font cut down to its texts' characters (the game's
+    // start checks every text against it, so a load that plays proves it whole), none of the
+    // designers' scripts and tables.
+    const packed = {};
+    for (const m of readFileSync(join(SITE, 'tiletube.js'), 'utf8').matchAll(/"filename":"([^"]+)","start":(\d+),"end":(\d+)/g))
+      packed[m[1]] = Number(m[3]) - Number(m[2]);
+    assert.ok(packed['/data/fonts/DejaVuSans.ttf'] > 0, 'the font is packed');
+    assert.ok(packed['/data/fonts/DejaVuSans.ttf'] < 100e3, `the packed font is ${packed['/data/fonts/DejaVuSans.ttf']} bytes`);
+    assert.deepEqual(Object.keys(packed).filter((name) => /\.py$|\/stages\/(curve\.|tuning\.csv)/.test(name)), []);
   });
 
   test('menu, play, a win that a reload keeps, and sound after the first touch', async () => {
