@@ -49,7 +49,9 @@ void BallService::Construct(BallConfig& config, Camera::ICameraService& cameraSe
 }
 
 void BallService::MoveAndRotate(const Vector3& direction) {
-    if (!_stagesService->IsPlaying() || _pauseService->IsPlayHeld() || !_ball)
+    // Steered round the wall during the countdown as well (it does not roll until time runs);
+    // under any other pause the ball takes no steering.
+    if (!_stagesService->IsPlaying() || _pauseService->IsHeldBesides(Pause::PauseReason::Countdown) || !_ball)
         return;
     Engine::Transform& root = *_ball->transformCached;
     root.SetPosition(

@@ -26,15 +26,19 @@ void PlayerControlService::CheckInput() {
         const Engine::Vector3 p = Engine::Input::mousePosition();
         _pressOnUi = UI::Window::IsModalAt({p.x, p.y});
     }
-    const bool held = _pressOnUi || _pauseService->IsPlayHeld();
+    // The countdown before play goes on lets the finger steer: the tube shows, and a player who
+    // slides toward the gap as soon as a card closes has the ball there when it rolls. Any other
+    // reason holds the knob where it is.
+    const bool steeringHeld = _pauseService->IsHeldBesides(Pause::PauseReason::Countdown);
+    const bool held = _pressOnUi || steeringHeld;
     if (_config->useJoystick) {
         if (held)
             _joystickModule->Hold();
         else
             _joystickModule->Tick();
     }
-    // The keys steer nothing while play is held either.
-    if (_config->useKeyboard && !_pauseService->IsPlayHeld())
+    // Nor do the keys.
+    if (_config->useKeyboard && !steeringHeld)
         _keyboardModule->Tick();
     if (_config->useDrag) {
         if (held)

@@ -6,7 +6,8 @@
 namespace Scripts::Pause {
 
 // The one authority on whether play runs. Owners hold and release their reasons; while any reason
-// is held the ball takes no steering, the joystick stands and no stage starts or is judged; while
+// is held no stage starts or is judged, and while any but the countdown is held the ball takes no
+// steering and the joystick stands (the countdown lets the player steer before the ball rolls); while
 // any reason but the wait after a finish is held, game time stands (time scale 0) and the music is
 // paused where it was. Releasing one reason never lets play go on while another is held.
 class IPauseService {

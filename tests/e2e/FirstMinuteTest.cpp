@@ -81,23 +81,29 @@ TEST(FirstMinute, EveryHintCardLeavesAFreeRunAfterItsButton) {
     }
 }
 
-// As a new player does it: GOT IT, a second to find the ball, then one slide of a third of a second
-// from where the thumb rests up and to the right, toward the gap; that one slide wins the stage.
-TEST(FirstMinute, OneSlideTowardTheGapASecondAfterTheCardWinsTheFirstStage) {
-    TempDir dir;
-    std::string input = Line(5, "\"tap\": \"StartGameButton\"") + Pointer(100, "down", kGotItX, kGotItY) +
-                        Pointer(101, "up", kGotItX, kGotItY) + Pointer(161, "down", 540, 576);
-    for (int i = 1; i <= 18; ++i)
-        input += Pointer(161 + i, "move", 540.0f + 250.0f * static_cast<float>(i) / 18.0f,
-                         576.0f + 330.0f * static_cast<float>(i) / 18.0f);
-    input += Pointer(300, "up", 790, 906) + Line(560, "\"snapshot\": \"result\"");
-    const auto run = RunGame(dir, {"--frames", "565", "--input", dir.Write("input.jsonl", input)});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.Events("ballKilled").empty());
-    const nlohmann::json* result = Snapshot(run, "result");
-    ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(Shows(*result, "UI/StageFinishedWindow/Panel/Ribbon/StageResultLabel", "Level complete!"))
-        << result->dump();
+// As a new player does it: GOT IT, a moment to find the ball, then one slide of a third of a second
+// from where the thumb rests up and to the right, toward the gap; that one slide wins the stage,
+// whether it starts while the countdown after the card still runs (a quick player, a third of a
+// second after the button) or once the ball rolls again.
+TEST(FirstMinute, OneSlideTowardTheGapAfterTheCardWinsTheFirstStage) {
+    for (const int after : {20, 40, 60}) {
+        SCOPED_TRACE("slide starts " + std::to_string(after) + " frames after GOT IT");
+        TempDir dir;
+        const int start = 101 + after;
+        std::string input = Line(5, "\"tap\": \"StartGameButton\"") + Pointer(100, "down", kGotItX, kGotItY) +
+                            Pointer(101, "up", kGotItX, kGotItY) + Pointer(start, "down", 540, 576);
+        for (int i = 1; i <= 18; ++i)
+            input += Pointer(start + i, "move", 540.0f + 250.0f * static_cast<float>(i) / 18.0f,
+                             576.0f + 330.0f * static_cast<float>(i) / 18.0f);
+        input += Pointer(300, "up", 790, 906) + Line(560, "\"snapshot\": \"result\"");
+        const auto run = RunGame(dir, {"--frames", "565", "--input", dir.Write("input.jsonl", input)});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.Events("ballKilled").empty());
+        const nlohmann::json* result = Snapshot(run, "result");
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(Shows(*result, "UI/StageFinishedWindow/Panel/Ribbon/StageResultLabel", "Level complete!"))
+            << result->dump();
+    }
 }
 
 // A slide in the main menu (across the shop, say) must not be carried into play: the first touch of
