@@ -9,6 +9,9 @@ PACKAGES=(
   fonts-dejavu-core fonttools xvfb xauth libgl1-mesa-dri mesa-utils glslang-tools clang-format
   emscripten chromium clang libclang-rt-14-dev
 )
+# fonttools (pyftsubset and ttx, for the web build's font) needs an assignment solver: the small
+# munkres, installed with it, or apt picks SciPy (with numpy, BLAS and Boost's headers).
+dpkg-query -W -f='${Status}' fonttools 2>/dev/null | grep -q "install ok installed" || PACKAGES+=(python3-munkres)
 # Node.js and npm for the browser test: Debian's packages unless the machine already has them (a
 # Node.js build of its own carries npm, and Debian's npm would conflict with it).
 command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)

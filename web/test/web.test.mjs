@@ -55,9 +55,13 @@ async function startFirstStage(game, { hintShot, then } = {}) {
   const tapped = game.trace.length;
   await tapAt(page, ...PLAY);
   await waitForLine(game, started, 20000, tapped);
-  const hint = game.trace.indexOf(await waitForLine(game, windowOpened('PopUps/TutorialWindow'), 20000, tapped));
-  // The freeze may be traced in the frame the hint opens, before or after its window line.
-  assert.ok(game.trace.slice(tapped).some((l) => l.e === 'timeScale' && l.value === 0), 'the hint freezes the game');
+  const opened = await waitForLine(game, windowOpened('PopUps/TutorialWindow'), 20000, tapped);
+  const hint = game.trace.indexOf(opened);
+  // The hint stands time still in the frame it opens. A frame's lines reach the test as separate
+  // console messages, a few milliseconds apart, so the freeze (traced after the window) is waited
+  // for rather than looked up at once.
+  const freeze = await waitForLine(game, (l) => l.e === 'timeScale' && l.value === 0, 5000, tapped);
+  assert.equal(freeze.f, opened.f, 'the hint freezes the game in the frame it opens');
   // Its pop-up animation runs on unscaled time; the button takes a press once it is there.
   await page.waitForTimeout(700);
   if (hintShot) await page.screenshot({ path: join(SHOTS, hintShot) });
