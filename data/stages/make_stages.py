@@ -7,6 +7,9 @@ checked before it is written:
   - the tile order never fills the holders on its own: a player who picks up every tile in order
     keeps at least two holders free after every pick-up that does not complete a group;
   - every tile kind comes in whole groups, so a careful player can clear everything;
+  - a stage has fewer than half as many kinds as holders: a tile let pass leaves at most two of its
+    kind that nothing clears, and so many leftovers never fill the row, so tiles a new player misses
+    never lose it the stage (the newest kinds are the ones kept, so a stage still shows its new kind);
   - every gap is at least one slot wide.
 The fast variants of the stages ("Fast01" on) are built from the same rows with faster spin, one
 slot narrower gaps where there is room and one holder fewer. The main set ("Control") plays the
@@ -25,6 +28,7 @@ Run: python3 data/stages/make_stages.py
 """
 import csv
 import json
+import math
 import os
 import random
 import sys
@@ -144,27 +148,38 @@ def read_tuning():
     if not os.path.exists(path):
         return {}
     with open(path) as f:
-        return {r["stage"]: int(r["ease"]) for r in csv.DictReader(f)}
+        return {r["stage"]: float(r["ease"]) for r in csv.DictReader(f)}
 
 
 def eased(design, ease):
     """A row made easier (ease > 0) or harder (ease < 0): each step widens (or narrows) the stage's
     widest and narrowest gaps by a slot in turn, the widest first, and slows (or speeds) its spin by
     8 per cent; from the seventh step on every second one also gives a holder more (up to 7), room
-    for the tiles a new player lets pass, and from the twelfth on one group of tiles fewer."""
+    for the tiles a new player lets pass, and from the twelfth on one group of tiles fewer.
+
+    A fraction of a step (an ease of 6.5, say) widens the gaps by that fraction of a slot: the
+    rings' widths are rounded from a line running from the widest to the narrowest gap, so a part
+    of the rings gets the slot more. That tunes between two whole steps that differ too much."""
     s = dict(design)
     wide, narrow = design["gap"]
-    gap_steps = min(ease, 10)
-    up, down = -(-gap_steps // 2), gap_steps // 2  # ceil and floor of half the steps
+    whole = math.floor(ease)
+
+    def sides(steps):
+        steps = min(steps, 10)
+        return -(-steps // 2), steps // 2  # ceil and floor of half the steps
+
+    (up0, down0), (up1, down1) = sides(whole), sides(whole + 1)
+    part = ease - whole
+    up, down = up0 + (up1 - up0) * part, down0 + (down1 - down0) * part
     s["gap"] = (max(2, min(14, wide + up)), max(1, min(14, narrow + down)))
     if design["spin"]:
         s["spin"] = max(5, round(design["spin"] * (0.92 ** ease)))
-    if ease >= 7:
-        s["holders"] = max(design["holders"], min(7, design["holders"] + (ease - 5) // 2))
-    if ease >= 12:
+    if whole >= 7:
+        s["holders"] = max(design["holders"], min(7, design["holders"] + (whole - 5) // 2))
+    if whole >= 12:
         # Past that, every second step takes a group of tiles away (and the rings that carried it).
-        s["groups"] = max(design["kinds"], design["groups"] - (ease - 10) // 2)
-        s["rings"] = max(3, design["rings"] - (ease - 10) // 2)
+        s["groups"] = max(len(stage_kinds(design["kinds"], s["holders"])), design["groups"] - (whole - 10) // 2)
+        s["rings"] = max(3, design["rings"] - (whole - 10) // 2)
     return s
 
 
@@ -201,13 +216,30 @@ def occupancy_peak(order, holders):
     return peak, forced
 
 
-def tile_order(rng, kinds, groups, holders, peak):
-    """An order of groups*3 tiles over kinds that never fills the holders and reaches peak if it can.
+def stage_kinds(kinds, holders):
+    """The tile kinds of a stage: the newest of the first `kinds`, no more than (holders - 1) // 2.
+
+    A kind's tiles come in whole groups of three, so a player who lets some pass keeps at most two of
+    that kind that no later tile clears; with k kinds the leftovers take at most 2k holders, and with
+    2k below the holders a collection always finds a holder free or completes a group: missed tiles
+    cost a stage its goals, never the stage."""
+    keep = max(1, min(kinds, (holders - 1) // 2))
+    return KINDS[kinds - keep:kinds]
+
+
+def leftovers_fill(names, holders):
+    """Whether the tiles a player leaves behind (two of every kind) could fill the holders."""
+    return 2 * len(names) >= holders
+
+
+def tile_order(rng, names, groups, holders, peak):
+    """An order of groups*3 tiles over the kinds names that never fills the holders and reaches peak
+    if it can.
 
     Built one tile at a time: a kind is only drawn when taking it leaves a holder free (or completes
     its group); among those, kinds that start a new partial group are preferred while the pressure
     is below peak, and kinds that complete or extend one once it is reached."""
-    names = KINDS[:kinds]
+    kinds = len(names)
     left = {}
     for g in range(groups):
         left[names[g % kinds]] = left.get(names[g % kinds], 0) + 3
@@ -281,7 +313,9 @@ def build(index, design, seed_salt=0):
     # and takes the rest is not squeezed either.
     peak = min(design["peak"], design["holders"] - 2)
     # (The order is built as if there were one holder fewer, which keeps that spare holder free.)
-    tiles = tile_order(rng, design["kinds"], design["groups"], design["holders"] - 1, peak) if design["groups"] else []
+    names = stage_kinds(design["kinds"], design["holders"])
+    assert not leftovers_fill(names, design["holders"]), (index, names)
+    tiles = tile_order(rng, names, design["groups"], design["holders"] - 1, peak) if design["groups"] else []
     # Tile rings, and obstacle rings between them: at least a third of the row's count.
     n = len(tiles) + max(design["rings"] - len(tiles), design["rings"] // 3, 1)
     wide, narrow = design["gap"]
@@ -344,7 +378,7 @@ def build(index, design, seed_salt=0):
         assert all(w >= 1 for w in gaps_of(ring["platforms"])), (index, ring)
     goals = []
     if design["goals"]:
-        for kind in KINDS[: design["kinds"]]:
+        for kind in names:
             count = sum(1 for t in tiles if t == kind)
             if count:
                 goals.append({"count": count, "tile": kind})

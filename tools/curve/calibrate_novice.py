@@ -30,6 +30,14 @@ def main():
         shutil.copy(os.path.join(HERE, "calibration", "ReportedFirstWall.json"), os.path.join(data, "stages"))
         with open(os.path.join(data, "stages", "ControlSet.json"), "w") as f:
             f.write('{ "$type": "StagesSet", "setId": "Control", "stages": ["ReportedFirstWall"] }\n')
+        # The tester's game went on at once after the card's button; today's resumes after a
+        # countdown, which would move the wall a second further from the button.
+        pause = os.path.join(data, "installers", "Pause.json")
+        with open(pause) as f:
+            pause_config = json.load(f)
+        pause_config["resumeCountdown"] = 0
+        with open(pause, "w") as f:
+            json.dump(pause_config, f)
         steer = os.path.join(data, "tutorial", "steps", "TutorialSteer.json")
         with open(steer) as f:
             step = json.load(f)

@@ -5,7 +5,9 @@ predicted first-try pass rate meets the designed curve (data/stages/curve.csv).
 For each stage (the three teaching stages are laid out by hand and left alone) it plays the stage
 --runs times as a fresh new player on a copy of the data, one play a run, and moves the stage's
 ease a step at a time (a slot wider or narrower, a little slower or faster spin) until the rate is
-within --tolerance of the design, or the steps cross it (then it keeps the closer one). The eases
+within --tolerance of the design, or the steps cross it (then it halves the step between them three times
+between them and keeps the closest). Each run's first try is the one the curve tool measures with
+the same seed, so the tuned rate is the plotted one. The eases
 go to data/stages/tuning.csv and the catalogue is written again by make_stages.py.
 
   python3 tools/curve/tune_stages.py --runs 200 --jobs 6
@@ -48,17 +50,35 @@ def tune(position, entry, target, start, slots, args):
     data = slots.get()
     try:
         tried = {}
-        ease = start
-        while EASE_RANGE[0] <= ease <= EASE_RANGE[1] and ease not in tried:
+
+        def measure(ease):
             make_stages.stage_file(folder, prefix, index, row, salt, offset, ease, os.path.join(data, "stages"))
             tried[ease] = first_try(args.game, data, position, args.runs, args.seed)
-            rate = tried[ease]
+            return tried[ease]
+
+        # Whole steps first, from the stage's present ease.
+        ease = round(start)
+        while EASE_RANGE[0] <= ease <= EASE_RANGE[1] and ease not in tried:
+            rate = measure(ease)
             if abs(rate - target) <= args.tolerance:
                 break
             step = 1 if rate < target else -1
             if ease + step in tried:
                 break
             ease += step
+        # Two whole steps either side of the design that both miss it: halve the step between them
+        # (a fraction of a step widens a part of the rings only), three times.
+        best = min(tried, key=lambda e: (abs(tried[e] - target), -e))
+        if abs(tried[best] - target) > args.tolerance:
+            low = [e for e in tried if e + 1 in tried and (tried[e] - target) * (tried[e + 1] - target) < 0]
+            if low:
+                lo, hi = low[0], low[0] + 1
+                for _ in range(3):
+                    mid = (lo + hi) / 2
+                    rate = measure(mid)
+                    if abs(rate - target) <= args.tolerance:
+                        break
+                    lo, hi = (mid, hi) if rate < target else (lo, mid)
         best = min(tried, key=lambda e: (abs(tried[e] - target), -e))
         # The copy is shared by later stages: put the stage back as it was.
         make_stages.stage_file(folder, prefix, index, row, salt, offset, start, os.path.join(data, "stages"))
@@ -104,9 +124,9 @@ def main():
             for fut in concurrent.futures.as_completed(futures):
                 k, ease, rate, tried = fut.result()
                 tuning[names[k]] = ease
-                print("stage %d %s: designed %.2f, ease %d gives %.3f (tried %s)" % (
+                print("stage %d %s: designed %.2f, ease %g gives %.3f (tried %s)" % (
                     k + 1, names[k], designed[k + 1], ease, rate,
-                    ", ".join("%d:%.2f" % (e, r) for e, r in sorted(tried.items()))), flush=True)
+                    ", ".join("%g:%.2f" % (e, r) for e, r in sorted(tried.items()))), flush=True)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
@@ -114,7 +134,7 @@ def main():
         out = csv.writer(f, lineterminator="\n")
         out.writerow(["stage", "ease"])
         for name in sorted(tuning):
-            out.writerow([name, tuning[name]])
+            out.writerow([name, "%g" % tuning[name]])
     make_stages.main()
     print("wrote data/stages/tuning.csv and the catalogue")
 

@@ -36,6 +36,11 @@ bool NovicePlayer::LinedUp(const NoviceView& view) {
            std::abs(QaBotSteering::Wrap180(view.ballAngle - view.targetAngle)) <= view.targetReach;
 }
 
+float NovicePlayer::SeenLate(float rotationSpeed, float reactionTime) {
+    // A roll about +z by a positive angle lowers slot angles; a reaction time ago they stood higher.
+    return rotationSpeed * reactionTime;
+}
+
 void NovicePlayer::Interrupt() {
     _phase = Phase::Looking;
     _finger.held = false;

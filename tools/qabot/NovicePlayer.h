@@ -45,6 +45,9 @@ public:
 
     // Whether the ball stands where the player wants it.
     static bool LinedUp(const NoviceView& view);
+    // Degrees to add to a slot angle of a ring spinning at rotationSpeed (degrees per second about +z)
+    // to get where the player, who acts on what it saw reactionTime seconds before, sees it.
+    static float SeenLate(float rotationSpeed, float reactionTime);
 
 private:
     enum class Phase { Looking, Reacting, Lifting, Pressing, Sliding };

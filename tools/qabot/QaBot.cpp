@@ -102,8 +102,7 @@ QaBot::Action QaBot::Step(Engine::World& world) {
                                       ? static_cast<int>(container->Resolve<Stages::StageList>().size())
                                       : 1;
             _runStages = _stagesLimit >= 0 ? _stagesLimit : catalogue;
-            if (_novice)
-                _novice->Reseed(StageSeed(_seed, _runStage));
+            ReseedRun();
             if (_runStages == 0) {
                 _runs->Summary(0, _seed);
                 return Action::End;
@@ -207,6 +206,8 @@ QaBot::Action QaBot::CountTry(Engine::Container& container, bool success) {
         return Action::Play;  // the result screen's button brings the same stage back
     _runs->AddRun(success ? _tries : 0);
     _tries = 0;
+    if (_runs->runsDone() < _runs->runs())
+        ReseedRun();
     if (_runs->runsDone() >= _runs->runs()) {
         std::string name = "?";
         if (container.IsRegistered<Stages::StageList>()) {
@@ -220,11 +221,17 @@ QaBot::Action QaBot::CountTry(Engine::Container& container, bool success) {
             _runs->Summary(_runStages, _seed);
             return Action::End;
         }
-        if (_novice)
-            _novice->Reseed(StageSeed(_seed, _runStage));
+        ReseedRun();
     }
     Forget();
     return Action::Restart;
+}
+
+void QaBot::ReseedRun() {
+    // Each run draws from a stream of its own (the stage's, mixed with the run's number): a run's
+    // first try plays the same whether the runs before it stopped at their first try or played on.
+    if (_novice && _runs)
+        _novice->Reseed(StageSeed(StageSeed(_seed, _runStage), _runs->runsDone()));
 }
 
 void QaBot::Forget() {
@@ -326,12 +333,16 @@ void QaBot::SeeAsNovice(Engine::Container& container) {
     }
     if (!ring || !ring->isVisible || ring->isShowing)
         return;
-    // The gaps between its platforms as they stand now; the player takes a wide one near the ball.
+    // The gaps between its platforms as the player has taken them in; it takes a wide one near the ball.
+    // What a person acts on is what they saw a reaction time before: a spinning ring is seen where it
+    // stood then (a roll about +z turns slot angles the other way, so back in time is forward).
+    const float seenLate = NovicePlayer::SeenLate(ring->rotationSpeed, _noviceConfig->reactionTime);
     float angles[64];
     int count = 0;
     for (const auto* piece : ring->platforms)
         if (piece && piece->transformCached && count < 64)
-            angles[count++] = QaBotSteering::SlotAngle(piece->transformCached->position());
+            angles[count++] = QaBotSteering::Wrap180(
+                QaBotSteering::SlotAngle(piece->transformCached->position()) + seenLate);
     if (count == 0)
         return;
     std::sort(angles, angles + count);

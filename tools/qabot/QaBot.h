@@ -69,6 +69,7 @@ private:
     // The novice's steering: what is on the screen, then its finger.
     void SteerNovice(Engine::Container& container, float dt);
     void SeeAsNovice(Engine::Container& container);
+    void ReseedRun();
     // Taps a button once the player has looked at it long enough (at once for the expert): reading
     // a card or pop-up, glancing at a screen. True when it tapped.
     bool TapWhenRead(const Engine::Vector2& at, int what, float unscaled, bool ready);

@@ -1,5 +1,6 @@
 // Rules every shipped stage keeps, whatever its designer changes: the tile order alone never fills
-// the holders, every kind comes in whole groups, and each wall leaves a way through.
+// the holders, nor do the leftovers of tiles let pass, every kind comes in whole groups, and each
+// wall leaves a way through.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +78,11 @@ TEST(CatalogueRules, EveryShippedStageCanBeClearedAndPassed) {
             }
             for (const auto& [id, count] : kinds)
                 EXPECT_EQ(count % groupSize, 0) << id << " does not come in whole groups";
+            // Tiles a player lets pass leave at most groupSize - 1 of a kind that nothing clears:
+            // those leftovers must never fill the holders.
+            EXPECT_LT(kinds.size() * static_cast<std::size_t>(groupSize - 1),
+                      static_cast<std::size_t>(stage->holdersCount))
+                << kinds.size() << " kinds: missed tiles can fill the holders with leftovers";
             // Goals ask for what the stage holds.
             for (const auto& goal : stage->goals)
                 EXPECT_EQ(goal.count, kinds[goal.tile->id]) << goal.tile->id;

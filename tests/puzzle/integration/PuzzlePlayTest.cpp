@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -87,7 +88,8 @@ public:
     }
 
     // The next tile ahead if it comes before the next ring, else the widest way through that ring
-    // as it will stand when the ball gets there.
+    // as it will stand when the ball gets there. A tile the player lets pass (missTile says which,
+    // by its place in the stage) is steered round, well clear of its reach.
     float Target() const {
         const Platform::RingEntry* ring = nullptr;
         for (const auto& entry : container().Resolve<Platform::IPlatformService>().RingsToData())
@@ -96,13 +98,15 @@ public:
                 break;
             }
         const float ringZ = ring ? ring->ring->position().z : 1e9f;
+        int index = 0;
         for (const auto& handle : container().Resolve<Tile::ITileService>().AllTiles()) {
             const Tile::TileView* tile = handle.Get();
+            const bool missed = missTile && missTile(index++);
             if (!tile)
                 continue;
             const Engine::Vector3 p = tile->transformCached->position();
             if (!tile->isCollected && p.z >= z - 1.0f && p.z < ringZ)
-                return SlotAngleOf(p);
+                return missed ? Wrap180(SlotAngleOf(p) + 50.0f) : SlotAngleOf(p);
         }
         if (!ring || ring->data.platforms.empty())
             return angle;
@@ -128,6 +132,7 @@ public:
 
     Engine::Container& container() const { return const_cast<Engine::Container&>(w.container); }
 
+    std::function<bool(int)> missTile;  // tiles (by index in the stage) the player lets pass
     PuzzleWorld w;
     std::vector<std::string> log;
     bool finished = false;
@@ -192,6 +197,35 @@ TEST(PuzzlePlayTest, EveryShippedStageCanBeWonByAPlayerWhoSteers) {
         }
     }
     EXPECT_GE(played.size(), 88u);  // every distinct stage was reached (and, in the default build, played)
+}
+
+// A new player lets tiles pass; what it leaves behind never clears, but it must not lose the stage
+// for it: the holders never fill however many tiles are missed, and which. A late stage of each
+// pass through the main set (the most kinds and tiles), each with two patterns of misses.
+TEST(PuzzlePlayTest, TilesLetPassNeverLoseALateStage) {
+    const auto* set = PuzzleTest::Data().Get<Stages::StagesSet>("ControlSet");
+    ASSERT_NE(set, nullptr);
+    const std::function<bool(int)> patterns[] = {
+        [](int i) { return i % 3 == 0; },  // one tile of every three
+        [](int i) { return i % 2 == 1; },  // every other tile
+    };
+    for (std::size_t id : {std::size_t{40}, set->stages.size() - 1}) {
+        ASSERT_LT(id, set->stages.size());
+        for (std::size_t k = 0; k < std::size(patterns); ++k) {
+            SCOPED_TRACE(set->stages[id]->name() + " pattern " + std::to_string(k));
+            Play play(static_cast<int>(id));
+            play.missTile = patterns[k];
+            play.Run(true);
+            const auto collected = std::count_if(play.log.begin(), play.log.end(), [](const std::string& e) {
+                return e.rfind("collected", 0) == 0;
+            });
+            const auto tiles = std::count_if(set->stages[id]->rings.begin(), set->stages[id]->rings.end(),
+                                             [](const auto& ring) { return ring.tile != nullptr; });
+            EXPECT_GE(collected, 1) << "the pattern leaves some tiles to collect";
+            EXPECT_LT(collected, tiles) << "the player let no tile pass";
+            EXPECT_EQ(play.log.empty() ? "" : play.log.back(), "won") << ::testing::PrintToString(play.log);
+        }
+    }
 }
 
 }  // namespace
