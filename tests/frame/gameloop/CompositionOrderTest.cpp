@@ -1,12 +1,15 @@
 // The shipped core scene composed as the game composes it: the construction order, and with it the
-// handler order of the shared events that decide outcomes, pinned against a table.
+// handler order of the shared events that decide outcomes, pinned against the game's written order
+// (frame/gameloop/FrameOrder.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/gameloop/FrameOrder.h"
 #include "platform/app/HeadlessApplication.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/container/CompositionRoot.h"
@@ -36,70 +39,11 @@ std::vector<std::string> ShortNames(const std::vector<std::string>& names) {
     return out;
 }
 
-// Every service, in the order the shipped composition builds it. Services subscribe in their
-// Construct, so on every shared event and tick their handlers run in this order too.
-const std::vector<std::string> kShippedOrder = {
-    "PlayerLoop",
-    "PauseService",
-    "ThemesService",
-    "StagesService",
-    "EnvironmentService",
-    "PlayerControlService",
-    "CameraService",
-    "BallService",
-    "AnnouncementsService",
-    "PlatformService",
-    "ScoreService",
-    "HapticFeedbackService",
-    "SfxService",
-    "TutorialService",
-    "TileService",
-    "HolderService",
-    "CollectingService",
-    "MatchingService",
-    "HolderSortingService",
-    // First asked for by the finish marker's label, which the check creates in its Construct.
-    "TranslationService",
-    "CheckingService",
-    "GoalService",
-    "GoldService",
-    "UnlockablesService",
-    "FeatureUnlockService",
-    "MusicService",
-    "GameplaySfxService",
-    "CameraShakeService",
-    "GameplayHapticsService",
-    "AdsService",
-    "AnalyticsService",
-    "TraceRecorder",
-};
-
-// Pairs whose order decides what the player sees: `first` must be built (and so handle every shared
-// event and tick) before `second`.
-struct OrderedPair {
-    const char* first;
-    const char* second;
-    const char* why;
-};
-const OrderedPair kOrderSensitive[] = {
-    {"PlayerLoop", "StagesService", "the loop exists before anything subscribes to its ticks"},
-    {"PauseService", "StagesService", "every owner of a pause reason and every gate receives the pause"},
-    {"CameraService", "BallService", "on a spawn the ball snaps the camera after it took the menu state"},
-    {"PlayerControlService", "BallService", "steering places the ball before it rolls on in a frame"},
-    {"PlatformService", "ScoreService", "the ring score counts the rings the spawn just rebuilt"},
-    {"TutorialService", "CollectingService", "the tutorial's freeze is decided before the frame collects"},
-    {"TutorialService", "CheckingService", "the tutorial's freeze is decided before the frame's check"},
-    {"SfxService", "CheckingService", "the finish sound follows the stage event before the puzzle's own"},
-    {"HapticFeedbackService", "TileService", "haptic cool-down ticks before the puzzle's handlers"},
-    {"TileService", "HolderService", "a spawn rebuilds the tiles before it empties the holders"},
-    {"HolderService", "CollectingService", "holders are laid out before the collected list is reset"},
-    // OnCollected: matching restarts its wait, sorting regroups, the check sees the regrouped row
-    // (a full row that regrouping rescues does not lose the stage), then the goals count it.
-    {"MatchingService", "HolderSortingService", "OnCollected: matching's wait restarts before the regroup"},
-    {"HolderSortingService", "CheckingService", "OnCollected: the row is regrouped before it is checked"},
-    {"CheckingService", "GoalService", "OnCollected: goals count the tile after the check"},
-    {"GoalService", "TraceRecorder", "the trace records an event after every game handler of it"},
-};
+// The written order, as the test compares it.
+std::vector<std::string> WrittenOrder() {
+    return {std::begin(Scripts::GameLoop::kConstructionOrder),
+            std::end(Scripts::GameLoop::kConstructionOrder)};
+}
 
 // Composes a core scene in a world with headless devices and in-memory settings, as the game does.
 class CoreComposition : public ::testing::Test {
@@ -155,8 +99,8 @@ std::ptrdiff_t IndexOf(const std::vector<std::string>& order, const std::string&
 
 TEST_F(CoreComposition, TheShippedCoreBuildsEveryServiceInTheWrittenOrder) {
     const std::vector<std::string> order = ComposeShippedCore();
-    EXPECT_EQ(order, kShippedOrder);
-    for (const OrderedPair& pair : kOrderSensitive) {
+    EXPECT_EQ(order, WrittenOrder());
+    for (const Scripts::GameLoop::OrderedPair& pair : Scripts::GameLoop::kOrderSensitive) {
         SCOPED_TRACE(std::string(pair.first) + " before " + pair.second + ": " + pair.why);
         ASSERT_LT(IndexOf(order, pair.first), static_cast<std::ptrdiff_t>(order.size()));
         ASSERT_LT(IndexOf(order, pair.second), static_cast<std::ptrdiff_t>(order.size()));
