@@ -1,33 +1,15 @@
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/scene/Component.h"
-
-namespace Engine {
-class Text;
-}
+#include "progression/gold/GoldAmountLabelView.h"
+#include "progression/gold/IGoldService.h"
 
 namespace Scripts::Gold {
 
-class IGoldService;
-
 // Shows the gold earned on the current stage, as "+N", on the text label of its own object.
-class EarnedGoldAmountLabelView final : public Engine::Component {
+class EarnedGoldAmountLabelView final : public GoldAmountLabelView {
 public:
-    template <class V>
-    void Describe(V&) {}
-
-    void Construct(IGoldService& goldService) { _goldService = &goldService; }
-    void UpdateGoldLabel(int goldAmount);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override { _connections.Clear(); }
-
-private:
-    IGoldService* _goldService = nullptr;
-    Engine::Text* _label = nullptr;
-    Engine::Connections _connections;
+    EarnedGoldAmountLabelView()
+        : GoldAmountLabelView({&IGoldService::OnGoldEarned, &IGoldService::GoldEarnedOnStage, "+"}) {}
 };
 
 }  // namespace Scripts::Gold

@@ -105,13 +105,19 @@ void Window::Update() {
         _canvasGroup->SetAlpha(0.0f);
 }
 
-Engine::Event<const Window&>& Window::OpenStateChanged() {
+namespace {
+Engine::Event<const Window&>& OpenStateChangedEvent() {
     static Engine::Event<const Window&> event;
     return event;
 }
+}  // namespace
+
+Engine::EventView<const Window&> Window::OpenStateChanged() {
+    return OpenStateChangedEvent();
+}
 
 void Window::AnnounceState() const {
-    OpenStateChanged().Raise(*this);
+    OpenStateChangedEvent().Raise(*this);
 }
 
 }  // namespace Scripts::UI

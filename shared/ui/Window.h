@@ -34,7 +34,8 @@ public:
     }
 
     // Class-level: raised whenever any window opens or closes, with the window in its new state.
-    static Engine::Event<const Window&>& OpenStateChanged();
+    // Only a window raises it.
+    static Engine::EventView<const Window&> OpenStateChanged();
 
     // The open pop-up opened last, or null when none is open.
     static Window* TopPopUp();

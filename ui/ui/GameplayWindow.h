@@ -1,35 +1,13 @@
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/scene/Component.h"
-
-namespace Scripts::Stages {
-class IStagesService;
-class StageConfig;
-}  // namespace Scripts::Stages
+#include "ui/ui/StageFlowWindow.h"
 
 namespace Scripts::UI {
 
-class Window;
-
 // The HUD while a stage is played: opens when play begins, closes when the stage ends.
-class GameplayWindow final : public Engine::Component {
+class GameplayWindow final : public StageFlowWindow {
 public:
-    template <class V>
-    void Describe(V&) {}
-    void Construct(Stages::IStagesService& stagesService);
-
-    void OnStageFinished(int stageId, bool success);
-    void OnGameStarted(int stageId);
-
-protected:
-    void OnDestroy() override;
-    void Awake() override;
-
-private:
-    Stages::IStagesService* _stagesService = nullptr;
-    Window* _targetWindow = nullptr;
-    Engine::Connections _connections;
+    GameplayWindow() : StageFlowWindow(StageMoment::Started, StageMoment::Finished) {}
 };
 
 }  // namespace Scripts::UI

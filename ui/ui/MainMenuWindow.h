@@ -1,35 +1,13 @@
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/scene/Component.h"
-
-namespace Scripts::Stages {
-class IStagesService;
-class StageConfig;
-}  // namespace Scripts::Stages
+#include "ui/ui/StageFlowWindow.h"
 
 namespace Scripts::UI {
 
-class Window;
-
 // The menu before a stage starts: opens at every spawn, closes when play begins.
-class MainMenuWindow final : public Engine::Component {
+class MainMenuWindow final : public StageFlowWindow {
 public:
-    template <class V>
-    void Describe(V&) {}
-    void Construct(Stages::IStagesService& stagesService);
-
-    void OnStageStarted(int stageId);
-    void OnNextStageRequested(int stageId, const Stages::StageConfig& stageConfig);
-
-protected:
-    void OnDestroy() override;
-    void Awake() override;
-
-private:
-    Stages::IStagesService* _stagesService = nullptr;
-    Window* _targetWindow = nullptr;
-    Engine::Connections _connections;
+    MainMenuWindow() : StageFlowWindow(StageMoment::Spawned, StageMoment::Started) {}
 };
 
 }  // namespace Scripts::UI

@@ -1,55 +1,19 @@
 #pragma once
 
-#include <string>
-
-#include "platform/core/Event.h"
-#include "platform/scene/Component.h"
-
-namespace Engine {
-class Text;
-}
-namespace Scripts::Stages {
-class IStagesService;
-class StageConfig;
-}  // namespace Scripts::Stages
-namespace Scripts::Translation {
-class ITranslationService;
-}
+#include "ui/ui/StageNumberLabel.h"
 
 namespace Scripts::UI {
 
-// Shows the number of the stage after the one being played, from the moment play begins.
-class NextStageLabel final : public Engine::Component {
+// Shows the number of the stage after the one being played, from the moment play begins; until
+// then it keeps the text the scene gave it.
+class NextStageLabel final : public StageNumberLabel {
 public:
-    bool addPrefix = false;
-    std::string prefixTranslationCode;
-
-    template <class V>
-    void Describe(V& v) {
-        v.Field("addPrefix", addPrefix);
-        v.Field("prefixTranslationCode", prefixTranslationCode);
-    }
-    void Construct(Translation::ITranslationService& translationService,
-                   Stages::IStagesService& stagesService) {
-        _translationService = &translationService;
-        _stagesService = &stagesService;
-    }
+    NextStageLabel() : StageNumberLabel(1, false) {}
 
     void OnStageStarted(int stageIndex);
-    void OnLanguageChanged(const std::string& language);
 
 protected:
-    void OnDestroy() override;
     void Awake() override;
-
-private:
-    void ShowStage(int stageIndex);
-
-    Translation::ITranslationService* _translationService = nullptr;
-    Stages::IStagesService* _stagesService = nullptr;
-    Engine::Text* _label = nullptr;
-    int _currentStageIndex = 0;
-    Engine::Connections _connections;
 };
 
 }  // namespace Scripts::UI
