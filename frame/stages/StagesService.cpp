@@ -163,11 +163,13 @@ void StagesService::FinishStageFailure(float delay) {
 }
 
 void StagesService::Finish(bool success, float delay) {
+    // The first finish of a stage decides it: a later call, while that finish waits or after it was
+    // raised, changes nothing, so the flags always tell the kind of finish the stage gets.
+    if (_stageResolved || _resolvePending)
+        return;
     _isPlaying = false;
     _isFinished = true;
     _isSuccessful = success;
-    if (_stageResolved || _resolvePending)
-        return;
     // A finish asked for while play is held waits, like one with a delay, until the last reason
     // is released.
     if (delay > 0.0f || _pauseService->IsPlayHeld()) {

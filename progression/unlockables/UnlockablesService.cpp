@@ -96,11 +96,15 @@ void UnlockablesService::UnlockItem(EUnlockableType type) {
         return;
     // The gold, the unlocked list and the selection are one purchase: stored together or not at all.
     const PlayerPrefs::Transaction purchase;
-    _goldService->SpendGold(price);
+    // The item is counted and selected before any event, so that every handler (the shop's buttons
+    // redraw their price on the balance event) sees the whole purchase.
     AddUnlocked(next->id);
     _unlockedItemsAmount[type] = CountUnlockedInOrder(type);
     SaveUnlockedItems();
-    SelectItem(*next);
+    _selectedItems[type] = next;
+    SaveSelectedItem(*next);
+    _goldService->SpendGold(price);
+    _onItemSelected.Raise(*next);
     _onItemUnlocked.Raise(*next);
 }
 

@@ -117,11 +117,14 @@ TEST_F(StagesFixture, DelayedSuccessWinsOverALaterFailure) {
     service->StartCurrentStage();
     service->FinishStageSuccess(1.5f);
     service->FinishStageFailure(0.0f);
-    EXPECT_FALSE(service->IsSuccessful());
+    // The waiting success holds the flags: the failure writes none of them (the ball, which rolls on
+    // through a won finish, would stop for a stage that is then won).
+    EXPECT_TRUE(service->IsSuccessful());
     EXPECT_TRUE(service->IsFinished());
     EXPECT_FALSE(service->IsPlaying());
     Step(89);  // 1.483 s
     EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(service->IsSuccessful());
     Step(2);
     EXPECT_TRUE(service->IsSuccessful());
     EXPECT_EQ(log.back(), "finished 0 won current=0");  // handlers still see the won stage
@@ -141,7 +144,8 @@ TEST_F(StagesFixture, OnlyTheFirstFinishRaisesAndNonPositiveDelaysFinishAtOnce) 
         service->FinishStageSuccess(0);
         ASSERT_EQ(log.size(), 2u) << delay;  // the spawn and one finish
         EXPECT_EQ(log[1], "finished 0 lost current=0");
-        EXPECT_TRUE(service->IsSuccessful());  // the flags follow the last call
+        EXPECT_FALSE(service->IsSuccessful());  // the lost stage stays lost
+        EXPECT_TRUE(service->IsFinished());
     }
     EXPECT_EQ(prefs.GetInt("CurrentStage", -1), -1);  // a loss writes nothing
 }

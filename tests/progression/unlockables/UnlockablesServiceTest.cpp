@@ -33,8 +33,13 @@ protected:
                         [this](const UnlockableConfig& i) { events.push_back("selected " + i.id); });
         connections.Add(unlockables->OnItemUnlocked(),
                         [this](const UnlockableConfig& i) { events.push_back("unlocked " + i.id); });
-        connections.Add(gold->OnGoldAmountChanged(),
-                        [this](int v) { events.push_back("gold " + std::to_string(v)); });
+        // What a shop button reads when it redraws on the balance: the next price and the owner.
+        connections.Add(gold->OnGoldAmountChanged(), [this](int v) {
+            const UnlockableConfig* selected = unlockables->GetSelectedItem(EUnlockableType::None);
+            events.push_back("gold " + std::to_string(v) + ", next price " +
+                             std::to_string(unlockables->GetItemPrice(EUnlockableType::None)) +
+                             ", selected " + (selected ? selected->id : "none"));
+        });
     }
     std::string Stored() { return prefs().GetString("UnlockedItems", "<absent>"); }
     std::vector<std::string> events;
@@ -71,7 +76,8 @@ TEST_F(UnlockablesServiceTest, PurchasesFollowTheUnlockOrderAtARisingPrice) {
     Start(std::nullopt, 2000);
     EXPECT_EQ(unlockables->GetItemPrice(EUnlockableType::None), 1000);
     unlockables->UnlockItem(EUnlockableType::None);
-    EXPECT_EQ(events, (Ids{"gold 1000", "selected b", "unlocked b"}));
+    // The balance is raised once the purchase is whole: b counted (the next price is c's) and selected.
+    EXPECT_EQ(events, (Ids{"gold 1000, next price 1500, selected b", "selected b", "unlocked b"}));
     EXPECT_EQ(Stored(), ";a;b;");
     EXPECT_EQ(unlockables->GetItemPrice(EUnlockableType::None), 1500);
     events.clear();
