@@ -31,14 +31,16 @@ declare -A sources=(
 # These run game code: the sources above are compiled with the fuzzer's coverage and sanitizers,
 # and everything else they need comes from the default build's libraries (built here if missing).
 declare -A linksGame=([assets]=1 [translation]=1 [remote]=1)
+# The build whose libraries they link (FUZZ_BUILD, default build/default; CI passes build/ci).
+gameBuild=${FUZZ_BUILD:-build/default}
 names=("$@")
 [ ${#names[@]} -eq 0 ] && names=(wav picture font script assets translation remote)
 gameLibs=()
 for name in "${names[@]}"; do
   if [ -n "${linksGame[$name]:-}" ] && [ ${#gameLibs[@]} -eq 0 ]; then
-    [ -f build/default/build.ninja ] || cmake --preset default > /dev/null
-    cmake --build --preset default -j "${FUZZ_JOBS:-3}" --target tiletube > /dev/null
-    mapfile -t gameLibs < <(find build/default -name '*.a' -not -path '*/tests/*' -not -path '*/bench/*' | sort)
+    [ -f "$gameBuild/build.ninja" ] || cmake --preset "$(basename "$gameBuild")" > /dev/null
+    cmake --build "$gameBuild" -j "${FUZZ_JOBS:-3}" --target tiletube > /dev/null
+    mapfile -t gameLibs < <(find "$gameBuild" -name '*.a' -not -path '*/tests/*' -not -path '*/bench/*' | sort)
   fi
 done
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: unit, headless end-to-end and rendering
 # (under xvfb-run), first in the default build, then under AddressSanitizer and UBSan. Both builds
-# compile in batches of sources (the ci presets): the same code and flags, fewer compiler runs.
+# compile in batches of sources (the ci presets, in build/ci and build/ci-asan, beside a developer's
+# build/default and build/asan): the same code and flags, fewer compiler runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/packages.sh
@@ -15,23 +16,23 @@ step "format check"
 step "data check"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-build/default/tiletube --check-data
+build/ci/tiletube --check-data
 
-step "tests (default build)"
-ctest --test-dir build/default --output-on-failure -j 2
+step "tests (default build, batched)"
+ctest --test-dir build/ci --output-on-failure -j 2
 
 step "every screen in every language, drawn offscreen"
-./scripts/text-smoke.sh
+./scripts/text-smoke.sh build/ci
 
 # 1000 stages by the bot in the default build beside the fuzzing: resident memory may not grow by
 # more than 2% from stage 100 to the end (a slow leak shows as about 1 KB a stage).
 growth_log=$(mktemp)
-./scripts/soak.sh 1000 build/default 100 >"$growth_log" 2>&1 &
+./scripts/soak.sh 1000 build/ci 100 >"$growth_log" 2>&1 &
 growth_pid=$!
 trap 'kill "$growth_pid" 2>/dev/null || true' EXIT
 
 step "fuzzing (a few seconds per target; long runs: scripts/fuzz.sh SECONDS)"
-./scripts/fuzz.sh 5
+FUZZ_BUILD=build/ci ./scripts/fuzz.sh 5
 
 step "1000 stages by the QA bot, memory from stage 100 to the end"
 growth_status=0
@@ -47,10 +48,10 @@ cmake --build --preset ci-asan -j "$jobs"
 # The bot's 40 stages run beside the suites: one process, on the core the suites leave idle once
 # the short ones are done and the end-to-end suite runs alone.
 soak_log=$(mktemp)
-ASAN_OPTIONS=detect_leaks=1 ./scripts/soak.sh 40 build/asan >"$soak_log" 2>&1 &
+ASAN_OPTIONS=detect_leaks=1 ./scripts/soak.sh 40 build/ci-asan >"$soak_log" 2>&1 &
 soak_pid=$!
 trap 'kill "$soak_pid" 2>/dev/null || true' EXIT
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan --output-on-failure -j 2
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/ci-asan --output-on-failure -j 2
 
 step "40 stages by the QA bot under ASan and UBSan"
 soak_status=0
