@@ -7,24 +7,30 @@ namespace Scripts::UI {
 
 void StageFlowWindow::Awake() {
     _targetWindow = GetComponent<Window>();
-    At(_closesAt, &Window::Close);
-    At(_opensAt, &Window::Open);
+    At(_closesAt, false);
+    At(_opensAt, true);
 }
 
-void StageFlowWindow::At(StageMoment moment, void (Window::*show)()) {
-    const auto act = [this, show] { (_targetWindow->*show)(); };
+void StageFlowWindow::At(StageMoment moment, bool open) {
     switch (moment) {
         case StageMoment::Spawned:
             _connections.Add(_stagesService->OnStageSpawned(),
-                             [act](int, const Stages::StageConfig&) { act(); });
+                             [this, open](int, const Stages::StageConfig&) { Show(open); });
             break;
         case StageMoment::Started:
-            _connections.Add(_stagesService->OnStageStarted(), [act](int) { act(); });
+            _connections.Add(_stagesService->OnStageStarted(), [this, open](int) { Show(open); });
             break;
         case StageMoment::Finished:
-            _connections.Add(_stagesService->OnStageFinished(), [act](int, bool) { act(); });
+            _connections.Add(_stagesService->OnStageFinished(), [this, open](int, bool) { Show(open); });
             break;
     }
+}
+
+void StageFlowWindow::Show(bool open) {
+    if (open)
+        _targetWindow->Open();
+    else
+        _targetWindow->Close();
 }
 
 }  // namespace Scripts::UI

@@ -31,7 +31,9 @@ protected:
     void OnDestroy() override { _connections.Clear(); }
 
 private:
-    void At(StageMoment moment, void (Window::*show)());
+    // Opens (or closes) the window at every raise of the moment's event.
+    void At(StageMoment moment, bool open);
+    void Show(bool open);
 
     StageMoment _opensAt;
     StageMoment _closesAt;
