@@ -4,12 +4,14 @@
 // frame after it, and the median, 99th percentile and longest interval between animation frames
 // over the given seconds of play.
 //   node bench/web_frames.mjs [site folder, default build/web/site] [seconds of play, default 20]
+//       [more of the page's query, e.g. 'world-scale=1' to draw the world at the full canvas]
 import { resolve } from 'node:path';
 import { serve } from '../web/test/server.mjs';
 import { launch, open, waitForLine, PHONE } from '../web/test/game.mjs';
 
 const site = resolve(process.argv[2] || 'build/web/site');
 const seconds = Number(process.argv[3] || 20);
+const extra = process.argv[4] ? `&${process.argv[4]}` : '';
 const SIZES = [
   { name: 'phone 390x844 at 3 (1170x2532 pixels)', context: PHONE },
   { name: '540x960 at 1', context: { viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 } },
@@ -25,7 +27,7 @@ try {
   for (const size of SIZES) {
     const context = await browser.newContext(size.context);
     const started = Date.now();
-    const game = await open(context, server.url, '?trace=console&seed=1&autoplay&prefs=:memory:');
+    const game = await open(context, server.url, `?dev=1&trace=console&seed=1&autoplay&prefs=:memory:${extra}`);
     const spawned = await waitForLine(game, (l) => l.e === 'stageSpawned', 120000);
     const spawnMs = spawned.wall - started;
     await waitForLine(game, (l) => l.e === 'stageStarted', 120000);

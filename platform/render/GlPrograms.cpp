@@ -42,7 +42,9 @@ bool GlPrograms::Build() {
             sp.fogRange = glGetUniformLocation(sp.id, "u_fogRange");
         }
     }
-    if (!MeshVariantProgram(kVariantLit) || !spritesBuilt) {
+    _composite.id = GlProgram::Link(ShaderSources::CompositeVertex(), ShaderSources::CompositeFragment());
+    _composite.picture = _composite.id ? glGetUniformLocation(_composite.id, "u_picture") : -1;
+    if (!MeshVariantProgram(kVariantLit) || !spritesBuilt || !_composite.id) {
         Release();
         return false;
     }
@@ -60,6 +62,9 @@ void GlPrograms::Release() {
             glDeleteProgram(sp.id);
         sp = {};
     }
+    if (_composite.id)
+        glDeleteProgram(_composite.id);
+    _composite = {};
 }
 
 void GlPrograms::Forget() {
@@ -67,6 +72,7 @@ void GlPrograms::Forget() {
         p = {};
     for (SpriteProgram& sp : _sprite)
         sp = {};
+    _composite = {};
 }
 
 GlPrograms::MeshProgram* GlPrograms::MeshFor(const Material& material) {

@@ -34,8 +34,13 @@ public:
             fogRange = -1;
     };
 
-    // Builds every sprite variant and the plain lit mesh variant, which proves the mesh shader
-    // works on this driver. False, with nothing kept, when one of them does not build.
+    struct CompositeProgram {
+        unsigned int id = 0;
+        int picture = -1;
+    };
+
+    // Builds every sprite variant, the composite program and the plain lit mesh variant, which proves the
+    // mesh shader works on this driver. False, with nothing kept, when one of them does not build.
     bool Build();
     // Deletes every program; the context must still be current.
     void Release();
@@ -47,6 +52,8 @@ public:
     MeshProgram* MeshFor(const Material& material);
     // The sprite program of a batch that holds text (glyphs) or not and samples pictures slots.
     const SpriteProgram& SpriteFor(bool glyphs, int pictures) const;
+    // Lays a picture over the whole framebuffer (the world drawn at a lower resolution).
+    const CompositeProgram& Composite() const { return _composite; }
 
 private:
     // Number of MaterialPattern values. Mesh variants are indexed by feature bits plus
@@ -63,6 +70,7 @@ private:
 
     MeshProgram _mesh[kMeshVariants];
     SpriteProgram _sprite[kSpriteVariants];
+    CompositeProgram _composite;
 };
 
 }  // namespace Engine

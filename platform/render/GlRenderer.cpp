@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlDynamicBuffer.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/MeshLibrary.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteBatcher.h"
 
 namespace Engine {
@@ -30,7 +32,9 @@ constexpr float kNoFogEnd = 2e30f;
 
 // The renderer's parts: programs (GlPrograms), meshes and buffers (GlMeshCache, GlDynamicBuffer),
 // textures and the glyph atlas (GlTextures), the draw list turned into batches (MeshBatcher,
-// SpriteBatcher); what is here are the passes that draw those batches.
+// SpriteBatcher); what is here are the passes that draw those batches: the world (meshes, then
+// its sprites), into the world target when it is drawn smaller, that target laid over the
+// framebuffer, then the 2D layer.
 struct GlRenderer::Impl {
     bool initialized = false;
     Font* font = nullptr;
@@ -45,6 +49,13 @@ struct GlRenderer::Impl {
     SpriteBatcher spriteBatcher;
     std::uint64_t frameCounter = 0;
     RenderStats stats;
+    float worldScale = 1.0f;
+    int worldSamples = 1;
+    RenderTarget worldTarget;
+    bool worldTargetRefused = false;
+    // The composite triangle reads no vertex data, but a core context draws only with a vertex
+    // array bound.
+    unsigned int emptyVao = 0;
 
     Font& CurrentFont() { return font ? *font : Font::Default(); }
 
@@ -76,8 +87,30 @@ struct GlRenderer::Impl {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    // Draws frame over what the bound framebuffer holds.
-    void Draw(const RenderFrame& frame, int width, int height) {
+    // The size the world is drawn at for a framebuffer of width x height.
+    void WorldSize(int width, int height, int& worldWidth, int& worldHeight) const {
+        worldWidth =
+            std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * worldScale)), 1, width);
+        worldHeight =
+            std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * worldScale)), 1, height);
+    }
+
+    // The world target at that size, made again when the size changes; false when the driver
+    // refuses it (said once), and the world is then drawn at full resolution.
+    bool ReadyWorldTarget(int width, int height) {
+        if (worldTarget.Width() == width && worldTarget.Height() == height)
+            return true;
+        if (worldTargetRefused)
+            return false;
+        if (worldTarget.Create(width, height, worldSamples, true))
+            return true;
+        worldTargetRefused = true;
+        Log::Warning("Renderer: the driver refused a " + std::to_string(width) + "x" +
+                     std::to_string(height) + " image for the world; drawing it at full resolution");
+        return false;
+    }
+
+    void BeginWorld(int width, int height) {
         glViewport(0, 0, width, height);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -87,6 +120,29 @@ struct GlRenderer::Impl {
         // MeshData).
         glFrontFace(GL_CW);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    // Draws frame into the bound framebuffer of width x height, over what it holds unless clear.
+    void Draw(const RenderFrame& frame, int width, int height, bool clear) {
+        int worldWidth = width, worldHeight = height;
+        WorldSize(width, height, worldWidth, worldHeight);
+        GLint screen = 0;
+        bool scaled = worldWidth < width || worldHeight < height;
+        if (scaled) {
+            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+            scaled = ReadyWorldTarget(worldWidth, worldHeight);
+            if (scaled)
+                worldTarget.Bind();
+        }
+        if (!scaled) {
+            worldWidth = width;
+            worldHeight = height;
+        }
+        stats.worldWidth = worldWidth;
+        stats.worldHeight = worldHeight;
+        if (clear)
+            Clear(frame, worldWidth, worldHeight);
+        BeginWorld(worldWidth, worldHeight);
 
         const float aspect = static_cast<float>(width) / static_cast<float>(height);
         const glm::mat4 viewProjection = frame.camera.ProjectionMatrix(aspect) * frame.camera.ViewMatrix();
@@ -98,7 +154,39 @@ struct GlRenderer::Impl {
         spriteBatcher.Build(frame, current, textures, width, height);
         stats.spriteQuads = spriteBatcher.QuadCount();
         textures.UploadAtlas(current);
-        DrawSprites(frame, viewProjection, width, height);
+        const std::vector<SpriteBatcher::Vertex>& vertices = spriteBatcher.Vertices();
+        if (!vertices.empty())
+            spriteBuffer.Upload(vertices.data(), vertices.size() * sizeof(SpriteBatcher::Vertex));
+        const std::size_t worldBatches = spriteBatcher.WorldBatchCount();
+        DrawSprites(frame, viewProjection, width, height, 0, worldBatches);
+        if (scaled) {
+            worldTarget.Resolve();
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+            glViewport(0, 0, width, height);
+            DrawWorldImage();
+        }
+        DrawSprites(frame, viewProjection, width, height, worldBatches, spriteBatcher.Batches().size());
+    }
+
+    // The world target stretched over the bound framebuffer, filtered, every pixel written.
+    void DrawWorldImage() {
+        const GlPrograms::CompositeProgram& p = programs.Composite();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glUseProgram(p.id);
+        glUniform1i(p.picture, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, worldTarget.ColorTexture());
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        ++stats.drawCalls;
+        ++stats.worldDrawCalls;
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
     }
 
     void DrawMeshes(const RenderFrame& frame, const glm::mat4& viewProjection) {
@@ -175,11 +263,11 @@ struct GlRenderer::Impl {
         glDepthMask(GL_TRUE);
     }
 
-    void DrawSprites(const RenderFrame& frame, const glm::mat4& worldViewProjection, int width, int height) {
-        const std::vector<SpriteBatcher::Vertex>& vertices = spriteBatcher.Vertices();
-        if (vertices.empty())
+    // Draws sprite batches [first, last) of the frame; their vertices are uploaded.
+    void DrawSprites(const RenderFrame& frame, const glm::mat4& worldViewProjection, int width, int height,
+                     std::size_t first, std::size_t last) {
+        if (first >= last)
             return;
-        spriteBuffer.Upload(vertices.data(), vertices.size() * sizeof(SpriteBatcher::Vertex));
         glActiveTexture(GL_TEXTURE0 + GlPrograms::kGlyphUnit);
         glBindTexture(GL_TEXTURE_2D, textures.Atlas());
         glBindVertexArray(spriteVao);
@@ -193,7 +281,8 @@ struct GlRenderer::Impl {
         const GlPrograms::SpriteProgram* bound = nullptr;
         int boundMode = -1;
         bool scissor = false;
-        for (const SpriteBatcher::Batch& batch : spriteBatcher.Batches()) {
+        for (std::size_t b = first; b < last; ++b) {
+            const SpriteBatcher::Batch& batch = spriteBatcher.Batches()[b];
             const int wanted = batch.world ? 1 : 0;
             if (wanted != mode) {
                 mode = wanted;
@@ -267,6 +356,8 @@ bool GlRenderer::Initialize() {
     im.textures.Create();
     im.instances.Create();
     im.CreateSpriteVertexArray();
+    glGenVertexArrays(1, &im.emptyVao);
+    im.worldTargetRefused = false;
     im.initialized = true;
     return true;
 }
@@ -280,7 +371,9 @@ void GlRenderer::Shutdown() {
     im.instances.Release();
     im.spriteBuffer.Release();
     glDeleteVertexArrays(1, &im.spriteVao);
-    im.spriteVao = 0;
+    glDeleteVertexArrays(1, &im.emptyVao);
+    im.spriteVao = im.emptyVao = 0;
+    im.worldTarget.Destroy();
     im.programs.Release();
     im.initialized = false;
 }
@@ -291,7 +384,8 @@ void GlRenderer::ContextLost() {
     im.textures.Forget();
     im.instances.Forget();
     im.spriteBuffer.Forget();
-    im.spriteVao = 0;
+    im.spriteVao = im.emptyVao = 0;
+    im.worldTarget.Forget();
     im.programs.Forget();
     im.initialized = false;
 }
@@ -302,6 +396,19 @@ bool GlRenderer::IsInitialized() const {
 
 void GlRenderer::SetDataDirectory(const std::string& directory) {
     _impl->textures.SetDataDirectory(directory);
+}
+
+void GlRenderer::SetWorldScale(float scale, int samples) {
+    Impl& im = *_impl;
+    // NaN and anything out of range fall back to the nearest sensible scale.
+    im.worldScale = scale >= kMinWorldScale ? std::min(scale, 1.0f) : (scale > 0.0f ? kMinWorldScale : 1.0f);
+    if (im.worldSamples != std::max(1, samples))
+        im.worldTarget.Destroy();
+    im.worldSamples = std::max(1, samples);
+}
+
+float GlRenderer::WorldScale() const {
+    return _impl->worldScale;
 }
 
 void GlRenderer::SetFont(Font& font) {
@@ -348,14 +455,15 @@ void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width
     // whole framebuffer each time.
     RenderFrame frame;
     frame.camera.position = {0.0f, 0.0f, -4.0f};
-    im.Clear(frame, width, height);
+    bool clear = true;
     const Mesh* cube = MeshLibrary::Shared().Find("Cube");
     const glm::mat4 model = DrawItem::Trs(Vector3::Zero(), Quaternion::Identity(), Vector3::One());
     for (const Material* material : materials) {
         frame.items.clear();
         frame.AddDraw(*cube, *material, model);
         frame.AddDraw(*cube, *material, model, Color{1.0f, 1.0f, 1.0f, 0.5f});
-        im.Draw(frame, width, height);
+        im.Draw(frame, width, height, clear);
+        clear = false;
         finished();
     }
     frame.items.clear();
@@ -364,7 +472,8 @@ void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width
     frame.AddTrailPoint({Vector3::Up(), 0.2f, Color::White()});
     frame.particles.push_back({Vector3::Zero(), 0.2f, Color::White()});
     frame.AddLabel(Vector3::Zero(), "A", 0.5f, Color::White());
-    im.Draw(frame, width, height);
+    im.Draw(frame, width, height, clear);
+    clear = false;
     finished();
     for (bool glyphs : {false, true}) {
         for (std::size_t count = 0; count <= pictures.size(); ++count) {
@@ -375,7 +484,7 @@ void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width
                 ui.AddImage({0.0f, 0.0f, 8.0f, 8.0f}, Color::White(), pictures[k]);
             if (glyphs)
                 ui.AddText({0.0f, 0.0f, 32.0f, 16.0f}, "A", 12.0f, Color::White());
-            im.Draw(ui, width, height);
+            im.Draw(ui, width, height, false);
             finished();
         }
     }
@@ -388,8 +497,7 @@ void GlRenderer::Render(const RenderFrame& frame, int width, int height) {
     im.stats = {};
     if (!im.initialized || width <= 0 || height <= 0)
         return;
-    im.Clear(frame, width, height);
-    im.Draw(frame, width, height);
+    im.Draw(frame, width, height, true);
 }
 
 const RenderStats& GlRenderer::Stats() const {

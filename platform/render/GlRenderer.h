@@ -15,7 +15,8 @@ class Material;
 
 // Draws a RenderFrame with OpenGL 3.3 core (WebGL2 on the web): the 3D items batched into
 // instanced draws by mesh and material, then trails, particles and 3D labels, then the 2D layer
-// in submission order. Meshes and textures are uploaded on first use and kept.
+// in submission order. Meshes and textures are uploaded on first use and kept. The world can be
+// drawn at a lower resolution than the 2D layer (SetWorldScale).
 class GlRenderer final {
 public:
     GlRenderer();
@@ -53,6 +54,16 @@ public:
     // elsewhere, but must bind this framebuffer again before it returns.
     void WarmUp(const std::vector<const Material*>& materials, int width, int height,
                 const std::function<void(float)>& progress = {});
+
+    // Draws the 3D world (meshes, trails, particles, 3D labels) at scale times the framebuffer's
+    // size each way (clamped to kMinWorldScale..1), into a target of its own with up to samples
+    // per pixel that is then stretched over the framebuffer; the 2D layer is drawn over it at full
+    // resolution. Pixels cost most on phones with dense screens and on software rasterisers,
+    // and the world's edges blur least of anything on screen. 1 (the default): everything is
+    // drawn straight into the framebuffer.
+    void SetWorldScale(float scale, int samples = 1);
+    float WorldScale() const;
+    static constexpr float kMinWorldScale = 0.25f;
 
     // Draws frame into the bound framebuffer (the window's, or a RenderTarget's) of that size.
     void Render(const RenderFrame& frame, int width, int height);

@@ -11,6 +11,8 @@ struct RenderStats {
     int instances = 0;       // draw items drawn
     int triangles = 0;       // mesh triangles drawn, all instances counted
     int spriteQuads = 0;     // quads of UI, text, trails and particles
+    int worldWidth = 0;      // pixels the 3D world was drawn at (see GlRenderer::SetWorldScale)
+    int worldHeight = 0;
 };
 
 }  // namespace Engine

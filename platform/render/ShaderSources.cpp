@@ -268,6 +268,33 @@ void main() {
 )";
 }
 
+const char* ShaderSources::CompositeVertex() {
+    return R"(
+out vec2 v_uv;
+
+void main() {
+    // Vertices 0, 1, 2 at (-1, -1), (3, -1), (-1, 3): one triangle over the whole screen.
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    v_uv = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+}
+
+const char* ShaderSources::CompositeFragment() {
+    return R"(
+in vec2 v_uv;
+
+uniform sampler2D u_picture;
+
+out vec4 o_color;
+
+void main() {
+    o_color = vec4(texture(u_picture, v_uv).rgb, 1.0);
+}
+)";
+}
+
 const char* ShaderSources::SpriteFragment() {
     return R"(
 in vec2 v_uv;

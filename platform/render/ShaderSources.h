@@ -16,6 +16,10 @@ public:
     // Screen-space or world-space quads: UI images and text, trails, particles, 3D labels.
     static const char* SpriteVertex();
     static const char* SpriteFragment();
+    // A picture stretched over the whole framebuffer by one triangle (no vertex data): the world,
+    // drawn at a lower resolution, laid under the 2D layer.
+    static const char* CompositeVertex();
+    static const char* CompositeFragment();
 
     // "#define" lines choosing a mesh variant: lighting, a texture sample, the
     // procedural pattern (a MaterialPattern value), and the highlight and rim terms (only on lit

@@ -30,6 +30,7 @@ void SpriteBatcher::Build(const RenderFrame& frame, Font& font, GlTextures& text
         _batches.clear();
         _quads = 0;
         BuildWorld(frame, font);
+        _worldBatches = _batches.size();
         BuildUi(frame, font, textures);
         if (font.AtlasGeneration() == generation)
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<Batch>& Batches() const { return _batches; }
+    // The batches of the 3D sprites come first: this many of them.
+    std::size_t WorldBatchCount() const { return _worldBatches; }
     int QuadCount() const { return _quads; }
 
 private:
@@ -72,6 +75,7 @@ private:
     std::vector<Batch> _batches;
     std::vector<GlyphQuad> _glyphs;
     int _quads = 0;
+    std::size_t _worldBatches = 0;
     // Screen quads of at least this many pixels go into a batch sampling at most one thing.
     float _largeQuadPixels = 0.0f;
 };

@@ -49,6 +49,8 @@ const char* UsageText() {
            "  --screen WxH            screen size in pixels\n"
            "  --screenshot PATH       write a PNG of frame --screenshot-frame N\n"
            "  --samples N             samples per pixel (default 4; none on a software renderer)\n"
+           "  --world-scale S         draw the 3D world at S (0.25 to 1) of the screen's width\n"
+           "                          and height, the 2D layer at full resolution\n"
            "  --check-data            validate the data folder and exit\n"
            "  --language CODE         headless device language (default en-us)\n"
            "  --haptics-supported     headless device has haptics\n"
@@ -172,6 +174,13 @@ bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::
             if (!ParseLong(v, n) || n < 0 || n > kMostSamplesPerPixel)
                 return error = "--samples expects a count of samples per pixel from 0 to 16", false;
             o.samples = static_cast<int>(n);
+        } else if (arg == "--world-scale") {
+            double scale = 0.0;
+            if (!value(v))
+                return false;
+            if (!ParseDouble(v, scale) || scale < 0.25 || scale > 1.0)
+                return error = "--world-scale expects a share of the screen from 0.25 to 1", false;
+            o.worldScale = static_cast<float>(scale);
         } else if (arg == "--check-data") {
             o.checkData = true;
         } else if (arg == "--language") {

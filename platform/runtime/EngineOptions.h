@@ -28,6 +28,9 @@ struct EngineOptions {
     std::string screenshotPath;
     long long screenshotFrame = -1;
     int samples = -1;  // samples per pixel drawn; -1: the backend's choice for the driver
+    // The 3D world's share of the screen's width and height (0.25 to 1); negative: as the data's
+    // RenderSettings choose for the device.
+    float worldScale = -1.0f;
     bool checkData = false;
     std::string language = "en-us";
     bool hapticsSupported = false;

@@ -25,6 +25,7 @@
 #include "platform/prefs/PrefsPath.h"
 #include "platform/runtime/FrameLoop.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/render/RenderSettings.h"
 #include "platform/web/MemoryWebStorage.h"
 #include "platform/web/StoragePrefsStore.h"
 #include "platform/web/browser/BrowserApplication.h"
@@ -457,7 +458,13 @@ int GameRunner::Run(const EngineOptions& options) {
         std::string error;
 #ifdef __EMSCRIPTEN__
         auto web = std::make_unique<WebBackend>();
-        if (web->Open(db.dataDir(), error))
+        WebBackend::Settings page;
+        page.dataDir = db.dataDir();
+        page.samples = options.samples;
+        page.worldScale = options.worldScale;
+        if (const std::vector<RenderSettings*> render = db.All<RenderSettings>(); !render.empty())
+            page.render = render.front();
+        if (web->Open(page, error))
             backend = std::move(web);
 #else
         backend = CreateWindowBackend(options, db, error);

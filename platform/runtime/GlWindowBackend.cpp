@@ -15,6 +15,7 @@
 #include "platform/render/GlHeaders.h"
 #include "platform/render/LoadingScreen.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/WindowBackend.h"
 
@@ -79,8 +80,11 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
         error = "the driver refused an offscreen image of that size";
         return false;
     }
-    if (settings.offscreen)
+    if (settings.offscreen) {
+        // Screenshots show every pixel unless a scale is asked for.
+        _renderer.SetWorldScale(settings.worldScale >= 0.0f ? settings.worldScale : 1.0f, _target.Samples());
         return true;
+    }
 #ifndef __EMSCRIPTEN__
     // A driver that rasterises on the CPU spends about as long again on 4 samples as on the rest
     // of the frame: it draws one unless the settings name a count.
@@ -98,6 +102,17 @@ bool GlWindowBackend::Open(const Settings& settings, std::string& error) {
     if (_window.SoftwareRasteriser() && settings.samples < 0)
         line += ", a software rasteriser (--samples 4 asks for multisampling)";
     Log::Info(line);
+    const float scale = settings.worldScale >= 0.0f ? settings.worldScale
+                        : settings.render ? settings.render->WorldScaleFor(1.0f, _window.SoftwareRasteriser())
+                                          : 1.0f;
+    _renderer.SetWorldScale(scale, samples);
+    if (_renderer.WorldScale() < 1.0f) {
+        char text[128];
+        std::snprintf(text, sizeof text, "Window: the world drawn at %.2f of the screen's width and height%s",
+                      static_cast<double>(_renderer.WorldScale()),
+                      settings.worldScale >= 0.0f ? " (--world-scale)" : "");
+        Log::Info(text);
+    }
     return true;
 }
 
@@ -329,6 +344,9 @@ std::unique_ptr<IFrameBackend> CreateWindowBackend(const EngineOptions& options,
     }
     settings.dataDir = assets.dataDir();
     settings.samples = options.samples;
+    settings.worldScale = options.worldScale;
+    if (const std::vector<RenderSettings*> render = assets.All<RenderSettings>(); !render.empty())
+        settings.render = render.front();
     if (!backend->Open(settings, error))
         return nullptr;
     backend->PrepareAssets(assets);

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class AssetDatabase;
+class RenderSettings;
 
 // The game window with its GL renderer. Offscreen (a hidden window, fixed 60 Hz frames, drawn at the
 // --screen size into an offscreen target) serves screenshots of headless runs.
@@ -30,6 +31,10 @@ public:
         // A player's window: opens at the size, place and fullscreen it had when last closed, and
         // keeps them in the settings (not for --screen runs, tests or screenshots).
         bool remember = false;
+        // The 3D world's share of the screen each way; negative: render's choice for the driver
+        // (full resolution when there is none, and offscreen).
+        float worldScale = -1.0f;
+        const RenderSettings* render = nullptr;
     };
 
     // Opens the window and the renderer; false with a reason when there is no display or GPU.

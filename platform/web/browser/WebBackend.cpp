@@ -3,12 +3,15 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/app/Interruptions.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/SceneRenderer.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/web/browser/BrowserPage.h"
 
@@ -64,12 +67,20 @@ int ToKeyCode(unsigned long code) {
 
 }  // namespace
 
-bool WebBackend::Open(const std::string& dataDir, std::string& error) {
+bool WebBackend::Open(const Settings& settings, std::string& error) {
+    // Dense phone screens draw the world at fewer pixels than the canvas has (RenderSettings).
+    const float ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+    const float worldScale = settings.worldScale >= 0.0f ? settings.worldScale
+                             : settings.render           ? settings.render->WorldScaleFor(ratio, false)
+                                                         : 1.0f;
+    const int samples = settings.samples >= 0 ? settings.samples : kSamples;
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    attributes.antialias = EM_TRUE;
+    // A world drawn apart is multisampled in its own image; the canvas then holds only that image
+    // and the 2D layer, whose edges are the pixels' own.
+    attributes.antialias = samples > 1 && worldScale >= 1.0f ? EM_TRUE : EM_FALSE;
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
     attributes.alpha = EM_FALSE;
@@ -85,7 +96,16 @@ bool WebBackend::Open(const std::string& dataDir, std::string& error) {
         error = "the renderer could not start on " + _renderer.DriverDescription();
         return false;
     }
-    _renderer.SetDataDirectory(dataDir);
+    _renderer.SetDataDirectory(settings.dataDir);
+    _renderer.SetWorldScale(worldScale, samples);
+    if (_renderer.WorldScale() < 1.0f) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "Page: the world drawn at %.2f of the canvas's width and height, %d %s",
+                      static_cast<double>(_renderer.WorldScale()), std::max(1, samples),
+                      samples > 1 ? "samples per pixel" : "sample per pixel");
+        Log::Info(text);
+    }
 
     emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, OnTouch);
     emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, OnTouch);

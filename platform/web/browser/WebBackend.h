@@ -14,13 +14,25 @@ struct EmscriptenKeyboardEvent;
 
 namespace Engine {
 
+class RenderSettings;
+
 // The game in a browser page: a WebGL2 context (antialiased) on the page's canvas, drawn at the
 // device's pixel ratio; one finger (or the mouse) as the pointer, taken from the page's own
 // touch events, which GLFW would double; keys; and the back gesture as the back key.
 class WebBackend final : public IFrameBackend {
 public:
+    struct Settings {
+        std::string dataDir;
+        // Samples per pixel; negative: 4.
+        int samples = -1;
+        // The 3D world's share of the canvas each way; negative: render's choice for the page's
+        // pixel ratio (full resolution when there is none).
+        float worldScale = -1.0f;
+        const RenderSettings* render = nullptr;
+    };
+
     // Makes the context and the renderer; false with a reason when the browser has no WebGL2.
-    bool Open(const std::string& dataDir, std::string& error);
+    bool Open(const Settings& settings, std::string& error);
 
     bool BeginFrame(float& unscaledDeltaTime) override;
     void Render(World& world) override;
@@ -45,6 +57,8 @@ private:
     // A position on the canvas in page units to framebuffer pixels, origin bottom-left.
     Vector2 ToFramebuffer(double x, double y) const;
 
+    // Samples per pixel unless the settings name a count.
+    static constexpr int kSamples = 4;
     // Longest frame the game is told about, seconds, as on the desktop.
     static constexpr float kMaxFrameSeconds = 0.1f;
 

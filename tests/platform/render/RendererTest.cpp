@@ -405,6 +405,60 @@ TEST_F(RendererTest, LoadingScreenFillsItsBarToTheShareDoneAndLeavesTheRendererA
     RenderTarget::BindDefault();
 }
 
+// At a world scale below 1 the world is drawn into a smaller image stretched over the screen (its
+// edges soften, and it still covers the whole screen), while the 2D layer keeps every pixel: a
+// one-pixel line stays one pixel wide.
+TEST_F(RendererTest, AScaledWorldIsStretchedOverTheScreenUnderAFullResolutionLayer) {
+    Material wall;
+    wall.lit = false;
+    wall.color = {0.9f, 0.1f, 0.1f, 1.0f};
+    // A wall over the left half of the screen: its right edge at x = 0, the screen's middle.
+    frame.AddDraw(*MeshLibrary::Shared().Find("Cube"), wall,
+                  DrawItem::Trs({-10.0f, 0.0f, 10.0f}, Quaternion::Identity(), {20.0f, 40.0f, 1.0f}));
+    const int lineX = 400;
+    frame.AddImage({static_cast<float>(lineX), 0.0f, 1.0f, static_cast<float>(kHeight)}, Color::White());
+    struct Drawn {
+        int worldWidth, worldHeight;
+        int softPixels;  // pixels along a row across the wall's edge that are neither wall nor background
+        bool lineSharp;
+        bool cornersRight;
+    };
+    auto draw = [&](float scale) {
+        renderer().SetWorldScale(scale);
+        RenderOffscreen();
+        Drawn d{renderer().Stats().worldWidth, renderer().Stats().worldHeight, 0, true, true};
+        for (int x = kWidth / 2 - 10; x < kWidth / 2 + 10; ++x) {
+            const Rgb p = At(x, kHeight / 2);
+            d.softPixels += !Near(p, wall.color, 3) && !Near(p, frame.camera.background, 3) ? 1 : 0;
+        }
+        for (int y : {2, kHeight / 2, kHeight - 3}) {
+            d.lineSharp = d.lineSharp && Near(At(lineX, y), Color::White(), 2) &&
+                          Near(At(lineX - 1, y), frame.camera.background, 3) &&
+                          Near(At(lineX + 1, y), frame.camera.background, 3);
+            d.cornersRight = d.cornersRight && Near(At(1, y), wall.color, 3) &&
+                             Near(At(kWidth - 2, y), frame.camera.background, 3);
+        }
+        return d;
+    };
+    const Drawn whole = draw(1.0f);
+    const Drawn half = draw(0.5f);
+    const Drawn least = draw(0.1f);  // held at the smallest scale
+    renderer().SetWorldScale(1.0f);
+
+    EXPECT_EQ(whole.worldWidth, kWidth);
+    EXPECT_EQ(whole.worldHeight, kHeight);
+    EXPECT_EQ(whole.softPixels, 0);
+    EXPECT_EQ(half.worldWidth, kWidth / 2);
+    EXPECT_EQ(half.worldHeight, kHeight / 2);
+    EXPECT_GE(half.softPixels, 1);
+    EXPECT_LE(half.softPixels, 4);
+    EXPECT_EQ(least.worldWidth, kWidth / 4);
+    for (const Drawn& d : {whole, half, least}) {
+        EXPECT_TRUE(d.lineSharp);
+        EXPECT_TRUE(d.cornersRight);
+    }
+}
+
 // The warm-up tells its share done after each step, rising to 1.
 TEST_F(RendererTest, WarmUpTellsItsProgressRisingToAllDone) {
     Material plain, striped;

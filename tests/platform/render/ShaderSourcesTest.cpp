@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(ShaderCase{"mesh", &ShaderSources::MeshVertex, ".vert"},
                                      ShaderCase{"mesh", &ShaderSources::MeshFragment, ".frag"},
                                      ShaderCase{"sprite", &ShaderSources::SpriteVertex, ".vert"},
-                                     ShaderCase{"sprite", &ShaderSources::SpriteFragment, ".frag"}),
+                                     ShaderCase{"sprite", &ShaderSources::SpriteFragment, ".frag"},
+                                     ShaderCase{"composite", &ShaderSources::CompositeVertex, ".vert"},
+                                     ShaderCase{"composite", &ShaderSources::CompositeFragment, ".frag"}),
                      testing::Values(ShaderSources::Dialect::Desktop330, ShaderSources::Dialect::Es300)),
     [](const auto& caseInfo) {
         const ShaderCase& shader = std::get<0>(caseInfo.param);
@@ -172,6 +174,8 @@ TEST_P(ShaderProgramsLink, EveryProgramLinksInItsDialect) {
     for (int variant = 0; variant < kSpriteVariants; ++variant)
         check(ShaderSources::SpriteVertex(), ShaderSources::SpriteFragment(), SpriteVariantDefines(variant),
               "sprite" + std::to_string(variant));
+
+    check(ShaderSources::CompositeVertex(), ShaderSources::CompositeFragment(), {}, "composite");
 
     const int patterns = static_cast<int>(EnumInfo<MaterialPattern>::Values().size());
     const int variants = 8 * patterns;

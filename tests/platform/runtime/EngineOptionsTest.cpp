@@ -97,6 +97,9 @@ const std::vector<GoodCase>& GoodCases() {
         {{"--headless"}, [](const EngineOptions& o) { return o.samples == -1; }},
         {{"--samples", "0"}, [](const EngineOptions& o) { return o.samples == 0; }},
         {{"--samples", "16"}, [](const EngineOptions& o) { return o.samples == 16; }},
+        {{"--headless"}, [](const EngineOptions& o) { return o.worldScale < 0.0f; }},
+        {{"--world-scale", "0.25"}, [](const EngineOptions& o) { return o.worldScale == 0.25f; }},
+        {{"--world-scale", "1"}, [](const EngineOptions& o) { return o.worldScale == 1.0f; }},
         {{"--check-data"}, [](const EngineOptions& o) { return o.checkData; }},
         {{"--language", "de"}, [](const EngineOptions& o) { return o.language == "de"; }},
         {{"--haptics-supported"}, [](const EngineOptions& o) { return o.hapticsSupported; }},
@@ -197,6 +200,9 @@ TEST(EngineOptions, RefusesBadValuesWithTheMessage) {
         {{"--samples", "-1"}, "--samples expects a count of samples per pixel from 0 to 16"},
         {{"--samples", "17"}, "--samples expects a count of samples per pixel from 0 to 16"},
         {{"--samples", "4x"}, "--samples expects a count of samples per pixel from 0 to 16"},
+        {{"--world-scale", "0.2"}, "--world-scale expects a share of the screen from 0.25 to 1"},
+        {{"--world-scale", "1.5"}, "--world-scale expects a share of the screen from 0.25 to 1"},
+        {{"--world-scale", "nan"}, "--world-scale expects a share of the screen from 0.25 to 1"},
         {{"--screenshot-frame", "last"}, "--screenshot-frame expects a frame number"},
     };
     for (const Case& c : cases) {
@@ -212,9 +218,10 @@ TEST(EngineOptions, RefusesBadValuesWithTheMessage) {
 
 // An option that takes a value, given last without one, says so instead of reading past the end.
 TEST(EngineOptions, AnOptionWithoutItsValueSaysItNeedsOne) {
-    for (const char* option : {"--frames", "--seconds", "--data", "--prefs", "--pref-int", "--pref-str",
-                               "--trace", "--input", "--stages", "--seed", "--screen", "--screenshot",
-                               "--screenshot-frame", "--samples", "--language", "--player", "--runs"}) {
+    for (const char* option :
+         {"--frames", "--seconds", "--data", "--prefs", "--pref-int", "--pref-str", "--trace", "--input",
+          "--stages", "--seed", "--screen", "--screenshot", "--screenshot-frame", "--samples",
+          "--world-scale", "--language", "--player", "--runs"}) {
         SCOPED_TRACE(option);
         std::string error;
         EXPECT_FALSE(Parse({"--headless", option}, error));
