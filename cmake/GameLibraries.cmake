@@ -5,6 +5,9 @@
 # folders cannot creep in. tiletube_game on top registers the types of all of them.
 # Included by the desktop build and the web build once tiletube_platform exists.
 
+# The engine's own folders come first, in their layers.
+include(${CMAKE_CURRENT_LIST_DIR}/PlatformLayers.cmake)
+
 set(TILETUBE_GAME_FOLDERS "")
 
 # tiletube_game_folder(FOLDER [FOLDERS IT BUILDS ON...]): the library tiletube_FOLDER of FOLDER/*.cpp.

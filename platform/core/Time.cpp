@@ -1,37 +1,42 @@
 #include "platform/core/Time.h"
 
-#include "platform/scene/World.h"
-
 namespace Engine {
+namespace {
+IFrameClock* g_clock = nullptr;
+}
+
+void Time::SetClock(IFrameClock* clock) {
+    g_clock = clock;
+}
 
 float Time::deltaTime() {
-    return World::Current() ? World::Current()->time().deltaTime : 0.0f;
+    return g_clock ? g_clock->time().deltaTime : 0.0f;
 }
 float Time::unscaledDeltaTime() {
-    return World::Current() ? World::Current()->time().unscaledDeltaTime : 0.0f;
+    return g_clock ? g_clock->time().unscaledDeltaTime : 0.0f;
 }
 float Time::time() {
-    return World::Current() ? static_cast<float>(World::Current()->time().time) : 0.0f;
+    return g_clock ? static_cast<float>(g_clock->time().time) : 0.0f;
 }
 float Time::unscaledTime() {
-    return World::Current() ? static_cast<float>(World::Current()->time().unscaledTime) : 0.0f;
+    return g_clock ? static_cast<float>(g_clock->time().unscaledTime) : 0.0f;
 }
 float Time::timeScale() {
-    return World::Current() ? World::Current()->time().timeScale : 1.0f;
+    return g_clock ? g_clock->time().timeScale : 1.0f;
 }
 void Time::SetTimeScale(float scale) {
-    if (World::Current())
-        World::Current()->SetTimeScale(scale);
+    if (g_clock)
+        g_clock->SetTimeScale(scale);
 }
 int Time::frameCount() {
-    return World::Current() ? World::Current()->time().frameCount : 0;
+    return g_clock ? g_clock->time().frameCount : 0;
 }
 int Time::targetFrameRate() {
-    return World::Current() ? World::Current()->time().targetFrameRate : -1;
+    return g_clock ? g_clock->time().targetFrameRate : -1;
 }
 void Time::SetTargetFrameRate(int fps) {
-    if (World::Current())
-        World::Current()->time().targetFrameRate = fps;
+    if (g_clock)
+        g_clock->time().targetFrameRate = fps;
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FrameTime.h"
+
 namespace Engine {
 
 // The running world's clocks (see FrameTime). All zero when no world runs.
@@ -14,6 +16,9 @@ public:
     static int frameCount();
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+
+    // The clocks read from now on (null: none). The world sets this as it becomes the current one.
+    static void SetClock(IFrameClock* clock);
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -29,6 +30,7 @@ bool ComponentOrder(const Component* a, const Component* b) {
 World::World() : _serial(++g_worldSerials) {
     LiveWorlds().push_back(this);
     g_current = this;
+    Time::SetClock(this);
     TouchHierarchy();
 }
 
@@ -40,6 +42,7 @@ World::~World() {
     Clear();
     std::erase(LiveWorlds(), this);
     g_current = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+    Time::SetClock(g_current);
 }
 
 World* World::Current() {

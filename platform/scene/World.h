@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/FrameTime.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -29,22 +30,9 @@ public:
     virtual void Build(World& world, Scene& scene) = 0;
 };
 
-// Clocks of the frame. Headless frames are exactly 1/60 s; windowed frames are measured and capped.
-struct FrameTime {
-    float deltaTime = 0.0f;          // scaled seconds since the previous frame
-    float unscaledDeltaTime = 0.0f;  // real seconds since the previous frame
-    double time = 0.0;               // scaled seconds since start
-    double unscaledTime = 0.0;       // real seconds since start
-    float timeScale = 1.0f;
-    float fixedDeltaTime = 0.02f;  // seconds per physics step
-    int frameCount = 0;            // number of the current frame, 0 for the first
-    int targetFrameRate = -1;      // frames per second asked for; -1: the platform's default
-    double fixedAccumulator = 0.0;
-};
-
 // The scene runtime: owns every scene object, runs the component lifecycle in the frame order,
 // loads and unloads scenes, and resumes routines.
-class World final {
+class World final : public IFrameClock {
 public:
     World();
     ~World();
@@ -142,9 +130,9 @@ public:
     // Counts every frame stepped by any world of the process (from 1), so a value read once per frame
     // can be keyed on it without mixing up two worlds' frames of the same number.
     static std::uint64_t StepSerial();
-    FrameTime& time() { return _time; }
-    const FrameTime& time() const { return _time; }
-    void SetTimeScale(float scale);
+    FrameTime& time() override { return _time; }
+    const FrameTime& time() const override { return _time; }
+    void SetTimeScale(float scale) override;
     RoutineScheduler& routines() { return _routines; }
     // Phases that the platform's own systems hook into, in frame order.
     Event<> inputPhase;   // poll input
