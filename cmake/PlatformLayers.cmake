@@ -29,6 +29,8 @@ tiletube_platform_folder(app core)
 tiletube_platform_folder(audio core)
 tiletube_platform_folder(haptics core)
 tiletube_platform_folder(prefs core)
+# The trace writer: one JSON line per event.
+tiletube_platform_folder(trace core)
 
 include(${CMAKE_CURRENT_LIST_DIR}/FolderIncludes.cmake)
 file(GLOB platform_entries LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/platform/*)

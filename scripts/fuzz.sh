@@ -22,7 +22,7 @@ flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 declare -A sources=(
   [wav]="fuzz/FuzzWav.cpp platform/audio/OggReader.cpp platform/audio/WavReader.cpp platform/audio/AudioClip.cpp platform/core/FileBytes.cpp"
   [picture]="fuzz/FuzzPicture.cpp platform/render/Bitmap.cpp platform/render/StbImpl.cpp platform/core/FileBytes.cpp"
-  [font]="fuzz/FuzzFont.cpp platform/render/Font.cpp platform/ui/Utf8.cpp platform/render/StbImpl.cpp platform/core/Log.cpp platform/core/FileBytes.cpp"
+  [font]="fuzz/FuzzFont.cpp platform/render/Font.cpp platform/core/Utf8.cpp platform/render/StbImpl.cpp platform/core/Log.cpp platform/core/FileBytes.cpp"
   [script]="fuzz/FuzzScript.cpp platform/input/ScriptedInput.cpp platform/input/Input.cpp platform/app/Interruptions.cpp platform/core/Log.cpp"
   [assets]="fuzz/FuzzAssets.cpp platform/assets/AssetDatabase.cpp platform/scene/SceneLoadGraph.cpp"
   [translation]="fuzz/FuzzTranslation.cpp localisation/translation/TranslationConfig.cpp localisation/translation/TranslationService.cpp"

@@ -9,9 +9,9 @@
 
 #include "localisation/translation/TranslationConfig.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/core/Utf8.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphQuad.h"
-#include "platform/ui/Utf8.h"
 
 namespace Scripts::Translation {
 

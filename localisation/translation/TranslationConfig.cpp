@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace Scripts::Translation {
 

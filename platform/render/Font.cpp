@@ -13,7 +13,7 @@
 
 #include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace Engine {
 namespace {

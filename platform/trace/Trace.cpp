@@ -1,6 +1,6 @@
 #include "platform/trace/Trace.h"
 
-#include "platform/ui/Utf8.h"
+#include "platform/core/Utf8.h"
 
 #include <cmath>
 #include <cstdio>

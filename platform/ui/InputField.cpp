@@ -1,9 +1,9 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/trace/EngineTraceRecorder.h"
+#include "platform/runtime/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
 #include "tools/trace/TraceRecorder.h"
 

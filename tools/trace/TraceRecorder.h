@@ -15,7 +15,7 @@ namespace Scripts::Tools {
 
 // Writes the game's own lines of the trace from the game's events: the stage flow and the play
 // events (from the services), windows, audio and the remote flags (class-level events). The engine
-// writes the rest (platform/trace/EngineTraceRecorder); game code itself writes no trace line.
+// writes the rest (platform/runtime/EngineTraceRecorder); game code itself writes no trace line.
 class TraceRecorder final {
 public:
     // Subscribes to the class-level events; the lines stop when the connections go. Attached for

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Utf8.h"
 #include "platform/ui/ApproxTextMeasurer.h"
-#include "platform/ui/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Material.h"
-#include "platform/trace/EngineTraceRecorder.h"
+#include "platform/runtime/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
 #include "tests/platform/render/GlContext.h"
 

@@ -15,6 +15,7 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/runtime/EngineTraceRecorder.h"
 #include "platform/sdk/LocalSdkConfig.h"
 #include "platform/sdk/QuorAnalytics.h"
 #include "platform/sdk/QuorBanners.h"
@@ -22,7 +23,6 @@
 #include "platform/sdk/QuorInterstitials.h"
 #include "platform/sdk/QuorRewardedAds.h"
 #include "platform/sdk/SdkTypes.h"
-#include "platform/trace/EngineTraceRecorder.h"
 #include "platform/trace/Trace.h"
 #include "tests/publisher/LogCapture.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Utf8.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
 using namespace Engine;

@@ -1,4 +1,4 @@
-#include "platform/trace/EngineTraceRecorder.h"
+#include "platform/runtime/EngineTraceRecorder.h"
 
 #include <string>
 
