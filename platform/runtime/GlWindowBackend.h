@@ -3,12 +3,12 @@
 #include <chrono>
 #include <string>
 
+#include "platform/graphics/FrameBackend.h"
 #include "platform/input/InputState.h"
 #include "platform/render/FrameTimes.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/runtime/FrameBackend.h"
 #include "platform/window/GameWindow.h"
 
 namespace Engine {

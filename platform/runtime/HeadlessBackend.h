@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/FrameBackend.h"
+#include "platform/graphics/FrameBackend.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/graphics/FrameBackend.h"
 #include "platform/runtime/EngineOptions.h"
-#include "platform/runtime/FrameBackend.h"
 
 namespace Engine {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/FrameBackend.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderFrame.h"
-#include "platform/runtime/FrameBackend.h"
 #include "platform/web/PointerTracker.h"
 
 struct EmscriptenTouchEvent;
