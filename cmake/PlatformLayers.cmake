@@ -21,9 +21,12 @@ function(tiletube_platform_folder folder)
   set(TILETUBE_PLATFORM_FOLDERS ${TILETUBE_PLATFORM_FOLDERS} ${folder} PARENT_SCOPE)
 endfunction()
 
-# The ground: maths, and the core every folder uses (events, log, clocks, files, random numbers).
+# The ground: maths (vectors, rotations, colours, curves), and the core every folder uses (events,
+# handles, log, clocks, files, random numbers, UTF-8).
 tiletube_platform_folder(math)
 tiletube_platform_folder(core math)
+# Routines: coroutines resumed frame by frame for an owner that says whether they may go on.
+tiletube_platform_folder(routine core)
 # Devices and stores that need only the core.
 tiletube_platform_folder(app core)
 tiletube_platform_folder(audio core)

@@ -2,7 +2,7 @@
 
 #include "ball_run/announcements/AnnouncementsConfig.h"
 #include "ball_run/announcements/IAnnouncementsService.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Scripts::Announcements {
 

@@ -5,8 +5,8 @@
 
 #include "ball_run/announcements/AnnouncementsConfig.h"
 #include "ball_run/announcements/IAnnouncementsService.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 
 namespace Scripts::Announcements {
 

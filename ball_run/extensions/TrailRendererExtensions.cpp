@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "platform/core/Handle.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/Handle.h"
 
 namespace Scripts::Extensions {
 

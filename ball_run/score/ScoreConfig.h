@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/assets/Asset.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
-#include "platform/tween/AnimationCurve.h"
 
 namespace Scripts::Score {
 

@@ -6,7 +6,7 @@
 #include "feedback/audio/SoundClip.h"
 #include "frame/pause/IPauseService.h"
 #include "frame/stages/IStagesService.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Scripts::Audio {
 

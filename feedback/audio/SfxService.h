@@ -4,7 +4,7 @@
 #include "feedback/audio/SfxConfig.h"
 #include "feedback/audio/SoundClip.h"
 #include "frame/stages/IStagesService.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "shared/audio/ISfxService.h"
 
 namespace Scripts::Audio {

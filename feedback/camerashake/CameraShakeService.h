@@ -3,7 +3,7 @@
 #include "feedback/camerashake/CameraShakeView.h"
 #include "feedback/camerashake/ICameraShakeService.h"
 #include "platform/core/Event.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Scripts::Camera {
 class ICameraService;

@@ -5,7 +5,7 @@
 #include "frame/stages/IStagesService.h"
 #include "localisation/tutorial/ITutorialService.h"
 #include "localisation/tutorial/TutorialConfig.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Scripts::Tutorial {
 

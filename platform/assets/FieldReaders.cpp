@@ -10,12 +10,12 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Resources.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/tween/AnimationCurve.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;

@@ -8,6 +8,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/Prefab.h"
 #include "platform/assets/Resources.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -15,7 +16,6 @@
 #include "platform/reflect/TypeInfo.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "platform/tween/AnimationCurve.h"
 
 namespace Engine {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/assets/Resources.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/tween/AnimationCurve.h"
 
 namespace Engine {
 namespace {

@@ -9,12 +9,12 @@
 #include "platform/assets/Asset.h"
 #include "platform/assets/Prefab.h"
 #include "platform/assets/Resources.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/reflect/FloatChars.h"
-#include "platform/tween/AnimationCurve.h"
 
 namespace Engine {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/Handle.h"
 #include "platform/routine/Coroutine.h"
-#include "platform/scene/Handle.h"
 
 namespace Engine {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/scene/Component.h"
-
 namespace Engine {
 
 namespace RoutineFrames {
@@ -53,7 +51,7 @@ void Free(void* frame, std::size_t size) noexcept {
 #endif
 }  // namespace RoutineFrames
 
-void RoutineScheduler::Start(Routine routine, Component* owner) {
+void RoutineScheduler::Start(Routine routine, Handle<IRoutineOwner> owner) {
     // Records of ended routines are reused: starting one in play allocates nothing.
     std::unique_ptr<Entry> entry;
     if (_spare.empty()) {
@@ -63,8 +61,8 @@ void RoutineScheduler::Start(Routine routine, Component* owner) {
         _spare.pop_back();
     }
     entry->routine = std::move(routine);
-    entry->owner = Handle<Component>(owner);
-    entry->hasOwner = owner != nullptr;
+    entry->hasOwner = owner.Raw() != nullptr;
+    entry->owner = std::move(owner);
     entry->resumeAt = 0.0;
     entry->suspendedFrame = 0;
     entry->stopped = false;
@@ -79,7 +77,7 @@ void RoutineScheduler::Start(Routine routine, Component* owner) {
 
 void RoutineScheduler::Recycle(std::unique_ptr<Entry> entry) {
     entry->routine = Routine{};
-    entry->owner = Handle<Component>{};
+    entry->owner = Handle<IRoutineOwner>{};
     _spare.push_back(std::move(entry));
 }
 
@@ -95,8 +93,8 @@ void RoutineScheduler::Park(Entry& entry, double time, double unscaledTime, int 
 bool RoutineScheduler::OwnerGone(const Entry& entry) const {
     if (!entry.hasOwner)
         return false;
-    const Component* owner = entry.owner.Get();
-    return !owner || owner->IsDestroyed() || !owner->gameObject().activeInHierarchy();
+    const IRoutineOwner* owner = entry.owner.Get();
+    return !owner || !owner->RoutinesMayRun();
 }
 
 void RoutineScheduler::RunFramePhase(double time, double unscaledTime, int frame) {
@@ -155,7 +153,7 @@ void RoutineScheduler::RunEndOfFramePhase(int frame) {
     Compact();
 }
 
-void RoutineScheduler::StopAll(const Component* owner) {
+void RoutineScheduler::StopAll(const IRoutineOwner* owner) {
     for (auto& e : _entries)
         if (e->hasOwner && e->owner.Raw() == owner)
             e->stopped = true;

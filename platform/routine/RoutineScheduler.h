@@ -3,19 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Handle.h"
+#include "platform/routine/IRoutineOwner.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/Handle.h"
 
 namespace Engine {
-
-class Component;
 
 // Keeps suspended routines and resumes each when its wait is over. A routine with an owner stops
 // (is dropped unresumed) once the owner is destroyed or inactive.
 class RoutineScheduler final {
 public:
     // Runs the routine until its first suspension, then keeps it. owner may be null.
-    void Start(Routine routine, Component* owner);
+    void Start(Routine routine, Handle<IRoutineOwner> owner);
     // The clocks of the frame now starting; routines started during it count their waits from here.
     void SetClock(double time, double unscaledTime, int frame) {
         _time = time;
@@ -26,7 +25,7 @@ public:
     void RunFramePhase(double time, double unscaledTime, int frame);
     // Resumes routines waiting for the end of the frame.
     void RunEndOfFramePhase(int frame);
-    void StopAll(const Component* owner);
+    void StopAll(const IRoutineOwner* owner);
     void Clear() {
         _entries.clear();
         _spare.clear();
@@ -36,7 +35,7 @@ public:
 private:
     struct Entry {
         Routine routine;
-        Handle<Component> owner;
+        Handle<IRoutineOwner> owner;
         bool hasOwner = false;
         double resumeAt = 0.0;
         int suspendedFrame = 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/assets/DataWatcher.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 
 namespace Engine {
 

@@ -36,6 +36,7 @@
 #else
 #include "platform/prefs/SqlitePrefsStore.h"
 #endif
+#include "platform/core/Handle.h"
 #include "platform/render/Font.h"
 #include "platform/runtime/DataReloader.h"
 #include "platform/runtime/Device.h"
@@ -43,7 +44,6 @@
 #include "platform/runtime/HeadlessBackend.h"
 #include "platform/runtime/UiBridge.h"
 #include "platform/runtime/WindowBackend.h"
-#include "platform/scene/Handle.h"
 #include "platform/scene/World.h"
 #include "platform/trace/Trace.h"
 #include "platform/tween/TweenSettings.h"

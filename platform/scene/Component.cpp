@@ -31,7 +31,7 @@ std::string Component::TypeName() const {
 }
 
 void Component::StartRoutine(Routine routine) {
-    _gameObject->world().routines().Start(std::move(routine), this);
+    _gameObject->world().routines().Start(std::move(routine), Handle<IRoutineOwner>(Handle<Component>(this)));
 }
 
 void Component::StopAllRoutines() {

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Handle.h"
+#include "platform/routine/IRoutineOwner.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Handle.h"
 
 namespace Engine {
 
@@ -15,12 +16,14 @@ class UiBehaviour;
 // Base of every scene component. Lifecycle: Awake (created, after the container filled it), OnEnable,
 // Start (before the first update), Update, LateUpdate, OnDisable, OnDestroy. Callbacks of components
 // with a lower ExecutionOrder run first; equal orders run in creation order.
-class Component {
+class Component : public IRoutineOwner {
 public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component();
+    // Not destroyed, and on an object active in the hierarchy: its routines go on.
+    bool RoutinesMayRun() const override { return !IsDestroyed() && _gameObject->activeInHierarchy(); }
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const { return _gameObject->transform(); }

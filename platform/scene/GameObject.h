@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/scene/Handle.h"
-#include "platform/tween/AnimationCurve.h"
+#include "platform/core/Handle.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/Handle.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
-#include "platform/scene/Handle.h"
-#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Handle.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 #include "platform/ui/IPointerHandler.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "platform/ui/IPointerHandler.h"
 #include "platform/ui/UiBehaviour.h"
 

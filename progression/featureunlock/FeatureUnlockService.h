@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/stages/IStagesService.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "progression/featureunlock/FeaturesUnlockConfig.h"
 #include "progression/featureunlock/IFeatureUnlockService.h"
 

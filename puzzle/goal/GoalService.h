@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/stages/IStagesService.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/goal/GoalConfig.h"
 #include "puzzle/goal/GoalMenu.h"

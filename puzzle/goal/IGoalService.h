@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "puzzle/goal/GoalView.h"
 
 namespace Scripts::Goal {

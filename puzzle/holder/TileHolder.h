@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "puzzle/holder/HolderView.h"
 #include "puzzle/tile/TileView.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/gameloop/IPlayerLoop.h"
+#include "platform/core/Handle.h"
 #include "platform/routine/Routine.h"
-#include "platform/scene/Handle.h"
 #include "puzzle/collecting/CollectingView.h"
 #include "puzzle/collecting/ICollectingService.h"
 #include "puzzle/holder/IHolderService.h"

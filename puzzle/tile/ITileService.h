@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
-#include "platform/scene/Handle.h"
+#include "platform/core/Handle.h"
 #include "puzzle/tile/TileView.h"
 
 namespace Scripts::Tile {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 
 namespace Engine {
 class CanvasGroup;

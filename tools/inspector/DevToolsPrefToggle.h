@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

@@ -4,8 +4,8 @@
 
 #include "frame/stages/IStagesService.h"
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 
 namespace Engine {
 class Button;

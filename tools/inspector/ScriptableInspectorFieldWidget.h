@@ -4,9 +4,9 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/reflect/FieldText.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 

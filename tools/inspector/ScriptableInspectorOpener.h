@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/input/InputState.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 
 namespace Engine {
 class Scene;

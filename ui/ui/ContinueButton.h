@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 
 namespace Engine {
 class Button;

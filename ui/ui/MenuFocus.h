@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 
 namespace Engine {
 class Button;

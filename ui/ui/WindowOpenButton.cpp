@@ -1,7 +1,7 @@
 #include "ui/ui/WindowOpenButton.h"
 
+#include "platform/core/Handle.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Handle.h"
 #include "platform/ui/Button.h"
 #include "shared/ui/Window.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 
 namespace Scripts::UI {
 

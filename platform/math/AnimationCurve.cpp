@@ -1,4 +1,4 @@
-#include "platform/tween/AnimationCurve.h"
+#include "platform/math/AnimationCurve.h"
 
 #include <algorithm>
 
