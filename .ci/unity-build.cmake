@@ -41,7 +41,7 @@ set(TILETUBE_UNITY_SKIP_TESTS
   feedback/hapticfeedback/HapticFeedbackServiceTest.cpp
   frame/kest/KestBootTest.cpp
   frame/stages/StagesServiceTest.cpp
-  platform/reflect/FieldTextTest.cpp
+  platform/assets/FieldTextTest.cpp
   platform/scene/WorldTest.cpp
   platform/sdk/LocalSdkTest.cpp
   publisher/ads/AdsServiceTest.cpp

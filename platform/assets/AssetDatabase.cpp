@@ -8,14 +8,11 @@
 #include <set>
 #include <sstream>
 
+#include "platform/assets/FieldCopy.h"
 #include "platform/assets/FieldReaders.h"
 #include "platform/assets/Prefab.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
-#include "platform/reflect/FieldCopy.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "platform/render/Bitmap.h"
-#include "platform/render/Font.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneLoadGraph.h"
 
@@ -41,10 +38,6 @@ std::vector<AssetDatabase*>& LiveDatabases() {
     static std::vector<AssetDatabase*> databases;
     return databases;
 }
-// The font every text is drawn with, relative to the data folder.
-constexpr const char* kFontPath = Font::kShippedFile;
-// Decoded size of every picture the data names together: what a phone gives a game's textures.
-constexpr std::uint64_t kPictureBudgetBytes = 64ull << 20;
 
 // Objects and lists nested deeper than this are refused: no data of the game needs more, and the
 // readers walk nested values by recursion.
@@ -560,55 +553,6 @@ GameObject* AssetDatabase::Instantiate(const TemplateAsset& asset, Transform* pa
     if (!_impl->dryRun)
         world->EndBuild(*root);
     return root;
-}
-
-void AssetDatabase::CheckFiles(DataErrors& errors, bool decodePictures) const {
-    std::set<std::string> done;
-    // What every picture takes decoded (RGBA8), against the budget of a phone's texture memory.
-    std::uint64_t pictureBytes = 0;
-    bool overBudget = false;
-    const auto check = [&](const std::string& file, const std::string& field, const std::string& path) {
-        if (!done.insert(path).second)
-            return;
-        const std::string full = PathOf(path);
-        const std::string extension = fs::path(path).extension().string();
-        std::string problem;
-        if (extension == ".png") {
-            Bitmap bitmap;
-            int width = 0, height = 0;
-            if (decodePictures ? !Bitmap::Load(full, bitmap) : !Bitmap::CheckHeader(full))
-                problem = "\"" + path + "\" is not a PNG picture the game can decode (at most " +
-                          std::to_string(Bitmap::kMaxSide) + " pixels a side)";
-            else if (Bitmap::ReadPngSize(full, width, height))
-                pictureBytes += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4u;
-            if (problem.empty() && !overBudget && pictureBytes > kPictureBudgetBytes) {
-                overBudget = true;
-                problem = "\"" + path + "\" (" + std::to_string(width) + "x" + std::to_string(height) +
-                          ") brings the pictures to " + std::to_string(pictureBytes >> 20) +
-                          " MB decoded, over the budget of " + std::to_string(kPictureBudgetBytes >> 20) +
-                          " MB for all of them";
-            }
-        } else if (extension == ".wav" || extension == ".ogg") {
-            try {
-                _checkedSounds.push_back(AudioClip::Load(full));
-            } catch (const std::exception& e) {
-                problem = "\"" + path + "\" does not decode: " + e.what();
-            }
-        } else if (extension == ".ttf") {
-            Font font;
-            if (!font.LoadFile(full))
-                problem = "\"" + path + "\" is not a TrueType font the game can read";
-        }
-        if (!problem.empty())
-            errors.Add(file, field, problem);
-    };
-    for (const FileUse& use : _fileUses)
-        check(use.file, use.field, use.path);
-    if (fs::exists(PathOf(kFontPath)))
-        check(kFontPath, "", kFontPath);
-    else
-        errors.Add(kFontPath, "", "missing: the game draws every text with it");
-    _filesChecked = true;
 }
 
 void AssetDatabase::CheckBuildList(DataErrors& errors) const {

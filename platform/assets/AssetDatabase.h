@@ -12,7 +12,6 @@
 
 namespace Engine {
 
-class AudioClip;
 class TemplateAsset;
 
 // Where a template instance is placed.
@@ -34,16 +33,26 @@ public:
 
     // Reads and links everything; problems go to errors (nothing throws for bad data).
     void LoadAll(DataErrors& errors);
-    // Decodes every picture, sound and font the data names (and the game's font) with the game's own
-    // loaders; one that does not decode is reported with the file and field that name it. With
-    // decodePictures false, pictures are checked up to their header (signature, chunks, size) and
-    // left to the renderer to decode: the quicker check the game makes at every start.
-    void CheckFiles(DataErrors& errors, bool decodePictures = true) const;
-    // Remembers a file a field names, for CheckFiles; only until the files are checked, since the
-    // check builds every template once and play builds them again and again.
+    // A picture, sound or font a field names: data file, field, path in data/.
+    struct FileUse {
+        std::string file;
+        std::string field;
+        std::string path;
+    };
+    // Remembers a file a field names, for the data check (CheckDataFiles, which decodes them); only
+    // until the files are checked, since the check builds every template once and play builds them
+    // again and again.
     void NoteFileUse(const std::string& file, const std::string& field, const std::string& path) const {
         if (!_filesChecked)
             _fileUses.push_back({file, field, path});
+    }
+    // The files fields named so far, and the end of remembering them (the data check has read them).
+    const std::vector<FileUse>& fileUses() const { return _fileUses; }
+    void EndFileUses() const { _filesChecked = true; }
+    // Keeps what the data check decoded (the sounds) as long as the database, so that the game's
+    // loaders reuse it.
+    void KeepDecoded(std::shared_ptr<const void> decoded) const {
+        _keptDecoded.push_back(std::move(decoded));
     }
     // Remembers a scene name a field gives, for CheckBuildList; only until the build list is checked.
     void NoteSceneUse(const std::string& file, const std::string& field, const std::string& scene) const {
@@ -152,12 +161,7 @@ private:
     std::unordered_map<std::string, Asset*> _byName;
     std::vector<std::string> _buildList;
     bool _hasBuildFile = false;
-    // Pictures, sounds and fonts named by fields read so far: data file, field, path in data/.
-    struct FileUse {
-        std::string file;
-        std::string field;
-        std::string path;
-    };
+    // Pictures, sounds and fonts named by fields read so far.
     mutable std::vector<FileUse> _fileUses;
     mutable std::vector<FileUse> _sceneUses;
     mutable std::vector<FileUse> _fileLinks;  // file uses path
@@ -165,8 +169,8 @@ private:
     mutable bool _linksChecked = false;
     mutable bool _filesChecked = false;
     mutable std::map<std::string, std::size_t> _sourceHashes;
-    // The sounds CheckFiles decoded, held so that the game's sound loaders reuse them.
-    mutable std::vector<std::shared_ptr<const AudioClip>> _checkedSounds;
+    // The sounds the data check decoded, held so that the game's sound loaders reuse them.
+    mutable std::vector<std::shared_ptr<const void>> _keptDecoded;
 };
 
 }  // namespace Engine

@@ -5,19 +5,25 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/assets/Asset.h"
-#include "platform/assets/Prefab.h"
-#include "platform/assets/Resources.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/reflect/TypeInfo.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
 
 namespace Engine {
+
+// The kinds of field that refer to things of the folders above: config assets, templates, data files,
+// scene objects and components. Only named here; a type with such a field includes their headers.
+class Asset;
+class Component;
+class GameObject;
+class Transform;
+struct FileRef;
+struct TextAsset;
+template <class T>
+class Prefab;
 
 // A type that lists its fields with `template <class V> void Describe(V& v) { v.Field("name", name); }`.
 struct FieldCollector;
@@ -112,7 +118,7 @@ void FillKind(FieldInfo& f) {
         } else if constexpr (std::is_same_v<P, Transform>) {
             f.kind = FieldKind::ObjectRef;
             f.refKind = ObjectRefKind::Transform;
-            f.assignObject = [](void* p, GameObject* o) {
+            f.assignObject = [](void* p, auto* o) {
                 *static_cast<U*>(p) = o ? &o->transform() : nullptr;
                 return true;
             };
@@ -121,8 +127,8 @@ void FillKind(FieldInfo& f) {
                           "pointer fields refer to assets, objects or components");
             f.kind = FieldKind::ObjectRef;
             f.refKind = ObjectRefKind::Component;
-            f.assignObject = [](void* p, GameObject* o) {
-                P* c = o ? o->GetComponent<P>() : nullptr;
+            f.assignObject = [](void* p, auto* o) {
+                P* c = o ? o->template GetComponent<P>() : nullptr;
                 *static_cast<U*>(p) = c;
                 return c != nullptr || o == nullptr;
             };

@@ -38,6 +38,7 @@
 #endif
 #include "platform/core/Handle.h"
 #include "platform/render/Font.h"
+#include "platform/runtime/DataFileCheck.h"
 #include "platform/runtime/DataReloader.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/EngineTraceRecorder.h"
@@ -166,7 +167,7 @@ void CheckDataFolder(AssetDatabase& db, DataErrors& errors, bool decodePictures)
     // The game checks what the data check checks: a broken scene or template never runs half built.
     db.CheckTrees(errors);
     db.CheckBuildList(errors);
-    db.CheckFiles(errors, decodePictures);
+    CheckDataFiles(db, errors, decodePictures);
     // The game's composition: a core scene that would not compose is refused here, not mid-start.
     if (GameDataCheck())
         GameDataCheck()(db, errors);

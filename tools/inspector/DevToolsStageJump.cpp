@@ -1,8 +1,8 @@
 #include "tools/inspector/DevToolsStageJump.h"
 
+#include "platform/assets/FieldText.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/reflect/FieldText.h"
 #include "platform/runtime/GameRunner.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"

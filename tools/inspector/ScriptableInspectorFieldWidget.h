@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/assets/Asset.h"
+#include "platform/assets/FieldText.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
-#include "platform/reflect/FieldText.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/assets/Resources.h"
 #include "platform/container/Registration.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/DataFileCheck.h"
 #include "platform/scene/Component.h"
 
 using namespace Engine;
@@ -370,7 +372,7 @@ TEST(AssetDatabase, FilesThatDoNotDecodeAreDataErrors) {
             DataErrors errors;
             Log::SetEcho(false);
             db.LoadAll(errors);
-            db.CheckFiles(errors, full);
+            Engine::CheckDataFiles(db, errors, full);
             Log::SetEcho(true);
             const bool refused = errors.Joined().find(c.error) != std::string::npos;
             EXPECT_EQ(refused, full || c.refusedAtStart) << errors.Joined();

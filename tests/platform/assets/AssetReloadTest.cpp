@@ -10,6 +10,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/DataWatcher.h"
+#include "platform/assets/Resources.h"
 #include "platform/container/Registration.h"
 
 using namespace Engine;

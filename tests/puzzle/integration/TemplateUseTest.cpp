@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/runtime/DataFileCheck.h"
 #include "platform/scene/World.h"
 #include "puzzle/goal/GoalView.h"
 #include "puzzle/tile/TileView.h"
@@ -16,7 +17,7 @@ TEST(TemplateUse, TemplatesBuiltInPlayAddNothingToTheDatabase) {
     Engine::DataErrors errors;
     db.CheckTrees(errors);
     db.CheckBuildList(errors);
-    db.CheckFiles(errors, false);
+    Engine::CheckDataFiles(db, errors, false);
     ASSERT_TRUE(errors.empty()) << errors.Joined();
     const std::size_t before = db.RememberedUses();
     for (int i = 0; i < 50; ++i) {

@@ -1,4 +1,4 @@
-#include "platform/reflect/FieldCopy.h"
+#include "platform/assets/FieldCopy.h"
 
 #include <map>
 #include <string>

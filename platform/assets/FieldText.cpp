@@ -1,4 +1,4 @@
-#include "platform/reflect/FieldText.h"
+#include "platform/assets/FieldText.h"
 
 #include <charconv>
 #include <cmath>

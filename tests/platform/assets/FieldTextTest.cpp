@@ -1,4 +1,4 @@
-#include "platform/reflect/FieldText.h"
+#include "platform/assets/FieldText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Asset.h"
+#include "platform/assets/Resources.h"
 #include "platform/reflect/Describe.h"
 
 using namespace Engine;
