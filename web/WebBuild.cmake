@@ -31,6 +31,7 @@ set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
 # Sources whose file-local names clash with a neighbour's in a batch compile on their own.
 set_source_files_properties(
+  platform/audio/OggReader.cpp  # the Ogg decoder's one-letter macros (L, C, R) meet glm in a batch
   platform/container/CompositionRoot.cpp
   platform/container/Container.cpp
   platform/render/MeshFactory.cpp
