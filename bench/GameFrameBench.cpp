@@ -18,8 +18,14 @@ namespace {
 
 // Frames any one wait may take before the run is called stuck (a stage of the largest is ~3,100).
 constexpr int kFrameLimit = 60000;
-// Frames into play before timing when whole stages are not played (the scaled stage).
-constexpr int kWarmUpFrames = 120;
+// The scaled stage is too long to play whole before timing: play goes on untimed until one copy of
+// its rings has been played (every ring of it passed, every tile collected and every group
+// cleared once), so the clears' bursts, tween curves, match storage and holders' child lists have
+// reached the size play keeps them at.
+bool PlayedOneCopy(const Bench::GameSession& s, const Bench::StageHoldings& copy) {
+    const Bench::PlayTally& t = s.tally();
+    return t.ringPasses >= copy.rings && t.collects >= copy.tiles && t.clears >= copy.groups;
+}
 
 bool InPlayNextStage(const Bench::GameSession& s) {
     return s.tally().finishes >= 1 && s.IsPlaying();
@@ -128,35 +134,39 @@ void BM_GameFrameBot(benchmark::State& state) {
 BENCHMARK(BM_GameFrameBot)->ArgName("sqlite")->Arg(0)->Arg(1)->Iterations(2)->Repetitions(5);
 
 // The largest stage with its rings repeated until it has at least range(0) rings, row holders: how
-// the frame grows with the stage. One iteration is one frame; the timed frames cover as much road
-// as the shipped stage and a fifth more, and must play what one copy of its rings holds.
+// the frame grows with the stage. One iteration is one frame, timed after one copy of the rings has
+// been played; the timed frames cover as much road as the shipped stage and a fifth more, and must
+// play what one copy of its rings holds.
 void BM_GameFrameRowScaled(benchmark::State& state) {
-    int rings = 0;
+    Bench::StageHoldings copy;
     {
         const Bench::GameSession probe({});
         if (!probe.error().empty()) {
             state.SkipWithError(probe.error().c_str());
             return;
         }
-        rings = probe.holdings().rings;
+        copy = probe.holdings();
     }
-    const int copies = (static_cast<int>(state.range(0)) + rings - 1) / rings;
+    const int copies = (static_cast<int>(state.range(0)) + copy.rings - 1) / copy.rings;
     const auto timed = static_cast<int>(state.max_iterations);
     Bench::InputRecording recording;
-    Bench::GameSession session(WithRecording(
-        {.ringCopies = copies}, recording,
-        [timed](const Bench::GameSession& s) { return s.playFrames() > kWarmUpFrames + timed; }));
+    int warmedAt = -1;  // the recording's frame of play at which one copy had been played
+    Bench::GameSession session(WithRecording({.ringCopies = copies}, recording,
+                                             [&warmedAt, copy, timed](const Bench::GameSession& s) {
+                                                 if (warmedAt < 0 && PlayedOneCopy(s, copy))
+                                                     warmedAt = s.playFrames();
+                                                 return warmedAt >= 0 && s.playFrames() > warmedAt + timed;
+                                             }));
     if (!session.error().empty()) {
         state.SkipWithError(session.error().c_str());
         return;
     }
-    if (!session.PlayUntil([](const Bench::GameSession& s) { return s.playFrames() >= kWarmUpFrames; },
-                           kFrameLimit)) {
-        state.SkipWithError("the stage never started");
+    if (!session.PlayUntil([copy](const Bench::GameSession& s) { return PlayedOneCopy(s, copy); },
+                           4 * kFrameLimit)) {
+        state.SkipWithError("the first copy of the stage's rings was never played");
         return;
     }
-    Bench::StageHoldings holds = session.holdings();
-    holds = {holds.rings / copies, holds.tiles / copies, holds.groups / copies};
+    const Bench::StageHoldings holds = copy;
     const Bench::PlayTally before = session.tally();
     std::int64_t frames = 0;
     std::int64_t allocations = 0;
@@ -166,14 +176,16 @@ void BM_GameFrameRowScaled(benchmark::State& state) {
             return;
         }
         const std::int64_t made = AllocationCount();
+        SetAllocationStacks(true);  // with TILETUBE_ALLOC_STACKS set: a stack per allocation
         session.Frame();
+        SetAllocationStacks(false);
         allocations += AllocationCount() - made;
         ++frames;
     }
     if (!CheckPlayed(state, before, session.tally(), holds, 1))
         return;
     Report(state, frames, allocations);
-    state.counters["rings"] = static_cast<double>(rings * copies);
+    state.counters["rings"] = static_cast<double>(copy.rings * copies);
 }
 BENCHMARK(BM_GameFrameRowScaled)->ArgName("rings")->Arg(900)->Iterations(3700)->Repetitions(5);
 
