@@ -12,7 +12,7 @@ from pngwrite import write_function as write_png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.join(HERE, "sprites")
-TUTORIAL = os.path.join(HERE, "..", "tutorial", "sprites")
+TUTORIAL = os.path.join(HERE, "..", "localisation", "tutorial", "sprites")
 
 
 
@@ -179,7 +179,7 @@ if __name__ == "__main__":
     trail_swatch("TrailRose", (1.0, 0.45, 0.7))
     trail_swatch("TrailLime", (0.7, 1.0, 0.2))
     trail_swatch("TrailOcean", (0.15, 0.35, 0.95))
-    # The colours are those of the tile kinds' materials (data/materials/MatTile*.json).
+    # The colours are those of the tile kinds' materials (data/puzzle/materials/MatTile*.json).
     tile_milestone("FeatureTileLeaf", (0.3, 0.7, 0.25), "leaf")
     tile_milestone("FeatureTileSky", (0.2, 0.55, 0.95), "sky")
     tile_milestone("FeatureTilePlum", (0.55, 0.25, 0.75), "plum")

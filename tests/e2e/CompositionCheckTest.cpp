@@ -39,7 +39,7 @@ const BrokenComposition kCases[] = {
      "needs 'Scripts::Goal::IGoalService', which no installer of scenes/Core.json registers"},
     {"an installer that nothing asks for, left out of the list",
      [](const std::string& data) { Edit(data + "/scenes/Core.json", "\"AnalyticsInstaller\", ", ""); },
-     "publisher/AnalyticsInstaller.json: an installer that "
+     "publisher/installers/AnalyticsInstaller.json: an installer that "
      "CompositionRoot.CompositionRoot.installers in "
      "scenes/Core.json does not list"},
     {"an empty installer slot",

@@ -40,7 +40,7 @@ TEST(ContrastCheck, NamesTheFileAndFieldOfEveryLabelThatDoesNotStandOut) {
         {"scenes/UI.json", R"("color": [0.12, 0.52, 0.22, 1], "sprite": "ui/sprites/RoundedButton.png")",
          R"("color": [0.3, 0.82, 0.36, 1], "sprite": "ui/sprites/RoundedButton.png")",
          "scenes/UI.json: UI/MainMenuWindow/StartArea/StartGameButton/Label.Text.color: contrast 2."},
-        {"themes/Lava.json", R"("uiColor": [1, 0.9, 0.8, 1])", R"("uiColor": [1, 0.6, 0.3, 1])",
+        {"puzzle/themes/Lava.json", R"("uiColor": [1, 0.9, 0.8, 1])", R"("uiColor": [1, 0.6, 0.3, 1])",
          "scenes/UI.json: UI/StageFinishedWindow/Panel/Ribbon/StageResultLabel.ThemedUITextView (the theme's "
          "uiColor): contrast 2.13:1 against UI/StageFinishedWindow/Panel/Ribbon under theme Lava"},
         {"scenes/UI.json", R"(, "shadowColor": [0.05, 0.1, 0.15, 0.7], "shadowDistance": [4, -4]})", "}",
@@ -48,12 +48,13 @@ TEST(ContrastCheck, NamesTheFileAndFieldOfEveryLabelThatDoesNotStandOut) {
          "background under theme Glacier; needs 3.00:1"},
         {"templates/FinishMarker.json", R"("material": "MatFinishPlate")", R"("material": "MatFinishVeil")",
          "templates/FinishMarker.json: FinishMarker/FinishLabel.TextMesh.color: contrast 1."},
-        {"puzzle/RingScore.json", R"("announcementColor": [1, 1, 1, 1])",
+        {"ball_run/RingScore.json", R"("announcementColor": [1, 1, 1, 1])",
          R"("announcementColor": [0.4, 0.4, 0.4, 0.8])",
-         "puzzle/RingScore.json: announcementColor (drawn by templates/AnnouncementLabel.json: "
+         "ball_run/RingScore.json: announcementColor (drawn by templates/AnnouncementLabel.json: "
          "AnnouncementLabel): contrast"},
-        {"materials/MatTilePlum.json", R"("color": [0.58, 0.26, 0.8, 1])", R"("color": [0.1, 0.05, 0.1, 1])",
-         "materials/MatTilePlum.json: color: the symbol of tile TilePlum shows at 1."},
+        {"puzzle/materials/MatTilePlum.json", R"("color": [0.58, 0.26, 0.8, 1])",
+         R"("color": [0.1, 0.05, 0.1, 1])",
+         "puzzle/materials/MatTilePlum.json: color: the symbol of tile TilePlum shows at 1."},
     };
     for (const Case& c : cases)
         Replace(data + "/" + c.file, c.from, c.to);

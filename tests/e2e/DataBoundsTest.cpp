@@ -89,8 +89,8 @@ TEST(DataBounds, HarmfulValuesInShippedFilesAreRefusedByTheCheckAndTheGame) {
          "feedback/MusicConfig.json: volume: number out of range"},
         {"tile off the ring", Set("stages/control/Stage01.json", "/rings/0/tileLocation", 400),
          "stages/control/Stage01.json: rings[0].tileLocation: integer out of range"},
-        {"colour above one", Set("materials/MatTileBerry.json", "/color", json::array({2, 0, 0, 1})),
-         "materials/MatTileBerry.json: color: expected"},
+        {"colour above one", Set("puzzle/materials/MatTileBerry.json", "/color", json::array({2, 0, 0, 1})),
+         "puzzle/materials/MatTileBerry.json: color: expected"},
         {"an item listed twice",
          Set("progression/unlockables/Unlockables.json", "/unlockables/1", "TrailClassic"),
          "progression/unlockables/Unlockables.json: unlockables[1]: the id \"classic\" is used twice"},
@@ -114,8 +114,8 @@ TEST(DataBounds, HarmfulValuesInShippedFilesAreRefusedByTheCheckAndTheGame) {
         {"an unknown component in a template", Set("templates/Tile.json", "/components/0/$type", "Ghost"),
          "templates/Tile.json: components[0].$type: unknown component type \"Ghost\""},
         {"a file name longer than the system allows",
-         Set("materials/MatTileBerry.json", "/texture", "tiles/faces/" + longName + ".png"),
-         "materials/MatTileBerry.json: texture: no file"},
+         Set("puzzle/materials/MatTileBerry.json", "/texture", "puzzle/tiles/faces/" + longName + ".png"),
+         "puzzle/materials/MatTileBerry.json: texture: no file"},
     };
     for (const Case& c : cases)
         E2E::ExpectBrokenDataRefused(c.name, c.edit, c.error);
@@ -131,10 +131,10 @@ TEST(DataBounds, ValuesThatWouldPlayWrongAreRefusedByTheCheckAndTheGame) {
     // A 4096-pixel square decodes to 64 MB on its own: with the shipped pictures, over the budget.
     const auto bigPicture = [](const std::string& data) {
         fs::copy_file(std::string(TILETUBE_TEST_DIR) + "/e2e/fixtures/Square4096.png",
-                      data + "/tiles/faces/Big.png");
-        const std::string file = data + "/materials/MatTileLeaf.json";
+                      data + "/puzzle/tiles/faces/Big.png");
+        const std::string file = data + "/puzzle/materials/MatTileLeaf.json";
         json doc = json::parse(std::ifstream(file));
-        doc["texture"] = "tiles/faces/Big.png";
+        doc["texture"] = "puzzle/tiles/faces/Big.png";
         std::ofstream(file) << doc.dump();
     };
     struct Case {
@@ -148,11 +148,12 @@ TEST(DataBounds, ValuesThatWouldPlayWrongAreRefusedByTheCheckAndTheGame) {
         {"a ball that rolls backwards", Set("ball_run/BallRoll.json", "/zSpeed", -4),
          "ball_run/BallRoll.json: zSpeed: number out of range"},
         {"pictures over the texture budget", bigPicture,
-         "materials/MatTileLeaf.json: texture: \"tiles/faces/Big.png\" (4096x4096) brings the pictures to 6"},
+         "puzzle/materials/MatTileLeaf.json: texture: \"puzzle/tiles/faces/Big.png\" (4096x4096) brings the "
+         "pictures to 6"},
         {"a holder template of the wrong kind", Set("puzzle/HolderRow.json", "/viewPrefab", "Tile"),
          "puzzle/HolderRow.json: viewPrefab: the template \"Tile\" has no HolderView on its root object"},
-        {"two tile kinds with one id", Set("tiles/TileLeaf.json", "/id", "berry"),
-         "tiles/TileLeaf.json: id: the id \"berry\" is also the id of tiles/TileBerry.json"},
+        {"two tile kinds with one id", Set("puzzle/tiles/TileLeaf.json", "/id", "berry"),
+         "puzzle/tiles/TileLeaf.json: id: the id \"berry\" is also the id of puzzle/tiles/TileBerry.json"},
         {"a translation that is not UTF-8",
          Replace("localisation/Translations.csv", "Level complete!", "Level \xff complete!"),
          "localisation/Translations.csv line 5: \"LEVEL_COMPLETE\" in en-us is not valid UTF-8 (byte 7)"},
@@ -192,7 +193,7 @@ TEST(DataBounds, PicturePixelsAreDecodedByTheCheckNotAtEveryStart) {
     E2E::TempDir dir;
     const std::string data = dir.File("data");
     fs::copy(TILETUBE_DATA_DIR, data, fs::copy_options::recursive);
-    const std::string picture = data + "/tiles/faces/Berry.png";
+    const std::string picture = data + "/puzzle/tiles/faces/Berry.png";
     std::string bytes = ReadText(picture);
     const auto at = bytes.find("IDAT");
     ASSERT_NE(at, std::string::npos);
@@ -202,7 +203,7 @@ TEST(DataBounds, PicturePixelsAreDecodedByTheCheckNotAtEveryStart) {
 
     const auto check = E2E::RunRaw({"--check-data", "--data", data});
     EXPECT_EQ(check.exitCode, 2) << check.output;
-    EXPECT_NE(check.output.find("\"tiles/faces/Berry.png\" is not a PNG picture the game can decode"),
+    EXPECT_NE(check.output.find("\"puzzle/tiles/faces/Berry.png\" is not a PNG picture the game can decode"),
               std::string::npos)
         << check.output.substr(0, 2000);
 

@@ -136,7 +136,7 @@ const std::string& CheckStagesDataDir() {
         }
         std::ofstream(copy + "/stages/ControlSet.json", std::ios::trunc)
             << "{ \"$type\": \"StagesSet\", \"setId\": \"Control\", \"stages\": [" << list << "] }\n";
-        std::ofstream(copy + "/tutorial/Tutorial.json", std::ios::trunc)
+        std::ofstream(copy + "/localisation/tutorial/Tutorial.json", std::ios::trunc)
             << "{ \"$type\": \"TutorialConfig\", \"states\": [] }\n";
         std::ofstream(copy + "/progression/features/FeaturesUnlock.json", std::ios::trunc)
             << "{ \"$type\": \"FeaturesUnlockConfig\", \"unlockableFeatures\": [], \"progressBarFeatures\": "

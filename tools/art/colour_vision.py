@@ -151,7 +151,7 @@ def simulate(path, out_dir, step):
 def tile_faces(data_dir):
     """Every tile kind's face as seen with normal vision: {id: rows of linear rgb}."""
     faces = {}
-    tiles_dir = os.path.join(data_dir, "tiles")
+    tiles_dir = os.path.join(data_dir, "puzzle", "tiles")
     for name in sorted(os.listdir(tiles_dir)):
         if not name.endswith(".json"):
             continue

@@ -38,7 +38,7 @@ def main():
         pause_config["resumeCountdown"] = 0
         with open(pause, "w") as f:
             json.dump(pause_config, f)
-        steer = os.path.join(data, "tutorial", "steps", "TutorialSteer.json")
+        steer = os.path.join(data, "localisation", "tutorial", "steps", "TutorialSteer.json")
         with open(steer) as f:
             step = json.load(f)
         step["startDelay"] = 0.6

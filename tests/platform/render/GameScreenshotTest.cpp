@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& os, const Rgb& p) {
     return os << "(" << p.r << ", " << p.g << ", " << p.b << ")";
 }
 
-// Shipped colours (data/materials/MatTubeMeadow.json, MatBallMeadow.json, the CameraRig's fog).
+// Shipped colours (data/puzzle/materials/MatTubeMeadow.json, MatBallMeadow.json, the CameraRig's fog).
 const Color kTube{0.45f, 0.75f, 0.5f, 1.0f};
 // How far a wall pixel's hue may stray from the tube colour: its panels, rim light and the themed fog
 // tint it.

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the face of every tile kind as an RGBA PNG into data/tiles/faces/, and prints the colour
+"""Draws the face of every tile kind as an RGBA PNG into data/puzzle/tiles/faces/, and prints the colour
 each kind's material should carry.
 
 A face is white with a dark symbol and a slightly darker bevel at the border. The renderer multiplies
 the texture by the material colour, so the tile shows its kind's colour with the symbol in a deep
 shade of it; the goal icon draws the same picture with the same tint. The symbol alone tells the
 kinds apart, so a player who cannot see the colours (greyscale, colour blindness) still can.
-Run: python3 data/tiles/make_tiles.py
+Run: python3 data/puzzle/tiles/make_tiles.py
 """
 import math
 import os

@@ -5,7 +5,7 @@ gap: the slide that steers (press anywhere, slide toward where the ball should g
 animated hand runs along that line (its ends are BALL and GAP below, in picture pixels). The
 second picture has a tile floating in the gap.
 
-Run: python3 data/tutorial/make_sprites.py
+Run: python3 data/localisation/tutorial/make_sprites.py
 """
 import math
 import os
