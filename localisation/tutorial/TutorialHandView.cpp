@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "shared/ui/Window.h"
 
@@ -49,6 +50,9 @@ void TutorialHandView::Pose(float seconds) {
         along = 1.0f;
         scale = 1.0f;  // lifted at the end of the slide
     }
+    const Engine::InputDevice device = Engine::Input::lastDevice();
+    if (device == Engine::InputDevice::Keyboard || device == Engine::InputDevice::Gamepad)
+        scale = 0.0f;
     _rect->anchoredPosition = from + (to - from) * along;
     transform().SetLocalScale({scale, scale, 1.0f});
 }

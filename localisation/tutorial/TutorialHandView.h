@@ -15,7 +15,8 @@ namespace Scripts::Tutorial {
 
 // The hand on a tutorial card that shows the steering gesture: it presses at `from` (the ball in the
 // card's picture), slides to `to` (where the ball should go), rests there and starts again, for as
-// long as its window is open. It runs on real time: the card freezes the game's time.
+// long as its window is open. It runs on real time: the card freezes the game's time. A player on
+// the keys or a pad does not slide, so for them the hand stays hidden.
 class TutorialHandView final : public Engine::Component {
 public:
     Engine::Vector2 from;      // anchored position where the press starts

@@ -1,7 +1,9 @@
 #include "localisation/tutorial/TutorialPopUp.h"
 
+#include "localisation/translation/DeviceText.h"
 #include "localisation/translation/ITranslationService.h"
 #include "localisation/tutorial/ITutorialService.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "shared/ui/Window.h"
 
@@ -16,7 +18,9 @@ void TutorialPopUp::Construct(ITutorialService& tutorialService,
 
 void TutorialPopUp::Show(const std::string& text) {
     if (_label)
-        _label->SetText(_translationService ? _translationService->GetTranslatedString(text) : text);
+        _label->SetText(_translationService ? Translation::TranslateForDevice(*_translationService, text,
+                                                                              Engine::Input::lastDevice())
+                                            : text);
     if (_windowCached)
         _windowCached->Open();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/assets/Resources.h"
+#include "platform/input/InputState.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -23,7 +24,8 @@ class ITranslationService;
 namespace Scripts::Tutorial {
 
 // The tutorial's window: a title, a body text and a picture. Titles and bodies are translation
-// codes, shown in the player's language.
+// codes, shown in the player's language; the body speaks of the device the player last pressed
+// (its row in the table, see TranslateForDevice) and follows a change of device while it shows.
 class TutorialWindow final : public Engine::Component {
 public:
     Engine::Text* _title = nullptr;
@@ -43,8 +45,15 @@ public:
     // Closes the window when it is open.
     void Close();
 
+protected:
+    void Update() override;
+
 private:
+    void ShowBody();
+
     UI::Window* _windowCached = nullptr;
+    std::string _bodyCode;
+    Engine::InputDevice _bodyDevice = Engine::InputDevice::Touch;
     Translation::ITranslationService* _translationService = nullptr;
 };
 

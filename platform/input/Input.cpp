@@ -17,6 +17,7 @@ struct State {
     std::vector<int> keysHeld;
     std::string text;
     bool multiTouch = true;
+    InputDevice device = InputDevice::Touch;
     int width = 1080;
     int height = 1920;
     ScreenInsets insets;
@@ -49,6 +50,12 @@ bool Input::GetKey(int key) {
 }
 const std::string& Input::inputString() {
     return S().text;
+}
+InputDevice Input::lastDevice() {
+    return S().device;
+}
+void Input::SetLastDevice(InputDevice device) {
+    S().device = device;
 }
 bool Input::multiTouchEnabled() {
     return S().multiTouch;

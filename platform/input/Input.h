@@ -21,6 +21,9 @@ public:
     static bool GetKey(int key);
     // Text typed this frame (UTF-8), for text inputs.
     static const std::string& inputString();
+    // The device of the player's last press (Touch until anything is pressed, unless the backend
+    // starts with its own).
+    static InputDevice lastDevice();
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 
@@ -34,6 +37,7 @@ public:
     static void SetHeldKeys(const std::vector<int>& keys);
     static void SetKeyHeld(int key, bool held);
     static void AddText(const std::string& utf8);
+    static void SetLastDevice(InputDevice device);
     // Forgets everything (between tests).
     static void Reset();
 };

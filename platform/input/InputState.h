@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ inline constexpr int RightAlt = 307;
 inline constexpr int LeftAlt = 308;
 }  // namespace KeyCode
 
+// What the player plays with. The last one pressed decides what the game's texts speak of (a finger,
+// the mouse, the keys, the pad).
+enum class InputDevice { Touch, Mouse, Keyboard, Gamepad };
+
 // What the player did since the previous frame. The window (or the scripted input player in
 // headless runs) fills it once per frame; game code only reads it.
 struct InputState {
@@ -82,6 +87,9 @@ struct InputState {
     float contentScale = 1.0f;
     // The player asked to close the window.
     bool quitRequested = false;
+    // The device of the last press this frame (a button, a key, a pad's button or stick), if any;
+    // moving the mouse alone does not count.
+    std::optional<InputDevice> deviceUsed;
 
     bool GetKeyDown(int keyCode) const {
         return std::find(keysDown.begin(), keysDown.end(), keyCode) != keysDown.end();
@@ -96,6 +104,7 @@ struct InputState {
         pointerUp = false;
         keysDown.clear();
         typedText.clear();
+        deviceUsed.reset();
     }
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/app/Interruptions.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,21 @@ bool KnownKey(const std::string& kind, const std::string& key) {
     if (key == "f" || key == kind)
         return true;
     return (kind == "pointer" && (key == "x" || key == "y")) || (kind == "key" && key == "hold") ||
-           (kind == "interruption" && key == "on");
+           (kind == "interruption" && key == "on") ||
+           (key == "device" && (kind == "pointer" || kind == "key" || kind == "tap"));
+}
+
+bool DeviceFromName(const std::string& name, InputDevice& out) {
+    static const std::pair<const char*, InputDevice> names[] = {{"touch", InputDevice::Touch},
+                                                                {"mouse", InputDevice::Mouse},
+                                                                {"keys", InputDevice::Keyboard},
+                                                                {"pad", InputDevice::Gamepad}};
+    for (const auto& [n, device] : names)
+        if (name == n) {
+            out = device;
+            return true;
+        }
+    return false;
 }
 }  // namespace
 
@@ -115,6 +130,14 @@ bool ScriptedInput::Load(const std::string& path, DataErrors& errors) {
         if (!unknown.empty()) {
             errors.Add(path, where + "." + unknown, "unknown key in a \"" + kindKey + "\" line");
             continue;
+        }
+        if (j.contains("device")) {
+            InputDevice device{};
+            if (!j["device"].is_string() || !DeviceFromName(j["device"].get<std::string>(), device)) {
+                errors.Add(path, where + ".device", "expected \"touch\", \"mouse\", \"keys\" or \"pad\"");
+                continue;
+            }
+            e.device = device;
         }
         if (j.contains("pointer")) {
             const std::string kind = j["pointer"].is_string() ? j["pointer"].get<std::string>() : "";
@@ -222,6 +245,7 @@ void ScriptedInput::Apply(int frame) {
         const Event& e = _events[_next++];
         switch (e.kind) {
             case Kind::Down:
+                Input::SetLastDevice(e.device.value_or(InputDevice::Touch));
                 _held = true;
                 _x = e.x;
                 _y = e.y;
@@ -236,10 +260,12 @@ void ScriptedInput::Apply(int frame) {
                 _y = e.y;
                 break;
             case Kind::Key:
+                Input::SetLastDevice(e.device.value_or(InputDevice::Keyboard));
                 Input::PressKey(e.key);
                 break;
             case Kind::KeyHold:
                 // Held from this frame on: it also went down this frame.
+                Input::SetLastDevice(e.device.value_or(InputDevice::Keyboard));
                 Input::PressKey(e.key);
                 Input::SetKeyHeld(e.key, true);
                 break;
@@ -262,6 +288,7 @@ void ScriptedInput::Apply(int frame) {
                                  std::to_string(frame));
                     break;
                 }
+                Input::SetLastDevice(e.device.value_or(InputDevice::Touch));
                 _held = true;
                 _x = at->x;
                 _y = at->y;

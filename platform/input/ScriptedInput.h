@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/DataErrors.h"
+#include "platform/input/InputState.h"
 #include "platform/math/Vector2.h"
 
 namespace Engine {
@@ -14,7 +15,8 @@ namespace Engine {
 // screen pixels, key presses, keys held from one frame until another ("hold": "down" / "up"), taps on
 // UI objects by name, text typed into the focused text input, snapshots of what is seen, and interruptions of
 // the game: the window minimised, the page hidden, the phone sideways, the GL context lost ("interruption":
-// NAME, "on": true / false)).
+// NAME, "on": true / false)). A press counts as the device a player would use for it: pointers and taps a
+// finger, keys the keyboard, unless the line says "device": "touch", "mouse", "keys" or "pad".
 class ScriptedInput final {
 public:
     // Finds the screen centre of the first active UI object named (or typed) NAME.
@@ -40,6 +42,7 @@ private:
         float y = 0;
         int key = 0;
         bool on = false;
+        std::optional<InputDevice> device;  // what a press counts as (a pointer's "device")
         std::string target;
     };
     std::vector<Event> _events;

@@ -163,6 +163,12 @@ bool GlWindowBackend::BeginFrame(float& unscaledDeltaTime) {
     for (int key : _input.keysDown)
         Input::PressKey(key);
     Input::SetHeldKeys(_input.keysHeld);
+    if (!_deviceSet) {
+        _deviceSet = true;
+        Input::SetLastDevice(InputDevice::Mouse);
+    }
+    if (_input.deviceUsed)
+        Input::SetLastDevice(*_input.deviceUsed);
     if (!_input.typedText.empty())
         Input::AddText(_input.typedText);
     return true;

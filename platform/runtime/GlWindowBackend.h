@@ -81,6 +81,7 @@ private:
     InputState _input;
     std::chrono::steady_clock::time_point _last{};
     bool _first = true;
+    bool _deviceSet = false;  // the desktop's players start with the mouse
     bool _suspended = false;
     // Windowed: time from one frame's start to the next (what the player sees) and the time the
     // game and the renderer took of it (the rest is waiting for the target frame rate).

@@ -28,8 +28,10 @@ void GamepadMapper::Apply(const State& pad, InputState& state) {
     now[BackKey] = b[B] || b[Back];
     for (int k = 0; k < kKeys; ++k) {
         const int code = kKeyCodes[k];
-        if (now[k] && !_held[k])
+        if (now[k] && !_held[k]) {
             state.keysDown.push_back(code);
+            state.deviceUsed = InputDevice::Gamepad;
+        }
         if (now[k] && !state.GetKey(code))
             state.keysHeld.push_back(code);
         else if (!now[k] && _held[k])

@@ -60,6 +60,7 @@ void InputCollector::OnPointerButton(bool pressed, const Vector2& position) {
     // A press and a release inside one frame both show: a quick tap is not lost.
     if (pressed) {
         _state->pointerDown = true;
+        _state->deviceUsed = InputDevice::Mouse;
     } else {
         _state->pointerUp = true;
     }
@@ -84,6 +85,9 @@ void InputCollector::OnKey(int keyCode, KeyAction action) {
         return;
     if (action == KeyAction::Press) {
         state.keysDown.push_back(keyCode);
+        // A modifier alone (the Alt of Alt+Enter) does not make a mouse player a keyboard one.
+        if (keyCode < KeyCode::RightShift || keyCode > KeyCode::LeftAlt)
+            state.deviceUsed = InputDevice::Keyboard;
         if (!state.GetKey(keyCode))
             state.keysHeld.push_back(keyCode);
     } else if (action == KeyAction::Release) {

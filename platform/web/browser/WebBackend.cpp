@@ -176,6 +176,7 @@ int WebBackend::OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
         const int id = static_cast<int>(t.identifier);
         switch (type) {
             case EMSCRIPTEN_EVENT_TOUCHSTART:
+                Input::SetLastDevice(InputDevice::Touch);
                 self->_pointer.Down(id, at);
                 break;
             case EMSCRIPTEN_EVENT_TOUCHMOVE:
@@ -197,9 +198,10 @@ int WebBackend::OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE)
         return EM_FALSE;
     const Vector2 at = self->ToFramebuffer(static_cast<double>(e->targetX), static_cast<double>(e->targetY));
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN)
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        Input::SetLastDevice(InputDevice::Mouse);
         self->_pointer.Down(PointerTracker::kMouseId, at);
-    else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP)
         self->_pointer.Up(PointerTracker::kMouseId, at);
     else
         self->_pointer.Move(PointerTracker::kMouseId, at);
@@ -222,6 +224,8 @@ int WebBackend::OnKey(int, const EmscriptenKeyboardEvent* e, void* data) {
         self->_keys.push_back(code);
     if (code != KeyCode::None)
         Input::SetKeyHeld(code, true);  // steering keys act while held
+    if (code != KeyCode::None && (code < KeyCode::RightShift || code > KeyCode::LeftAlt))
+        Input::SetLastDevice(InputDevice::Keyboard);
     // Printable keys carry their text in key ("a", "é"); named keys have longer names ("Shift").
     const std::string key = e->key;
     if (code == KeyCode::Backspace)

@@ -74,6 +74,10 @@ TEST(ScriptedInput, RefusesLinesThatWouldPlayWrong) {
          "line 2.x: unknown key in a \"snapshot\" line"},
         {"{\"f\": 1, \"tap\": \"" + std::string(5000, 'a') + "\"}",
          "line 1: is 5019 bytes long; a line holds at most 4096"},
+        {"{\"f\": 1, \"key\": 13, \"device\": \"joystick\"}",
+         "line 1.device: expected \"touch\", \"mouse\", \"keys\" or \"pad\""},
+        {"{\"f\": 1, \"snapshot\": \"a\", \"device\": \"mouse\"}",
+         "line 1.device: unknown key in a \"snapshot\" line"},
         {"{\"f\": 1, \"interruption\": \"sideways\", \"on\": true, \"for\": 3}",
          "line 1.for: unknown key in a \"interruption\" line"},
         // Found by the script fuzzer: the parser's overflow error is not a syntax error, and it
@@ -161,6 +165,41 @@ TEST(ScriptedInput, PlaysEveryKindOfLineOnItsFrame) {
         EXPECT_EQ(input.snapshots(), step.snapshots);
     }
     EXPECT_TRUE(input.Finished());
+    Engine::Input::Reset();
+}
+
+// A press counts as a finger (pointers, taps) or the keyboard (keys) unless its line names the device;
+// moves and releases keep the device of the press.
+TEST(ScriptedInput, EachPressSetsTheDeviceItNames) {
+    const char* script =
+        "{\"f\": 0, \"key\": 13}\n"
+        "{\"f\": 1, \"pointer\": \"down\", \"x\": 1, \"y\": 1, \"device\": \"mouse\"}\n"
+        "{\"f\": 2, \"pointer\": \"up\", \"x\": 1, \"y\": 1}\n"
+        "{\"f\": 3, \"key\": 275, \"hold\": \"down\", \"device\": \"pad\"}\n"
+        "{\"f\": 4, \"key\": 275, \"hold\": \"up\"}\n"
+        "{\"f\": 5, \"tap\": \"Start\"}\n"
+        "{\"f\": 7, \"key\": 9, \"device\": \"keys\"}\n"
+        "{\"f\": 8, \"pointer\": \"down\", \"x\": 1, \"y\": 1}\n";
+    using Engine::InputDevice;
+    const InputDevice after[] = {InputDevice::Keyboard, InputDevice::Mouse,    InputDevice::Mouse,
+                                 InputDevice::Gamepad,  InputDevice::Gamepad,  InputDevice::Touch,
+                                 InputDevice::Touch,    InputDevice::Keyboard, InputDevice::Touch};
+    const auto path =
+        std::filesystem::temp_directory_path() / ("tiletube_input_device_" + std::to_string(::getpid()));
+    std::ofstream(path) << script;
+    Engine::Input::Reset();
+    Engine::ScriptedInput input;
+    Engine::DataErrors errors;
+    ASSERT_TRUE(input.Load(path.string(), errors)) << errors.Joined();
+    std::filesystem::remove(path);
+    input.SetTapResolver([](const std::string&) {
+        return std::optional<Engine::Vector2>(Engine::Vector2{5, 6});
+    });
+    for (int frame = 0; frame < 9; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        input.Apply(frame);
+        EXPECT_EQ(Engine::Input::lastDevice(), after[frame]);
+    }
     Engine::Input::Reset();
 }
 

@@ -47,9 +47,11 @@ TEST(GamepadMapper, EachButtonAndStickDirectionActsAsItsKey) {
         mapper.Apply(c.pad, state);
         EXPECT_EQ(state.keysDown, std::vector<int>{c.key});
         EXPECT_EQ(state.keysHeld, std::vector<int>{c.key});
+        EXPECT_EQ(state.deviceUsed, InputDevice::Gamepad);
         state.BeginFrame();
         mapper.Apply(c.pad, state);  // still held: no second press
         EXPECT_TRUE(state.keysDown.empty());
+        EXPECT_FALSE(state.deviceUsed.has_value()) << "a held button is no new press of the pad";
         EXPECT_TRUE(state.GetKey(c.key));
         state.BeginFrame();
         mapper.Apply(Pad{}, state);  // let go (or the pad was unplugged)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace Engine {
 namespace {
 
@@ -67,6 +70,57 @@ TEST_F(InputCollectorTest, KeysGoDownOnceAndStayHeldThroughRepeats) {
     Frame([&] { collector.OnKey('A', Action::Release); });
     EXPECT_FALSE(state.GetKey('A'));
     EXPECT_TRUE(state.GetKey(KeyCode::Escape));
+}
+
+// The device of a frame's last press, for the texts that name it; moving the mouse, releasing, and a
+// modifier alone say nothing, and the next frame starts without one.
+TEST_F(InputCollectorTest, AFrameNamesTheDeviceOfItsLastPress) {
+    struct Case {
+        const char* name;
+        std::function<void(InputCollector&)> events;
+        std::optional<InputDevice> device;
+    };
+    const Case cases[] = {
+        {"button",
+         [](InputCollector& c) {
+             c.OnPointerButton(true, {1, 1});
+         },
+         InputDevice::Mouse},
+        {"key", [](InputCollector& c) { c.OnKey(KeyCode::RightArrow, Action::Press); },
+         InputDevice::Keyboard},
+        {"key, then button",
+         [](InputCollector& c) {
+             c.OnKey('a', Action::Press);
+             c.OnPointerButton(true, {1, 1});
+         },
+         InputDevice::Mouse},
+        {"button, then key",
+         [](InputCollector& c) {
+             c.OnPointerButton(true, {1, 1});
+             c.OnKey(KeyCode::Return, Action::Press);
+         },
+         InputDevice::Keyboard},
+        {"mouse moved",
+         [](InputCollector& c) {
+             c.OnPointerMove({5, 5});
+         },
+         std::nullopt},
+        {"Alt alone", [](InputCollector& c) { c.OnKey(KeyCode::LeftAlt, Action::Press); }, std::nullopt},
+        {"key repeat", [](InputCollector& c) { c.OnKey('a', Action::Repeat); }, std::nullopt},
+        {"key released", [](InputCollector& c) { c.OnKey('a', Action::Release); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputCollector fresh;
+        InputState frame;
+        fresh.BeginFrame(frame);
+        c.events(fresh);
+        fresh.EndFrame();
+        EXPECT_EQ(frame.deviceUsed, c.device);
+        fresh.BeginFrame(frame);
+        fresh.EndFrame();
+        EXPECT_FALSE(frame.deviceUsed.has_value());
+    }
 }
 
 TEST_F(InputCollectorTest, TypedTextIsUtf8WithEditingKeys) {
