@@ -12,6 +12,8 @@
 #include "puzzle/holdersorting/HolderSortingInstaller.h"
 #include "puzzle/matching/MatchingInstaller.h"
 #include "puzzle/platform/PlatformInstaller.h"
+#include "puzzle/themes/ColourBlindPaletteView.h"
+#include "puzzle/themes/ColourPaletteConfig.h"
 #include "puzzle/themes/ThemedFogView.h"
 #include "puzzle/themes/ThemedUIImageView.h"
 #include "puzzle/themes/ThemedUITextView.h"
@@ -62,6 +64,8 @@ void RegisterPuzzleTypes() {
     RegisterAssetType<Themes::ThemesInstaller>("ThemesInstaller");
     RegisterComponentType<Themes::ThemesView>("ThemesView");
     RegisterComponentType<Themes::ThemedFogView>("ThemedFogView");
+    RegisterAssetType<Themes::ColourPaletteConfig>("ColourPaletteConfig");
+    RegisterComponentType<Themes::ColourBlindPaletteView>("ColourBlindPaletteView");
     RegisterComponentType<Themes::ThemedUIImageView>("ThemedUIImageView");
     RegisterComponentType<Themes::ThemedUITextView>("ThemedUITextView");
 }

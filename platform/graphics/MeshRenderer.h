@@ -26,6 +26,14 @@ public:
         return _resolved;
     }
 
+    // Draws this mesh in place of the named one until the name changes (null: the named one again).
+    // The mesh is the caller's and must outlive the renderer.
+    void SetMesh(const Mesh* custom) {
+        _resolved = custom;
+        _resolvedName = mesh;
+        _resolvedValid = custom != nullptr;
+    }
+
     template <class V>
     void Describe(V& v) {
         Renderer::Describe(v);

@@ -1,6 +1,8 @@
 #include "puzzle/tile/TileView.h"
 
 #include "platform/tween/Tweens.h"
+#include "puzzle/tile/TileShapeMesh.h"
+#include "shared/tile/TileConfig.h"
 
 namespace Scripts::Tile {
 
@@ -23,8 +25,11 @@ void TileView::Initialize(TilesConfig& tilesConfig, TileConfig& config) {
     _tilesConfig = &tilesConfig;
     _config = &config;
     isCollected = false;
-    if (rendererCached)
+    if (rendererCached) {
         rendererCached->SetSharedMaterial(config.material);
+        // The kind's own outline, or the template's square body.
+        rendererCached->SetMesh(config.outline.empty() ? nullptr : &TileShapeMesh::For(config.outline));
+    }
 }
 
 const std::string& TileView::GetId() const {

@@ -10,7 +10,7 @@
 namespace Scripts::Assists {
 
 namespace {
-constexpr int kAssists = 4;
+constexpr int kAssists = 5;
 
 struct Cache {
     const Engine::IPrefsStore* store = nullptr;
@@ -60,19 +60,24 @@ const char* AssistSettings::Key(Assist assist) {
             return AssistsPrefsStrings::REDUCE_MOTION;
         case Assist::LargerText:
             return AssistsPrefsStrings::LARGER_TEXT;
+        case Assist::ColourBlindPalette:
+            return AssistsPrefsStrings::COLOUR_BLIND_PALETTE;
     }
     return "";
 }
 
 bool AssistSettings::IsSwitch(Assist assist) {
-    return assist == Assist::ReduceMotion || assist == Assist::LargerText;
+    return assist == Assist::ReduceMotion || assist == Assist::LargerText ||
+           assist == Assist::ColourBlindPalette;
 }
 
 bool AssistSettings::FromName(std::string_view name, Assist& out) {
-    static constexpr std::pair<std::string_view, Assist> kNames[] = {{"BallSpeed", Assist::BallSpeed},
-                                                                     {"SteeringRange", Assist::SteeringRange},
-                                                                     {"ReduceMotion", Assist::ReduceMotion},
-                                                                     {"LargerText", Assist::LargerText}};
+    static constexpr std::pair<std::string_view, Assist> kNames[] = {
+        {"BallSpeed", Assist::BallSpeed},
+        {"SteeringRange", Assist::SteeringRange},
+        {"ReduceMotion", Assist::ReduceMotion},
+        {"LargerText", Assist::LargerText},
+        {"ColourBlindPalette", Assist::ColourBlindPalette}};
     for (const auto& [n, a] : kNames)
         if (n == name) {
             out = a;

@@ -10,10 +10,11 @@ namespace Scripts::Assists {
 // The assists a player can set in the settings, each with the values it steps through (the first
 // is today's game) and the persistent key it is kept under.
 enum class Assist {
-    BallSpeed,      // percent of the stage's forward speed: 100, 85, 70
-    SteeringRange,  // percent of the joystick's range (less: a shorter slide turns as far): 100, 75, 50
-    ReduceMotion,   // 1: no camera shake, no idle swinging, softer particles
-    LargerText,     // 1: every label at 1.25 times its size
+    BallSpeed,           // percent of the stage's forward speed: 100, 85, 70
+    SteeringRange,       // percent of the joystick's range (less: a shorter slide turns as far): 100, 75, 50
+    ReduceMotion,        // 1: no camera shake, no idle swinging, softer particles
+    LargerText,          // 1: every label at 1.25 times its size
+    ColourBlindPalette,  // 1: tile and trail colours that stay apart without full colour vision
 };
 
 struct AssistsPrefsStrings {
@@ -21,6 +22,7 @@ struct AssistsPrefsStrings {
     static constexpr const char* STEERING_RANGE = "AssistSteeringRange";
     static constexpr const char* REDUCE_MOTION = "AssistReduceMotion";
     static constexpr const char* LARGER_TEXT = "AssistLargerText";
+    static constexpr const char* COLOUR_BLIND_PALETTE = "AssistColourBlindPalette";
 };
 
 // The assists as stored in the settings. Values are read once per settings store and kept, so
@@ -45,6 +47,7 @@ public:
     static float SteeringRangeFactor() { return static_cast<float>(Get(Assist::SteeringRange)) / 100.0f; }
     static bool ReduceMotion() { return Get(Assist::ReduceMotion) != 0; }
     static bool LargerText() { return Get(Assist::LargerText) != 0; }
+    static bool ColourBlindPalette() { return Get(Assist::ColourBlindPalette) != 0; }
     // The factor on every label's size.
     static constexpr float kLargerTextScale = 1.25f;
 

@@ -9,6 +9,11 @@
       vision, greyscale and the three colour blindnesses, that every two kinds differ in enough
       pixels; --sheet writes the faces under every vision as one picture. Exit 1 when two kinds
       look alike.
+  colour_vision.py palette [DATA_DIR]
+      the tile kinds' colours (their materials') and those of the colour-blind palette
+      (puzzle/ColourBlindPalette.json): for normal vision, greyscale and the three colour
+      blindnesses, the closest two kinds (CIE76 colour difference of what the vision sees) and the
+      kind closest to a tube's colour.
 
 Dichromacy uses the full-severity matrices of Machado, Oliveira and Fernandes (2009) on linear RGB;
 greyscale is the Rec. 709 luminance. Standard library only.
@@ -212,6 +217,52 @@ def check_tiles(data_dir, sheet_path):
     return 1 if failures else 0
 
 
+def lab(rgb):
+    """CIE L*a*b* (D65) of linear RGB."""
+    x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.9505
+    y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2]
+    z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.089
+    f = [max(t, 0.0) ** (1 / 3) if t > 0.008856 else 7.787 * max(t, 0.0) + 16 / 116 for t in (x, y, z)]
+    return (116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2]))
+
+
+def find_json(data_dir, name):
+    for root, _, files in os.walk(data_dir):
+        if name + ".json" in files:
+            with open(os.path.join(root, name + ".json")) as f:
+                return json.load(f)
+    raise ValueError(f"{name}.json not found under {data_dir}")
+
+
+def check_palette(data_dir):
+    tiles_dir = os.path.join(data_dir, "tiles")
+    kinds = {}
+    for name in sorted(os.listdir(tiles_dir)):
+        if name.endswith(".json"):
+            with open(os.path.join(tiles_dir, name)) as f:
+                tile = json.load(f)
+            kinds[tile["material"]] = tile["id"]
+    shipped = {m: find_json(data_dir, m)["color"][:3] for m in kinds}
+    palette = dict(shipped)
+    palette_path = os.path.join(data_dir, "puzzle", "ColourBlindPalette.json")
+    if os.path.exists(palette_path):
+        with open(palette_path) as f:
+            for entry in json.load(f)["colours"]:
+                palette[entry["material"]] = entry["color"][:3]
+    tubes = {name[:-5]: find_json(data_dir, name[:-5])["color"][:3]
+             for name in sorted(os.listdir(os.path.join(data_dir, "materials"))) if name.startswith("MatTube")}
+    for title, colours in (("shipped", shipped), ("colour-blind palette", palette)):
+        for vision in VISIONS:
+            seen = {m: lab(see(vision, tuple(to_linear(c) for c in rgb))) for m, rgb in colours.items()}
+            near = {t: lab(see(vision, tuple(to_linear(c) for c in rgb))) for t, rgb in tubes.items()}
+            pairs = [(math.dist(seen[a], seen[b]), kinds[a], kinds[b]) for i, a in enumerate(seen) for b in list(seen)[i + 1:]]
+            closest = min(pairs)
+            tube = min((math.dist(seen[m], near[t]), kinds[m], t) for m in seen for t in near)
+            print(f"{title}, {vision}: closest kinds {closest[1]}/{closest[2]} {closest[0]:.1f}; "
+                  f"closest to a tube {tube[1]} on {tube[2]} {tube[0]:.1f}")
+    return 0
+
+
 def main(argv):
     args = [a for a in argv if not a.startswith("--")]
     opts = {argv[i]: argv[i + 1] for i in range(len(argv) - 1) if argv[i].startswith("--")}
@@ -224,6 +275,9 @@ def main(argv):
     if args[:1] == ["tiles"]:
         data_dir = args[1] if len(args) > 1 else os.path.join(here, "..", "..", "data")
         return check_tiles(data_dir, opts.get("--sheet"))
+    if args[:1] == ["palette"]:
+        data_dir = args[1] if len(args) > 1 else os.path.join(here, "..", "..", "data")
+        return check_palette(data_dir)
     print(__doc__)
     return 2
 

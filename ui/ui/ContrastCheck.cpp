@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "puzzle/themes/ColourPaletteConfig.h"
 #include "puzzle/themes/ThemedUIImageView.h"
 #include "puzzle/themes/ThemedUITextView.h"
 #include "shared/themes/ThemeConfig.h"
@@ -319,33 +320,43 @@ void CheckTileSymbols(Engine::AssetDatabase& db, Engine::DataErrors& errors) {
         Engine::Bitmap face;
         if (!Engine::Bitmap::Load(db.PathOf(material->texture), face))
             continue;  // reported by the file check
-        std::map<unsigned, int> counts;
-        Color ink = Color::White();
-        float inkLuminance = 2.0f;
-        for (std::size_t i = 0; i + 3 < face.pixels.size(); i += 4) {
-            if (face.pixels[i + 3] < 128)
+        // The tile's own colour, and any palette's in its place.
+        std::vector<std::pair<Color, const Engine::Asset*>> tints{{material->color, material}};
+        for (const Themes::ColourPaletteConfig* palette : db.All<Themes::ColourPaletteConfig>())
+            for (const Themes::PaletteColour& entry : palette->colours)
+                if (entry.material == material)
+                    tints.emplace_back(entry.color, palette);
+        for (const auto& [tint, owner] : tints) {
+            std::map<unsigned, int> counts;
+            Color ink = Color::White();
+            float inkLuminance = 2.0f;
+            for (std::size_t i = 0; i + 3 < face.pixels.size(); i += 4) {
+                if (face.pixels[i + 3] < 128)
+                    continue;
+                const unsigned key = static_cast<unsigned>(face.pixels[i]) << 16 |
+                                     static_cast<unsigned>(face.pixels[i + 1]) << 8 | face.pixels[i + 2];
+                ++counts[key];
+                const Color c{face.pixels[i] / 255.0f, face.pixels[i + 1] / 255.0f,
+                              face.pixels[i + 2] / 255.0f};
+                const float l = Luminance(c * tint);
+                if (l < inkLuminance)
+                    inkLuminance = l, ink = c;
+            }
+            if (counts.empty())
                 continue;
-            const unsigned key = static_cast<unsigned>(face.pixels[i]) << 16 |
-                                 static_cast<unsigned>(face.pixels[i + 1]) << 8 | face.pixels[i + 2];
-            ++counts[key];
-            const Color c{face.pixels[i] / 255.0f, face.pixels[i + 1] / 255.0f, face.pixels[i + 2] / 255.0f};
-            const float l = Luminance(c * material->color);
-            if (l < inkLuminance)
-                inkLuminance = l, ink = c;
+            const auto most =
+                std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            const auto channel = [&](int shift) {
+                return static_cast<float>(most->first >> shift & 255u) / 255.0f;
+            };
+            const Color ground{channel(16), channel(8), channel(0)};
+            const float ratio = ContrastRatio(ground * tint, ink * tint);
+            if (ratio < kLargeTextContrast)
+                errors.Add(owner->path(), owner == material ? "color" : "colours",
+                           "the symbol of tile " + tile->name() + " shows at " + Ratio(ratio) +
+                               " against its tile; needs " + Ratio(kLargeTextContrast));
         }
-        if (counts.empty())
-            continue;
-        const auto most = std::max_element(counts.begin(), counts.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-        const auto channel = [&](int shift) {
-            return static_cast<float>(most->first >> shift & 255u) / 255.0f;
-        };
-        const Color ground{channel(16), channel(8), channel(0)};
-        const float ratio = ContrastRatio(ground * material->color, ink * material->color);
-        if (ratio < kLargeTextContrast)
-            errors.Add(material->path(), "color",
-                       "the symbol of tile " + tile->name() + " shows at " + Ratio(ratio) +
-                           " against its tile; needs " + Ratio(kLargeTextContrast));
     }
 }
 

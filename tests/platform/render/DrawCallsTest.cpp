@@ -15,8 +15,9 @@ namespace Engine::Testing {
 namespace {
 
 // A phone's budget for one frame: the world in a handful of instanced batches, the UI in a few. (13:
-// the finish label's dark plate, which keeps it readable on every theme, is one batch of its own.)
-constexpr int kMaxWorldDrawCalls = 13;
+// the finish label's dark plate, which keeps it readable on every theme, is one batch of its own; 14:
+// each tile kind has a body of its own outline, so the kinds in sight are a batch each, two here.)
+constexpr int kMaxWorldDrawCalls = 14;
 constexpr int kMaxUiDrawCalls = 8;
 
 struct DrawCase {

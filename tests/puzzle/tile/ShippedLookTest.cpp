@@ -135,6 +135,52 @@ TEST(ShippedLook, TileKindsDifferInShapeUnderEveryVision) {
     }
 }
 
+// How much of a cell of a W x H grid over the face (-0.5 to 0.5) the outline covers, 4 x 4 samples a cell.
+std::vector<float> OutlineCover(const std::vector<Engine::Vector2>& outline, int width, int height) {
+    std::vector<float> cover(static_cast<std::size_t>(width * height), 0.0f);
+    for (int cy = 0; cy < height; ++cy)
+        for (int cx = 0; cx < width; ++cx)
+            for (int s = 0; s < 16; ++s) {
+                const float x = -0.5f + (static_cast<float>(cx) + (static_cast<float>(s % 4) + 0.5f) / 4.0f) /
+                                            static_cast<float>(width);
+                const float y = -0.5f + (static_cast<float>(cy) + (static_cast<float>(s / 4) + 0.5f) / 4.0f) /
+                                            static_cast<float>(height);
+                bool inside = false;
+                for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+                    const Engine::Vector2 a = outline[i];
+                    const Engine::Vector2 b = outline[j];
+                    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+                        inside = !inside;
+                }
+                cover[static_cast<std::size_t>(cy * width + cx)] += inside ? 1.0f / 16.0f : 0.0f;
+            }
+    return cover;
+}
+
+// A far tile is drawn about 10 x 9 pixels, where its symbol is a smudge: its outline alone tells its
+// kind, whatever the colours.
+TEST(ShippedLook, TileKindsDifferInOutlineAtTheFarSize) {
+    const auto kinds = PuzzleTest::Data().All<Scripts::Tile::TileConfig>();
+    std::vector<std::vector<float>> covers;
+    for (const auto* kind : kinds) {
+        ASSERT_GE(kind->outline.size(), 3u) << kind->id << " has a square outline";
+        covers.push_back(OutlineCover(kind->outline, 10, 9));
+    }
+    // Of the pixels either outline touches, this share at least is covered differently (in whole pixels).
+    const float minShare = 0.2f;
+    for (std::size_t a = 0; a < kinds.size(); ++a)
+        for (std::size_t b = a + 1; b < kinds.size(); ++b) {
+            float differ = 0.0f;
+            float either = 0.0f;
+            for (std::size_t i = 0; i < covers[a].size(); ++i) {
+                differ += std::abs(covers[a][i] - covers[b][i]);
+                either += std::max(covers[a][i], covers[b][i]);
+            }
+            EXPECT_GE(differ / either, minShare)
+                << kinds[a]->id << " and " << kinds[b]->id << " have alike outlines: " << differ / either;
+        }
+}
+
 TEST(ShippedLook, ThemesAreCompleteAndEveryTexturedMaterialHasItsPicture) {
     const auto themes = PuzzleTest::Data().All<Scripts::Themes::ThemeConfig>();
     EXPECT_GE(themes.size(), 6u);
