@@ -91,14 +91,48 @@ def gift(size=128):
     write_png(os.path.join(SPRITES, "Gift.png"), size, size, px)
 
 
-def trail_swatch(name, colour, size=160):
-    """A ball with a streak behind it, in the trail's colour: the shop picture of a trail item."""
+def tri(t):
+    """A triangle wave between 0 and 1."""
+    t = t - math.floor(t)
+    return 2 * t if t < 0.5 else 2 - 2 * t
+
+
+# The patterns of the trails' streaks, so that no two trails differ by colour alone. Each gives the
+# signed distance (negative inside) of the pattern at arc length s along the streak and offset v across
+# it, where the streak is w wide on either side.
+TRAIL_PATTERNS = {
+    "solid": lambda s, v, w: abs(v) - w,
+    "bands": lambda s, v, w: max(abs(v) - w, (abs((s % 16) - 8) - 4)),
+    "dots": lambda s, v, w: math.hypot((s % 24) - 12, v) - 0.8 * w,
+    "wave": lambda s, v, w: abs(v - 0.7 * w * math.sin(s / 7)) - 4.5,
+    "zigzag": lambda s, v, w: abs(v - w * (1.6 * tri(s / 16) - 0.8)) - 4,
+    "rings": lambda s, v, w: abs(math.hypot((s % 26) - 13, v) - 0.8 * w) - 2.5,
+    "checks": lambda s, v, w: max(abs(v) - w, -0.5 if (math.floor(s / 10) + math.floor(v / 10)) % 2 == 0 else 0.5),
+    "rails": lambda s, v, w: abs(abs(v) - 0.65 * w) - 3,
+    "flames": lambda s, v, w: max(abs(v) - w, v - w * (1.6 * tri(s / 12) - 0.6)),
+}
+
+
+def trail_swatch(name, colour, pattern, size=160):
+    """A ball with a streak behind it, in the trail's colour and its own pattern: the shop picture of a
+    trail item."""
+    ax, ay, bx, by = 26.0, 128.0, 104.0, 60.0  # the streak's tail and its end under the ball
+    length = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    shape = TRAIL_PATTERNS[pattern]
+
     def px(x, y):
         p = (0, 0, 0, 0)
-        for i in range(6):
-            t = i / 5
-            fade = 0.15 + 0.6 * (1 - t)
-            p = over(p, colour, fade * cover(circle_sd(x, y, 40 + 12 * i, 110 - 10 * i, 20 - 2.4 * i)))
+        s = (x - ax) * ux + (y - ay) * uy
+        v = -(x - ax) * uy + (y - ay) * ux
+        if -4 <= s <= length + 10:
+            t = max(0.0, min(1.0, s / length))
+            w = 7 + 15 * t
+            # A dark ribbon under the streak, so a light trail shows on the light card too.
+            ribbon = max(abs(v) - w - 3, -s - 2, s - length - 12)
+            p = over(p, (0.12, 0.14, 0.2), 0.45 * cover(ribbon))
+            d = max(shape(s, v, w), -s, s - length - 8)
+            p = over(p, colour, (0.45 + 0.55 * t) * cover(d))
         p = over(p, (0.2, 0.22, 0.28), cover(circle_sd(x, y, 112, 52, 30)))
         return over(p, (0.95, 0.95, 1.0), cover(circle_sd(x, y, 104, 44, 8)))
 
@@ -170,15 +204,15 @@ if __name__ == "__main__":
     lock()
     check()
     gift()
-    trail_swatch("TrailClassic", (1.0, 1.0, 1.0))
-    trail_swatch("TrailSky", (0.35, 0.75, 1.0))
-    trail_swatch("TrailFlame", (1.0, 0.45, 0.15))
-    trail_swatch("TrailMint", (0.35, 1.0, 0.65))
-    trail_swatch("TrailViolet", (0.7, 0.4, 1.0))
-    trail_swatch("TrailGold", (1.0, 0.8, 0.2))
-    trail_swatch("TrailRose", (1.0, 0.45, 0.7))
-    trail_swatch("TrailLime", (0.7, 1.0, 0.2))
-    trail_swatch("TrailOcean", (0.15, 0.35, 0.95))
+    trail_swatch("TrailClassic", (1.0, 1.0, 1.0), "solid")
+    trail_swatch("TrailSky", (0.35, 0.75, 1.0), "dots")
+    trail_swatch("TrailFlame", (1.0, 0.45, 0.15), "flames")
+    trail_swatch("TrailMint", (0.35, 1.0, 0.65), "wave")
+    trail_swatch("TrailViolet", (0.7, 0.4, 1.0), "checks")
+    trail_swatch("TrailGold", (1.0, 0.8, 0.2), "bands")
+    trail_swatch("TrailRose", (1.0, 0.45, 0.7), "rings")
+    trail_swatch("TrailLime", (0.7, 1.0, 0.2), "zigzag")
+    trail_swatch("TrailOcean", (0.15, 0.35, 0.95), "rails")
     # The colours are those of the tile kinds' materials (data/puzzle/materials/MatTile*.json).
     tile_milestone("FeatureTileLeaf", (0.3, 0.7, 0.25), "leaf")
     tile_milestone("FeatureTileSky", (0.2, 0.55, 0.95), "sky")

@@ -3,6 +3,7 @@
 #include "ball_run/ball/BallView.h"
 #include "platform/scene/World.h"
 #include "progression/unlockables/IUnlockablesService.h"
+#include "shared/assists/AssistSettings.h"
 
 namespace Scripts::Unlockables {
 
@@ -11,6 +12,13 @@ void SelectedUnlockableTrailView::Construct(IUnlockablesService& unlockablesServ
     _connections.Add(_unlockablesService->OnItemSelected(), [this](const UnlockableConfig& item) {
         if (item.type == type)
             ApplyTrailColor(item);
+    });
+    // The colour-blind palette switched in the assists: the trail takes its colour at once.
+    _connections.Add(Assists::AssistSettings::Changed(), [this](Assists::Assist assist) {
+        if (assist != Assists::Assist::ColourBlindPalette || !_unlockablesService)
+            return;
+        if (const UnlockableConfig* selected = _unlockablesService->GetSelectedItem(type))
+            ApplyTrailColor(*selected);
     });
 }
 
@@ -25,14 +33,13 @@ void SelectedUnlockableTrailView::ApplyTrailColor(const UnlockableConfig& item) 
     Engine::World* world = Engine::World::Current();
     if (!world)
         return;
-    world->ForEachComponent<Ball::BallView>([&item](Ball::BallView& ball) {
+    const Engine::Color colour = item.ShownTrailColor(Assists::AssistSettings::ColourBlindPalette());
+    world->ForEachComponent<Ball::BallView>([&colour](Ball::BallView& ball) {
         Engine::TrailRenderer* trail = ball.trailCached;
         if (!trail)
             return;
-        trail->startColor =
-            Engine::Color(item.trailColor.r, item.trailColor.g, item.trailColor.b, trail->startColor.a);
-        trail->endColor =
-            Engine::Color(item.trailColor.r, item.trailColor.g, item.trailColor.b, trail->endColor.a);
+        trail->startColor = Engine::Color(colour.r, colour.g, colour.b, trail->startColor.a);
+        trail->endColor = Engine::Color(colour.r, colour.g, colour.b, trail->endColor.a);
     });
 }
 

@@ -17,6 +17,15 @@ public:
     Engine::SpriteRef storeImage;
     // Colour of the ball's trail while this item is the selected one of its type.
     Engine::Color trailColor = Engine::Color::White();
+    // The trail's colour under the colour-blind palette assist (none given, alpha 0: trailColor).
+    Engine::Color colourBlindTrailColor = Engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+    // Translation code of the item's name, shown on its shop widget (empty: no name).
+    std::string nameCode;
+
+    // The trail's colour as the player's assists want it.
+    Engine::Color ShownTrailColor(bool colourBlind) const {
+        return colourBlind && colourBlindTrailColor.a > 0.0f ? colourBlindTrailColor : trailColor;
+    }
 
     template <class V>
     void Describe(V& v) {
@@ -24,6 +33,8 @@ public:
         v.Field("type", type);
         v.Field("storeImage", storeImage);
         v.Field("trailColor", trailColor);
+        v.Field("colourBlindTrailColor", colourBlindTrailColor);
+        v.Field("nameCode", nameCode);
     }
     void OnLoaded(const ErrorSink& error) override;
 };

@@ -82,6 +82,10 @@ void UnlockableWidgetView::Initialize(const UnlockableConfig& config) {
     item = &config;
     if (_uiImage)
         _uiImage->sprite = config.storeImage;
+    if (_nameLabel) {
+        _nameLabel->translationCode = config.nameCode;
+        _nameLabel->OnLanguageChanged("");
+    }
 }
 
 void UnlockableWidgetView::RefreshState(bool unlocked, bool selected) {

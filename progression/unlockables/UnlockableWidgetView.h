@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localisation/translation/TranslatableUILabel.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "progression/unlockables/UnlockableConfig.h"
@@ -13,7 +14,7 @@ class Text;
 
 namespace Scripts::Unlockables {
 
-// One item of the shop grid: its picture and three looks (locked, unlocked, selected). A locked
+// One item of the shop grid: its picture, its name and three looks (locked, unlocked, selected). A locked
 // item that is tapped wiggles and shows its price for a moment; a bought one pops in with a flash.
 // Both run on real time, so they play while the shop holds a stage frozen; with reduced motion
 // nothing turns or scales, the price and the flash still show.
@@ -24,6 +25,7 @@ public:
     const UnlockableConfig* item = nullptr;
 
     Engine::Image* _uiImage = nullptr;
+    Translation::TranslatableUILabel* _nameLabel = nullptr;  // the item's name, in the player's language
     Engine::CanvasGroup* _lockedState = nullptr;
     Engine::CanvasGroup* _unlockedState = nullptr;
     Engine::CanvasGroup* _selectedState = nullptr;
@@ -39,6 +41,7 @@ public:
     template <class V>
     void Describe(V& v) {
         v.Field("_uiImage", _uiImage);
+        v.Field("_nameLabel", _nameLabel);
         v.Field("_lockedState", _lockedState);
         v.Field("_unlockedState", _unlockedState);
         v.Field("_selectedState", _selectedState);

@@ -90,8 +90,8 @@ const Engine::Mesh& TileShapeMesh::For(const std::vector<Vector2>& outline) {
     for (const auto& [shape, mesh] : made)
         if (shape == outline)
             return *mesh;
-    made.emplace_back(outline, std::make_unique<Engine::Mesh>("TileShape " + std::to_string(made.size()),
-                                                              Build(outline)));
+    made.emplace_back(
+        outline, std::make_unique<Engine::Mesh>("TileShape " + std::to_string(made.size()), Build(outline)));
     return *made.back().second;
 }
 

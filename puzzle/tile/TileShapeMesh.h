@@ -19,8 +19,8 @@ public:
     static Engine::MeshData Build(const std::vector<Engine::Vector2>& outline);
 
     static constexpr float kHalfThickness = 0.125f;  // as the square tile: 0.25 thick
-    static constexpr float kBevel = 0.05f;            // how far the flat face stands in from the outline
-    static constexpr float kWallHalf = 0.07f;         // the wall's half height; the bevel spans the rest
+    static constexpr float kBevel = 0.05f;           // how far the flat face stands in from the outline
+    static constexpr float kWallHalf = 0.07f;        // the wall's half height; the bevel spans the rest
 };
 
 }  // namespace Scripts::Tile

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace Scripts::Tile {
 
 void TileConfig::OnLoaded(const ErrorSink& error) {

@@ -43,11 +43,11 @@ float ShareNear(const Bitmap& image, const nlohmann::json& rect, const Color& co
     int all = 0;
     for (int y = std::max(0, top); y < std::min(image.height, top + h); ++y)
         for (int x = std::max(0, x0); x < std::min(image.width, x0 + w); ++x) {
-            const std::size_t i =
-                (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) *
-                4;
-            const Color c{image.pixels[i] / 255.0f, image.pixels[i + 1] / 255.0f, image.pixels[i + 2] / 255.0f,
-                          1.0f};
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                   static_cast<std::size_t>(x)) *
+                                  4;
+            const Color c{image.pixels[i] / 255.0f, image.pixels[i + 1] / 255.0f,
+                          image.pixels[i + 2] / 255.0f, 1.0f};
             ++all;
             near += ColourDistance(c, colour) < 0.06f;
         }
@@ -73,13 +73,28 @@ TEST(PaletteAssistScreenshot, TheAssistsPanelSwitchGivesTheGoalIconsThePalettesC
         const std::string png = base + ".png";
         const std::string input = base + ".jsonl";
         const std::string trace = base + "_trace.jsonl";
-        std::ofstream(input) << (on ? switchOn : std::string()) << "{\"f\": 150, \"tap\": \"StartGameButton\"}\n"
+        std::ofstream(input) << (on ? switchOn : std::string())
+                             << "{\"f\": 150, \"tap\": \"StartGameButton\"}\n"
                              << "{\"f\": 190, \"snapshot\": \"play\"}\n";
         GameProcess game;
         GameProcess::Options options;
-        options.args = {"--headless", "--prefs", ":memory:", "--pref-int", "CurrentStage=3", "--input", input,
-                        "--trace", trace, "--screen", "360x640", "--screenshot", png, "--screenshot-frame", "190",
-                        "--frames", "192"};
+        options.args = {"--headless",
+                        "--prefs",
+                        ":memory:",
+                        "--pref-int",
+                        "CurrentStage=3",
+                        "--input",
+                        input,
+                        "--trace",
+                        trace,
+                        "--screen",
+                        "360x640",
+                        "--screenshot",
+                        png,
+                        "--screenshot-frame",
+                        "190",
+                        "--frames",
+                        "192"};
         options.outputPath = base + ".txt";
         ASSERT_TRUE(game.Start(options));
         const int status = game.Wait(60.0);

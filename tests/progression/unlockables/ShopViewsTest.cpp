@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "shared/assists/AssistSettings.h"
+
 #include <memory>
 
 #include "ball_run/ball/BallView.h"
@@ -195,6 +197,19 @@ TEST_F(ShopViewsTest, SelectedItemColoursTheBallTrail) {
     EXPECT_FLOAT_EQ(trail->startColor.b, 0.0f);
     EXPECT_FLOAT_EQ(trail->startColor.a, 0.7f);  // the trail keeps its own fade
     EXPECT_FLOAT_EQ(trail->endColor.a, 0.0f);
+    // The colour-blind palette switched on and off again: the selected trail follows at once; an item
+    // without a colour of its own for it keeps its colour.
+    Item("b").colourBlindTrailColor = Engine::Color(0, 0.45f, 0.7f, 1);
+    Scripts::Assists::AssistSettings::Set(Scripts::Assists::Assist::ColourBlindPalette, 1);
+    EXPECT_FLOAT_EQ(trail->startColor.r, 0.0f);
+    EXPECT_FLOAT_EQ(trail->startColor.b, 0.7f);
+    EXPECT_FLOAT_EQ(trail->startColor.a, 0.7f);
+    unlockables->SelectItem(Item("a"));
+    EXPECT_FLOAT_EQ(trail->startColor.g, 1.0f);
+    unlockables->SelectItem(Item("b"));
+    Scripts::Assists::AssistSettings::Set(Scripts::Assists::Assist::ColourBlindPalette, 0);
+    EXPECT_FLOAT_EQ(trail->startColor.r, 1.0f);
+    EXPECT_FLOAT_EQ(trail->startColor.g, 0.5f);
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/render/Bitmap.h"
 #include "platform/render/Material.h"
 #include "progression/unlockables/UnlockableConfig.h"
 #include "shared/themes/ThemeConfig.h"
@@ -49,6 +53,39 @@ Color TrailStart(const nlohmann::json& ball, const std::string& path) {
     throw std::runtime_error("no trail renderer on " + path);
 }
 
+// The shop tells trails apart by name and pattern as well as colour: every trail has a name in every
+// language, and no two shop pictures are one pattern in two colours.
+TEST(TrailLook, EveryTrailHasANameAndAPictureOfItsOwnPattern) {
+    const auto trails = PuzzleTest::Data().All<Scripts::Unlockables::UnlockableConfig>();
+    std::ifstream csv(std::string(TILETUBE_DATA_DIR) + "/localisation/Translations.csv");
+    std::map<std::string, std::string> rows;
+    for (std::string line; std::getline(csv, line);)
+        rows[line.substr(0, line.find(';'))] = line;
+    std::vector<std::pair<std::string, std::vector<float>>> pictures;
+    for (const auto* trail : trails) {
+        SCOPED_TRACE(trail->id);
+        ASSERT_TRUE(rows.count(trail->nameCode)) << "no row " << trail->nameCode;
+        const std::string& row = rows[trail->nameCode];
+        EXPECT_EQ(std::count(row.begin(), row.end(), ';'), 6) << row;
+        EXPECT_EQ(row.find(";;"), std::string::npos) << "a language without the name: " << row;
+        Engine::Bitmap picture;
+        ASSERT_TRUE(Engine::Bitmap::Load(PuzzleTest::Data().PathOf(trail->storeImage.path), picture));
+        // The picture's coverage alone: two pictures of one pattern in two colours cover the same pixels.
+        std::vector<float> light;
+        for (std::size_t i = 3; i < picture.pixels.size(); i += 4)
+            light.push_back(picture.pixels[i] / 255.0f);
+        pictures.emplace_back(trail->id, std::move(light));
+    }
+    for (std::size_t a = 0; a < pictures.size(); ++a)
+        for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+            ASSERT_EQ(pictures[a].second.size(), pictures[b].second.size());
+            int differ = 0;
+            for (std::size_t i = 0; i < pictures[a].second.size(); ++i)
+                differ += std::abs(pictures[a].second[i] - pictures[b].second[i]) > 0.25f;
+            EXPECT_GT(differ, 200) << pictures[a].first << " and " << pictures[b].first << " share a pattern";
+        }
+}
+
 TEST(TrailLook, EveryTrailStandsOutFromTheTubeOfEveryTheme) {
     std::ifstream in(std::string(TILETUBE_DATA_DIR) + "/templates/Ball.json");
     const nlohmann::json ball = nlohmann::json::parse(in);
@@ -68,14 +105,17 @@ TEST(TrailLook, EveryTrailStandsOutFromTheTubeOfEveryTheme) {
     for (const auto* theme : themes) {
         ASSERT_NE(theme->environmentMaterial, nullptr) << theme->name();
         const Color wall = theme->environmentMaterial->color;
-        for (const auto* trail : trails) {
-            const Color tint(trail->trailColor.r, trail->trailColor.g, trail->trailColor.b, coreStart.a);
-            const Color edge = Over(wall, outlineStart);
-            const Color middle = Over(edge, tint);
-            const float ratio =
-                std::max(Scripts::UI::ContrastRatio(middle, wall), Scripts::UI::ContrastRatio(edge, wall));
-            EXPECT_GE(ratio, kReadable) << trail->id << " on " << theme->name();
-        }
+        for (const auto* trail : trails)
+            for (const bool colourBlind : {false, true}) {
+                const Color shown = trail->ShownTrailColor(colourBlind);
+                const Color tint(shown.r, shown.g, shown.b, coreStart.a);
+                const Color edge = Over(wall, outlineStart);
+                const Color middle = Over(edge, tint);
+                const float ratio = std::max(Scripts::UI::ContrastRatio(middle, wall),
+                                             Scripts::UI::ContrastRatio(edge, wall));
+                EXPECT_GE(ratio, kReadable)
+                    << trail->id << (colourBlind ? " (colour-blind palette)" : "") << " on " << theme->name();
+            }
     }
 }
 
