@@ -235,7 +235,7 @@ def find_json(data_dir, name):
 
 
 def check_palette(data_dir):
-    tiles_dir = os.path.join(data_dir, "tiles")
+    tiles_dir = os.path.join(data_dir, "puzzle", "tiles")
     kinds = {}
     for name in sorted(os.listdir(tiles_dir)):
         if name.endswith(".json"):
@@ -250,7 +250,7 @@ def check_palette(data_dir):
             for entry in json.load(f)["colours"]:
                 palette[entry["material"]] = entry["color"][:3]
     tubes = {name[:-5]: find_json(data_dir, name[:-5])["color"][:3]
-             for name in sorted(os.listdir(os.path.join(data_dir, "materials"))) if name.startswith("MatTube")}
+             for name in sorted(os.listdir(os.path.join(data_dir, "puzzle", "materials"))) if name.startswith("MatTube")}
     for title, colours in (("shipped", shipped), ("colour-blind palette", palette)):
         for vision in VISIONS:
             seen = {m: lab(see(vision, tuple(to_linear(c) for c in rgb))) for m, rgb in colours.items()}
