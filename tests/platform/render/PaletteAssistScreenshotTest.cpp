@@ -116,7 +116,8 @@ TEST(PaletteAssistScreenshot, TheAssistsPanelSwitchGivesTheGoalIconsThePalettesC
         ASSERT_EQ(icons.size(), kinds.size());
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             SCOPED_TRACE(kinds[i]);
-            const Color shipped = PaletteColourOf(ReadDataJson("materials/" + kinds[i] + ".json")["color"]);
+            const Color shipped =
+                PaletteColourOf(ReadDataJson("puzzle/materials/" + kinds[i] + ".json")["color"]);
             ASSERT_TRUE(paletteColour.count(kinds[i]));
             const Color wanted = on ? paletteColour[kinds[i]] : shipped;
             const Color other = on ? shipped : paletteColour[kinds[i]];
