@@ -5,7 +5,8 @@
       writes IN-greyscale.png, IN-protanopia.png, IN-deuteranopia.png, IN-tritanopia.png and
       IN-vision.png (the original and the four side by side); --step N keeps every Nth pixel.
   colour_vision.py tiles [DATA_DIR] [--sheet OUT.png]
-      draws every tile kind's face (its material's texture times its colour) and checks, for normal
+      draws every tile kind's face (its material's texture times its colour, over a mid grey where
+      the picture is clear) and checks, for normal
       vision, greyscale and the three colour blindnesses, that every two kinds differ in enough
       pixels; --sheet writes the faces under every vision as one picture. Exit 1 when two kinds
       look alike.
@@ -175,7 +176,10 @@ def tile_faces(data_dir):
             _, _, rows = read_png(os.path.join(data_dir, material["texture"]))
         else:
             rows = [[(255, 255, 255, 255)] * 64 for _ in range(64)]
-        faces[tile["id"]] = [[tuple(LINEAR[p[i]] * colour[i] for i in range(3)) for p in row] for row in rows]
+        # Over a mid grey where the picture is clear, as an outlined face stands on the tube.
+        ground = LINEAR[128]
+        faces[tile["id"]] = [[tuple(LINEAR[p[i]] * colour[i] * p[3] / 255 + ground * (1 - p[3] / 255)
+                                    for i in range(3)) for p in row] for row in rows]
     return faces
 
 
