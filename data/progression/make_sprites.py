@@ -3,6 +3,7 @@
 
 Run: python3 data/progression/make_sprites.py
 """
+import importlib.util
 import math
 import os
 import sys
@@ -139,15 +140,41 @@ def trail_swatch(name, colour, pattern, size=160):
     write_png(os.path.join(SPRITES, name + ".png"), size, size, px)
 
 
+def tile_outlines():
+    """The tile kinds' outlines, from the script that draws the tiles' faces (128 px face coordinates)."""
+    spec = importlib.util.spec_from_file_location(
+        "make_tiles", os.path.join(HERE, "..", "puzzle", "tiles", "make_tiles.py"))
+    tiles = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(tiles)
+    return {"leaf": tiles.leaf_outline, "sky": tiles.cloud_outline, "plum": tiles.diamond_outline,
+            "sun": tiles.disc_outline, "mint": tiles.cross_outline, "snow": tiles.star_outline,
+            "berry": tiles.heart_outline}
+
+
+# How much smaller the white symbol stands inside each kind's outline.
+MILESTONE_SYMBOL_SCALE = {"leaf": 0.85, "sky": 0.8, "plum": 0.75, "sun": 0.9, "mint": 0.8, "snow": 0.6,
+                          "berry": 1.0}
+
+
 def tile_milestone(name, colour, symbol, size=160):
-    """A tile of the new kind in its colour with a white symbol, and a sparkle: the picture of a
-    milestone that brings a new tile kind into the stages."""
-    def px(x, y):
+    """A tile of the new kind in its colour and its own outline, with a white symbol, and a sparkle:
+    the picture of a milestone that brings a new tile kind into the stages."""
+    outline = tile_outlines()[symbol]
+    tile_px = 116  # the face's square, in pixels of the picture
+    grow = MILESTONE_SYMBOL_SCALE[symbol]
+
+    def tile_sd(x, y, cx, cy):
+        return outline(64 + (x - cx) * 128 / tile_px, 64 + (y - cy) * 128 / tile_px) * tile_px / 128
+
+    def px(x0, y0):
         c = size / 2
-        p = over((0, 0, 0, 0), (0, 0, 0), 0.25 * cover(box_sd(x, y, c + 4, c + 8, 52, 52, 16)))
-        p = over(p, colour, cover(box_sd(x, y, c, c, 52, 52, 16)))
+        p = over((0, 0, 0, 0), (0, 0, 0), 0.25 * cover(tile_sd(x0, y0, c + 4, c + 8)))
+        body = tile_sd(x0, y0, c, c)
+        p = over(p, colour, cover(body))
         light = tuple(min(1.0, v * 0.5 + 0.5) for v in colour)
-        p = over(p, light, 0.6 * cover(box_sd(x, y, c, c - 30, 40, 10, 8)))
+        p = over(p, light, 0.6 * cover(max(box_sd(x0, y0, c, c - 30, 40, 10, 8), body + 6)))
+        # The symbol drawn grow times its size about the centre.
+        x, y = c + (x0 - c) / grow, c + (y0 - c) / grow
         if symbol == "leaf":
             d = max(circle_sd(x, y, c - 14, c + 14, 34), circle_sd(x, y, c + 14, c - 14, 34))
             d = min(d, segment_sd(x, y, c - 22, c + 22, c + 10, c - 10, 3))
@@ -176,9 +203,9 @@ def tile_milestone(name, colour, symbol, size=160):
         else:  # berry
             d = min(circle_sd(x, y, c - 12, c + 8, 15), circle_sd(x, y, c + 12, c + 8, 15),
                     segment_sd(x, y, c, c - 22, c, c - 6, 3))
-        p = over(p, (1, 1, 1), cover(d))
+        p = over(p, (1, 1, 1), cover(d * grow))
         # The sparkle at the top right says "new".
-        spark = min(segment_sd(x, y, 136, 8, 136, 44, 4), segment_sd(x, y, 118, 26, 154, 26, 4))
+        spark = min(segment_sd(x0, y0, 136, 8, 136, 44, 4), segment_sd(x0, y0, 118, 26, 154, 26, 4))
         return over(p, (1.0, 0.95, 0.5), cover(spark))
 
     write_png(os.path.join(SPRITES, name + ".png"), size, size, px)
