@@ -303,112 +303,183 @@ void GameRunner::SetDataCheck(DataCheck check) {
     GameDataCheck() = std::move(check);
 }
 
-int GameRunner::Run(const EngineOptions& options) {
-    // The bot and a script would both move the one pointer, so a run takes one or the other.
-    if (options.autoplay && !options.inputPath.empty())
-        return Fail(2, "--autoplay and --input cannot be combined: the QA bot plays with the pointer itself");
-    if (options.autoplay && !Autoplay())
-        return Fail(2, "--autoplay: this build has no QA bot");
-#ifndef __EMSCRIPTEN__
-    // (In the browser the settings live in the page's storage and the trace goes to the console.)
-    if (const std::string shared = SharedFileError(options); !shared.empty())
-        return Fail(2, shared);
-#endif
-    const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-#ifdef __EMSCRIPTEN__
-    const int consoleSink = BrowserPage::RouteLogToConsole(!options.tracePath.empty());
+namespace {
+
+// One run of the game, from the options to the last frame, in named steps. Everything a step opens
+// is a member, declared in the order the steps open it and so closed in reverse; the run itself is a
+// local of GameRunner::Run, since in a browser the frame loop never returns and the run's state must
+// stay where it is while the page's animation frames play it. A step gives an exit status when the
+// run ends there, nothing when it goes on.
+class GameRun final {
+public:
+    explicit GameRun(const EngineOptions& options)
+        : _options(options), _dataDir(options.dataDir.empty() ? DefaultDataDir() : options.dataDir) {}
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    std::optional<int> CheckOptions();
+    std::optional<int> OpenTrace();
+    std::optional<int> CheckData();
+    std::optional<int> OpenDevices();
+    std::optional<int> OpenBackend();
+    int RunFrames();
+
+private:
+    // The settings store the options ask for: a file, the page's storage, a copy, or memory.
+    std::unique_ptr<IPrefsStore> OpenPrefs() const;
+    // The inspector's stage jump: from then on the run plays on a copy of its settings.
+    bool PlayOnCopy();
+    // The world and what feeds it, before the first frame.
+    std::optional<int> OpenWorld();
+    // The bot's fresh start: the game torn down, the settings emptied, and the boot scene loaded again.
+    void Restart(const std::vector<std::pair<std::string, int>>& prefInts);
+    // One frame; false once the run ends.
+    bool Step();
+    void Finish();
+
     struct ConsoleRoute {
+        explicit ConsoleRoute(int routed) : sink(routed) {}
+        ConsoleRoute(const ConsoleRoute&) = delete;
+        ConsoleRoute& operator=(const ConsoleRoute&) = delete;
         int sink;
         ~ConsoleRoute() {
             Log::RemoveSink(sink);
             Log::SetEcho(true);
         }
-    } consoleRoute{consoleSink};
-#endif
-
-    if (!options.tracePath.empty() && !Trace::Open(options.tracePath))
-        return Fail(2, "cannot write the trace file " + options.tracePath);
-    Trace::SetPathEvery(options.traceBallEvery);
-    const EngineTraceRecorder engineTrace;
-    for (const std::string& note : options.startNotes)
-        Log::Info(note);
-    const Connections gameTrace = GameTrace() ? GameTrace()() : Connections();
+    };
     struct Cleanup {
         ~Cleanup() {
             Device::Set(nullptr, nullptr, nullptr);
             PlayerPrefs::SetStore(nullptr);
             Trace::Close();
         }
-    } cleanup;
+    };
+    struct HookReset {
+        ~HookReset() { PlayOnCopyHook() = nullptr; }
+    };
 
-    Font::SetDataFolder(dataDir);
-    // Data first: a bad file stops the game before its first frame.
-    AssetDatabase db(dataDir);
-    DataErrors errors;
-    db.LoadAll(errors);
+    const EngineOptions& _options;
+    const std::string _dataDir;
+    std::optional<ConsoleRoute> _consoleRoute;
+    std::optional<EngineTraceRecorder> _engineTrace;
+    Connections _gameTrace;
+    std::optional<Cleanup> _cleanup;
+    std::optional<AssetDatabase> _db;
+    DataErrors _errors;
+    ScriptedInput _script;
+    std::unique_ptr<IPrefsStore> _prefs;
+    std::unique_ptr<IApplication> _application;
+    std::unique_ptr<IHaptics> _haptics;
+    std::unique_ptr<AudioDevice> _audio;
+    std::unique_ptr<IFrameBackend> _backend;
+    Connections _connections;  // what the run itself listens to, until it ends
+    // The store the run opened, kept (open, unused) once the stage jump plays on a copy.
+    std::unique_ptr<IPrefsStore> _storedPrefs;
+    std::optional<HookReset> _hookReset;
+    std::optional<World> _world;
+    std::unique_ptr<DataReloader> _reloader;
+    std::optional<RealTimePacer> _pacer;
+    bool _started = false;
+    GameRunner::AutoplayStep _autoplay;
+    int _status = 0;
+    std::optional<StopSignals> _stopSignals;
+};
+
+std::optional<int> GameRun::CheckOptions() {
+    // The bot and a script would both move the one pointer, so a run takes one or the other.
+    if (_options.autoplay && !_options.inputPath.empty())
+        return Fail(2, "--autoplay and --input cannot be combined: the QA bot plays with the pointer itself");
+    if (_options.autoplay && !Autoplay())
+        return Fail(2, "--autoplay: this build has no QA bot");
+#ifndef __EMSCRIPTEN__
+    // (In the browser the settings live in the page's storage and the trace goes to the console.)
+    if (const std::string shared = SharedFileError(_options); !shared.empty())
+        return Fail(2, shared);
+#endif
+    return std::nullopt;
+}
+
+std::optional<int> GameRun::OpenTrace() {
+#ifdef __EMSCRIPTEN__
+    _consoleRoute.emplace(BrowserPage::RouteLogToConsole(!_options.tracePath.empty()));
+#endif
+    if (!_options.tracePath.empty() && !Trace::Open(_options.tracePath))
+        return Fail(2, "cannot write the trace file " + _options.tracePath);
+    Trace::SetPathEvery(_options.traceBallEvery);
+    _engineTrace.emplace();
+    for (const std::string& note : _options.startNotes)
+        Log::Info(note);
+    if (GameTrace())
+        _gameTrace = GameTrace()();
+    _cleanup.emplace();
+    return std::nullopt;
+}
+
+std::optional<int> GameRun::CheckData() {
+    Font::SetDataFolder(_dataDir);
+    AssetDatabase& db = _db.emplace(_dataDir);
+    db.LoadAll(_errors);
     // The full data check decodes every picture; a start checks their headers, since the renderer
     // decodes them anyway and a headless run never does.
-    CheckDataFolder(db, errors, options.checkData);
-    if (!errors.empty()) {
-        for (const auto& line : errors.lines())
+    CheckDataFolder(db, _errors, _options.checkData);
+    if (!_errors.empty()) {
+        for (const auto& line : _errors.lines())
             Log::Error("data error: " + line);
-        Log::Error("tiletube: " + std::to_string(errors.size()) + " data error(s) in " + dataDir);
+        Log::Error("tiletube: " + std::to_string(_errors.size()) + " data error(s) in " + _dataDir);
 #ifdef __EMSCRIPTEN__
-        BrowserPage::ShowFailure(BrowserPage::Failure::Data, errors.lines().front());
+        BrowserPage::ShowFailure(BrowserPage::Failure::Data, _errors.lines().front());
 #endif
         return 2;
     }
-    if (options.checkData) {
-        std::printf("data ok: %s\n", dataDir.c_str());
+    if (_options.checkData) {
+        std::printf("data ok: %s\n", _dataDir.c_str());
         return 0;
     }
     if (db.buildList().empty())
         return Fail(2, "build.json lists no scenes");
+    return std::nullopt;
+}
 
-    ScriptedInput script;
-    if (!options.inputPath.empty()) {
+std::unique_ptr<IPrefsStore> GameRun::OpenPrefs() const {
+#ifdef __EMSCRIPTEN__
+    // In the page's storage; prefs=NAME keeps a separate set (outside the player's prefix, so the
+    // player's own settings never list its items), prefs=:memory: keeps nothing.
+    if (_options.prefsPath == ":memory:")
+        return std::make_unique<StoragePrefsStore>(std::make_unique<MemoryWebStorage>());
+    if (_options.stage > 0 && _options.prefsPath.empty())
+        return CopyOfPlayerPrefs();
+    return std::make_unique<StoragePrefsStore>(
+        std::make_unique<BrowserStorage>(),
+        _options.prefsPath.empty() ? "tiletube.prefs." : "tiletube.sets." + _options.prefsPath + ".");
+#else
+    if (_options.stage > 0 && _options.prefsPath.empty())
+        return CopyOfPlayerPrefs();
+    return std::make_unique<SqlitePrefsStore>(
+        _options.prefsPath.empty() ? DefaultPrefsPath() : std::filesystem::path(_options.prefsPath));
+#endif
+}
+
+std::optional<int> GameRun::OpenDevices() {
+    if (!_options.inputPath.empty()) {
         DataErrors inputErrors;
-        if (!script.Load(options.inputPath, inputErrors)) {
+        if (!_script.Load(_options.inputPath, inputErrors)) {
             for (const auto& line : inputErrors.lines())
                 Log::Error("input error: " + line);
             return 2;
         }
     }
-
-    std::unique_ptr<IPrefsStore> prefs;
-    std::unique_ptr<IApplication> application;
-    std::unique_ptr<IHaptics> haptics;
-    std::unique_ptr<AudioDevice> audio;
-    std::unique_ptr<IFrameBackend> backend;
     try {
-#ifdef __EMSCRIPTEN__
-        // In the page's storage; prefs=NAME keeps a separate set (outside the player's prefix, so
-        // the player's own settings never list its items), prefs=:memory: keeps nothing.
-        if (options.prefsPath == ":memory:")
-            prefs = std::make_unique<StoragePrefsStore>(std::make_unique<MemoryWebStorage>());
-        else if (options.stage > 0 && options.prefsPath.empty())
-            prefs = CopyOfPlayerPrefs();
-        else
-            prefs = std::make_unique<StoragePrefsStore>(
-                std::make_unique<BrowserStorage>(),
-                options.prefsPath.empty() ? "tiletube.prefs." : "tiletube.sets." + options.prefsPath + ".");
-#else
-        if (options.stage > 0 && options.prefsPath.empty())
-            prefs = CopyOfPlayerPrefs();
-        else
-            prefs = std::make_unique<SqlitePrefsStore>(
-                options.prefsPath.empty() ? DefaultPrefsPath() : std::filesystem::path(options.prefsPath));
-#endif
-        if (options.headless) {
-            application = std::make_unique<HeadlessApplication>(options.language);
-            haptics = std::make_unique<HeadlessHaptics>(options.hapticsSupported);
+        _prefs = OpenPrefs();
+        if (_options.headless) {
+            _application = std::make_unique<HeadlessApplication>(_options.language);
+            _haptics = std::make_unique<HeadlessHaptics>(_options.hapticsSupported);
         } else {
 #ifdef __EMSCRIPTEN__
-            application = std::make_unique<BrowserApplication>();
-            haptics = std::make_unique<BrowserHaptics>();
+            _application = std::make_unique<BrowserApplication>();
+            _haptics = std::make_unique<BrowserHaptics>();
 #else
-            application = std::make_unique<DesktopApplication>();
-            haptics = std::make_unique<DesktopHaptics>();
+            _application = std::make_unique<DesktopApplication>();
+            _haptics = std::make_unique<DesktopHaptics>();
 #endif
         }
     } catch (const std::invalid_argument& e) {
@@ -417,194 +488,222 @@ int GameRunner::Run(const EngineOptions& options) {
         return Fail(1, e.what());
     }
 
-    Connections connections;  // what the run itself listens to, until it ends
-    EngineTraceRecorder::WatchDevices(connections, *prefs, *haptics, *application);
-    PlayerPrefs::SetStore(prefs.get());
-    // The inspector's stage jump: from then on the run plays on a copy of its settings, and the
-    // store it opened keeps what it held (it stays open, unused, until the run ends).
-    std::unique_ptr<IPrefsStore> storedPrefs;
-    PlayOnCopyHook() = [&]() {
-        if (storedPrefs)
-            return true;
-        storedPrefs = std::move(prefs);
-        prefs = MemoryStoreWith(storedPrefs->ListAll());
-        EngineTraceRecorder::WatchPrefs(connections, *prefs);
-        PlayerPrefs::SetStore(prefs.get());
-        Log::Info("Settings: the run plays on a copy in memory from now on; nothing more is stored");
-        return true;
-    };
-    struct HookReset {
-        ~HookReset() { PlayOnCopyHook() = nullptr; }
-    } hookReset;
-    for (const auto& [key, value] : options.prefInts)
-        prefs->SetInt(key, value);
-    for (const auto& [key, value] : options.prefStrings)
-        prefs->SetString(key, value);
+    EngineTraceRecorder::WatchDevices(_connections, *_prefs, *_haptics, *_application);
+    PlayerPrefs::SetStore(_prefs.get());
+    PlayOnCopyHook() = [this] { return PlayOnCopy(); };
+    _hookReset.emplace();
+    for (const auto& [key, value] : _options.prefInts)
+        _prefs->SetInt(key, value);
+    for (const auto& [key, value] : _options.prefStrings)
+        _prefs->SetString(key, value);
 
     try {
-        audio = std::make_unique<AudioDevice>(
-            options.headless ? AudioDeviceMode::Headless : AudioDeviceMode::System,
+        _audio = std::make_unique<AudioDevice>(
+            _options.headless ? AudioDeviceMode::Headless : AudioDeviceMode::System,
             [](const std::string& w) { Log::Warning(w); });
     } catch (const std::exception& e) {
         Log::Warning(std::string("No sound device: ") + e.what());
     }
-    Device::Set(application.get(), haptics.get(), audio.get());
+    Device::Set(_application.get(), _haptics.get(), _audio.get());
+    return std::nullopt;
+}
 
-    if (options.headless && options.screenshotPath.empty()) {
-        backend = std::make_unique<HeadlessBackend>();
-        Screen::SetSize(options.screenWidth > 0 ? options.screenWidth : 1080,
-                        options.screenHeight > 0 ? options.screenHeight : 1920);
-    } else {
-        // A headless screenshot still needs a GPU: it draws offscreen with fixed 60 Hz frames.
-        std::string error;
-#ifdef __EMSCRIPTEN__
-        auto web = std::make_unique<WebBackend>();
-        WebBackend::Settings page;
-        page.dataDir = db.dataDir();
-        page.samples = options.samples;
-        page.worldScale = options.worldScale;
-        if (const std::vector<RenderSettings*> render = db.All<RenderSettings>(); !render.empty())
-            page.render = render.front();
-        if (web->Open(page, error))
-            backend = std::move(web);
-#else
-        backend = CreateWindowBackend(options, db, error);
-#endif
-        if (!backend)
-            return Fail(1, "cannot open the game window: " + error);
+bool GameRun::PlayOnCopy() {
+    if (_storedPrefs)
+        return true;
+    _storedPrefs = std::move(_prefs);
+    _prefs = MemoryStoreWith(_storedPrefs->ListAll());
+    EngineTraceRecorder::WatchPrefs(_connections, *_prefs);
+    PlayerPrefs::SetStore(_prefs.get());
+    Log::Info("Settings: the run plays on a copy in memory from now on; nothing more is stored");
+    return true;
+}
+
+std::optional<int> GameRun::OpenBackend() {
+    if (_options.headless && _options.screenshotPath.empty()) {
+        _backend = std::make_unique<HeadlessBackend>();
+        Screen::SetSize(_options.screenWidth > 0 ? _options.screenWidth : 1080,
+                        _options.screenHeight > 0 ? _options.screenHeight : 1920);
+        return std::nullopt;
     }
+    // A headless screenshot still needs a GPU: it draws offscreen with fixed 60 Hz frames.
+    std::string error;
+#ifdef __EMSCRIPTEN__
+    auto web = std::make_unique<WebBackend>();
+    WebBackend::Settings page;
+    page.dataDir = _db->dataDir();
+    page.samples = _options.samples;
+    page.worldScale = _options.worldScale;
+    if (const std::vector<RenderSettings*> render = _db->All<RenderSettings>(); !render.empty())
+        page.render = render.front();
+    if (web->Open(page, error))
+        _backend = std::move(web);
+#else
+    _backend = CreateWindowBackend(_options, *_db, error);
+#endif
+    if (!_backend)
+        return Fail(1, "cannot open the game window: " + error);
+    return std::nullopt;
+}
 
+std::optional<int> GameRun::OpenWorld() {
     InstallUiBridge();
-    Random::Seed(options.seed);
+    Random::Seed(_options.seed);
     Input::Reset();
-    World world;
-    world.SetSceneBuilder(&db);
-    EngineTraceRecorder::WatchWorld(connections, world);
-    std::unique_ptr<DataReloader> reloader;
-    if (options.watch)
-        reloader = std::make_unique<DataReloader>(
-            db, [](AssetDatabase& candidate, DataErrors& found) { CheckDataFolder(candidate, found, true); },
+    World& world = _world.emplace();
+    world.SetSceneBuilder(&*_db);
+    EngineTraceRecorder::WatchWorld(_connections, world);
+    if (_options.watch)
+        _reloader = std::make_unique<DataReloader>(
+            *_db,
+            [](AssetDatabase& candidate, DataErrors& found) { CheckDataFolder(candidate, found, true); },
             world);
-    std::optional<RealTimePacer> pacer;
-    if (options.watch && options.headless)
-        pacer.emplace();
-    IFrameBackend* frameBackend = backend.get();
-    connections.Add(world.renderPhase, [frameBackend, &world] { frameBackend->Render(world); });
-    script.SetTapResolver(Hooks().resolveTap);
-    bool started = false;
-    GameRunner::AutoplayStep autoplay;
-    if (options.autoplay) {
+    if (_options.watch && _options.headless)
+        _pacer.emplace();
+    _connections.Add(world.renderPhase, [this] { _backend->Render(*_world); });
+    _script.SetTapResolver(Hooks().resolveTap);
+    if (_options.autoplay) {
         try {
-            autoplay = Autoplay()(options);
+            _autoplay = Autoplay()(_options);
         } catch (const std::exception& e) {
             return Fail(2, e.what());
         }
     }
-    // The bot's fresh start: the game torn down, the settings emptied, and the boot scene loaded again.
-    const auto restart = [&](const std::vector<std::pair<std::string, int>>& prefInts) {
-        world.Clear();
-        Time::SetTimeScale(1.0f);
-        for (const PrefEntry& e : prefs->ListAll())
-            prefs->DeleteKey(e.key);
-        for (const auto& [key, value] : options.prefInts)
-            prefs->SetInt(key, value);
-        for (const auto& [key, value] : options.prefStrings)
-            prefs->SetString(key, value);
-        for (const auto& [key, value] : prefInts)
-            prefs->SetInt(key, value);
-        Input::Reset();
-        started = false;
-    };
+    return std::nullopt;
+}
 
-    int status = 0;
-    const StopSignals stopSignals;
-    // One frame; false once the run ends.
-    const auto step = [&]() -> bool {
-        try {
-            if (!started) {
-                started = true;
-                world.LoadSceneAsync(0);
-            }
-            if (stopSignals.Raised())
-                return false;
-            const int frame = world.time().frameCount;
-            if (options.frames >= 0 && frame >= options.frames)
-                return false;
-            if (options.seconds >= 0 && world.time().unscaledTime >= options.seconds)
-                return false;
-            float dt = 0.0f;
-            if (!backend->BeginFrame(dt))
-                return false;
-            if (backend->Suspended())
-                return true;  // a minimised window: no frame is played
-            if (pacer)
-                pacer->Wait();
-            // A changed data folder is taken between frames, before input and the frame's updates.
-            if (reloader)
-                reloader->Poll();
-            if (autoplay) {
-                if (!backend->HasPointer())
-                    Input::BeginFrame();
-                GameRunner::AutoplayAction action = autoplay(world);
-                if (action.kind == GameRunner::AutoplayAction::Kind::End)
-                    return false;
-                if (action.kind == GameRunner::AutoplayAction::Kind::Restart) {
-                    restart(action.prefInts);
-                    return true;
-                }
-            } else if (!options.inputPath.empty() || !backend->HasPointer()) {
-                script.Apply(frame);
-            }
-            Trace::SetClock(frame, world.time().unscaledTime + (frame > 0 ? dt : 0.0));
-            world.Step(dt);
-            if (audio)
-                audio->Advance(dt);
-            if (options.screenshotFrame == frame && !options.screenshotPath.empty()) {
-                if (!backend->WriteScreenshot(options.screenshotPath.c_str()))
-                    Log::Error("Could not write the screenshot " + options.screenshotPath);
-            }
-            if (Hooks().writeSnapshot)
-                for (const std::string& name : script.snapshots())
-                    Hooks().writeSnapshot(world, name);
-#ifdef __EMSCRIPTEN__
-            // A page has no input file: a developer asks for snapshots from the console instead.
-            if (Hooks().writeSnapshot && !options.tracePath.empty())
-                for (std::string name; BrowserPage::TakeSnapshotRequest(name);)
-                    Hooks().writeSnapshot(world, name);
-#endif
-            backend->EndFrame();
-            // Settings a refused write left in memory are tried again now and then, not every frame.
-            if (frame % kPrefsRetryFrames == 0)
-                prefs->Flush();
-            return !application->IsQuitRequested();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Internal error: ") + e.what());
-            status = 1;
-            return false;
+void GameRun::Restart(const std::vector<std::pair<std::string, int>>& prefInts) {
+    _world->Clear();
+    Time::SetTimeScale(1.0f);
+    for (const PrefEntry& e : _prefs->ListAll())
+        _prefs->DeleteKey(e.key);
+    for (const auto& [key, value] : _options.prefInts)
+        _prefs->SetInt(key, value);
+    for (const auto& [key, value] : _options.prefStrings)
+        _prefs->SetString(key, value);
+    for (const auto& [key, value] : prefInts)
+        _prefs->SetInt(key, value);
+    Input::Reset();
+    _started = false;
+}
+
+bool GameRun::Step() {
+    World& world = *_world;
+    try {
+        if (!_started) {
+            _started = true;
+            world.LoadSceneAsync(0);
         }
-    };
-    const auto finish = [&] {
-        reloader.reset();
-        backend->Finish();
-        // A last try for whatever a refused write left in memory, so the exit line says what is kept.
-        prefs->Flush();
-        EngineTraceRecorder::WriteExit(PrefsJson(*prefs), LabelsJson(world));
-        world.Clear();
-        // A trace that was asked for and is incomplete is a failed run, not a normal end.
-        if (Trace::failed() && status == 0)
-            status = 1;
+        if (_stopSignals->Raised())
+            return false;
+        const int frame = world.time().frameCount;
+        if (_options.frames >= 0 && frame >= _options.frames)
+            return false;
+        if (_options.seconds >= 0 && world.time().unscaledTime >= _options.seconds)
+            return false;
+        float dt = 0.0f;
+        if (!_backend->BeginFrame(dt))
+            return false;
+        if (_backend->Suspended())
+            return true;  // a minimised window: no frame is played
+        if (_pacer)
+            _pacer->Wait();
+        // A changed data folder is taken between frames, before input and the frame's updates.
+        if (_reloader)
+            _reloader->Poll();
+        if (_autoplay) {
+            if (!_backend->HasPointer())
+                Input::BeginFrame();
+            GameRunner::AutoplayAction action = _autoplay(world);
+            if (action.kind == GameRunner::AutoplayAction::Kind::End)
+                return false;
+            if (action.kind == GameRunner::AutoplayAction::Kind::Restart) {
+                Restart(action.prefInts);
+                return true;
+            }
+        } else if (!_options.inputPath.empty() || !_backend->HasPointer()) {
+            _script.Apply(frame);
+        }
+        Trace::SetClock(frame, world.time().unscaledTime + (frame > 0 ? dt : 0.0));
+        world.Step(dt);
+        if (_audio)
+            _audio->Advance(dt);
+        if (_options.screenshotFrame == frame && !_options.screenshotPath.empty()) {
+            if (!_backend->WriteScreenshot(_options.screenshotPath.c_str()))
+                Log::Error("Could not write the screenshot " + _options.screenshotPath);
+        }
+        if (Hooks().writeSnapshot)
+            for (const std::string& name : _script.snapshots())
+                Hooks().writeSnapshot(world, name);
 #ifdef __EMSCRIPTEN__
-        // The page stays: it says why nothing moves any more. A player's leave goes back in the
-        // browser's history instead, and the page is on its way out.
-        if (status != 0)
-            BrowserPage::ShowFailure(BrowserPage::Failure::Stopped,
-                                     "the game stopped (status " + std::to_string(status) + ")");
-        else if (!application->IsQuitRequested())
-            BrowserPage::ShowFailure(BrowserPage::Failure::Ended, "");
+        // A page has no input file: a developer asks for snapshots from the console instead.
+        if (Hooks().writeSnapshot && !_options.tracePath.empty())
+            for (std::string name; BrowserPage::TakeSnapshotRequest(name);)
+                Hooks().writeSnapshot(world, name);
 #endif
-    };
-    RunFrameLoop(step, finish);
-    return status;
+        _backend->EndFrame();
+        // Settings a refused write left in memory are tried again now and then, not every frame.
+        if (frame % kPrefsRetryFrames == 0)
+            _prefs->Flush();
+        return !_application->IsQuitRequested();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Internal error: ") + e.what());
+        _status = 1;
+        return false;
+    }
+}
+
+void GameRun::Finish() {
+    _reloader.reset();
+    _backend->Finish();
+    // A last try for whatever a refused write left in memory, so the exit line says what is kept.
+    _prefs->Flush();
+    EngineTraceRecorder::WriteExit(PrefsJson(*_prefs), LabelsJson(*_world));
+    _world->Clear();
+    // A trace that was asked for and is incomplete is a failed run, not a normal end.
+    if (Trace::failed() && _status == 0)
+        _status = 1;
+#ifdef __EMSCRIPTEN__
+    // The page stays: it says why nothing moves any more. A player's leave goes back in the
+    // browser's history instead, and the page is on its way out.
+    if (_status != 0)
+        BrowserPage::ShowFailure(BrowserPage::Failure::Stopped,
+                                 "the game stopped (status " + std::to_string(_status) + ")");
+    else if (!_application->IsQuitRequested())
+        BrowserPage::ShowFailure(BrowserPage::Failure::Ended, "");
+#endif
+}
+
+int GameRun::RunFrames() {
+    if (const std::optional<int> failed = OpenWorld())
+        return *failed;
+    _stopSignals.emplace();
+    RunFrameLoop([this] { return Step(); }, [this] { Finish(); });
+    return _status;
+}
+
+}  // namespace
+
+int GameRunner::Run(const EngineOptions& options) {
+    GameRun run(options);
+    // Options that cannot go together are refused before anything is opened.
+    if (const std::optional<int> refused = run.CheckOptions())
+        return *refused;
+    // The trace and what writes to it: the engine's recorder, the game's, the log (the page's console
+    // in a browser).
+    if (const std::optional<int> failed = run.OpenTrace())
+        return *failed;
+    // Data first: a bad file stops the game before its first frame; --check-data ends here.
+    if (const std::optional<int> ended = run.CheckData())
+        return *ended;
+    // The scripted input, the settings store, the application, haptics and the sound device.
+    if (const std::optional<int> failed = run.OpenDevices())
+        return *failed;
+    // Where frames come from and go to: the window, the page's canvas, or nothing (headless).
+    if (const std::optional<int> failed = run.OpenBackend())
+        return *failed;
+    // The world, the bot or the script, and frames until the run ends (never returns in a browser).
+    return run.RunFrames();
 }
 
 }  // namespace Engine
