@@ -27,6 +27,241 @@ bool ParseDouble(const std::string& text, double& out) {
 // Most samples per pixel a driver offers (GL_MAX_SAMPLES is 16 or less on every driver we know).
 constexpr long long kMostSamplesPerPixel = 16;
 
+// The command line as it is read: the option at hand and, for one that takes it, its value.
+class ArgReader final {
+public:
+    ArgReader(int argc, const char* const* argv, std::string& error)
+        : _argc(argc), _argv(argv), _error(error) {}
+    // Moves to the next option; false after the last.
+    bool Next() {
+        if (++_i >= _argc)
+            return false;
+        _arg = _argv[_i];
+        return true;
+    }
+    const std::string& arg() const { return _arg; }
+    // The option's value (the next argument); false, with the error said, when there is none.
+    bool Value(std::string& out) {
+        if (_i + 1 >= _argc) {
+            _error = _arg + " needs a value";
+            return false;
+        }
+        out = _argv[++_i];
+        return true;
+    }
+    std::string& error() { return _error; }
+
+private:
+    int _argc;
+    const char* const* _argv;
+    std::string& _error;
+    int _i = 0;
+    std::string _arg;
+};
+
+// What one group of options made of the option at hand: not one of its, read, or refused (with
+// the error said).
+enum class Read { NotMine, Done, Refused };
+
+Read Refuse(ArgReader& a, const std::string& message) {
+    a.error() = message;
+    return Read::Refused;
+}
+
+// How the run goes: headless, how long, which data, the data check, reloading, language, haptics.
+Read ReadRunOption(ArgReader& a, EngineOptions& o) {
+    const std::string& arg = a.arg();
+    std::string v;
+    long long n = 0;
+    if (arg == "--headless") {
+        o.headless = true;
+    } else if (arg == "--frames") {
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseLong(v, n) || n < 0)
+            return Refuse(a, "--frames expects a count of frames");
+        o.frames = n;
+    } else if (arg == "--seconds") {
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseDouble(v, o.seconds) || o.seconds < 0)
+            return Refuse(a, "--seconds expects a number of seconds");
+    } else if (arg == "--data") {
+        if (!a.Value(o.dataDir))
+            return Read::Refused;
+    } else if (arg == "--check-data") {
+        o.checkData = true;
+    } else if (arg == "--watch") {
+        o.watch = true;
+    } else if (arg == "--language") {
+        if (!a.Value(o.language))
+            return Read::Refused;
+    } else if (arg == "--haptics-supported") {
+        o.hapticsSupported = true;
+    } else {
+        return Read::NotMine;
+    }
+    return Read::Done;
+}
+
+// The settings the run plays on: the store, values written before the boot scene, the stage jump.
+Read ReadSettingsOption(ArgReader& a, EngineOptions& o) {
+    const std::string& arg = a.arg();
+    std::string v;
+    long long n = 0;
+    if (arg == "--prefs") {
+        if (!a.Value(o.prefsPath))
+            return Read::Refused;
+        // An empty path would fall back to the player's own file: a test run must never touch it.
+        if (o.prefsPath.empty())
+            return Refuse(a, "--prefs expects a path (or :memory:)");
+    } else if (arg == "--pref-int" || arg == "--pref-str") {
+        if (!a.Value(v))
+            return Read::Refused;
+        const std::size_t eq = v.find('=');
+        if (eq == std::string::npos || eq == 0)
+            return Refuse(a, arg + " expects KEY=VALUE");
+        const std::string key = v.substr(0, eq);
+        const std::string text = v.substr(eq + 1);
+        if (arg == "--pref-int") {
+            if (!ParseLong(text, n) || n < INT32_MIN || n > INT32_MAX)
+                return Refuse(a, "--pref-int " + key + " expects an integer");
+            o.prefInts.emplace_back(key, static_cast<int>(n));
+        } else {
+            o.prefStrings.emplace_back(key, text);
+        }
+    } else if (arg == "--stage") {
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseLong(v, n) || n < 1 || n > INT32_MAX)
+            return Refuse(a, "--stage expects a stage number from 1");
+        o.stage = static_cast<int>(n);
+    } else {
+        return Read::NotMine;
+    }
+    return Read::Done;
+}
+
+// What goes in and out as files: the trace, the scripted input.
+Read ReadTraceOption(ArgReader& a, EngineOptions& o) {
+    const std::string& arg = a.arg();
+    if (arg == "--trace") {
+        if (!a.Value(o.tracePath))
+            return Read::Refused;
+        if (o.tracePath.empty())
+            return Refuse(a, "--trace expects a path");
+    } else if (arg == "--trace-ball") {
+        o.traceBallEvery = 6;
+    } else if (arg == "--input") {
+        if (!a.Value(o.inputPath))
+            return Read::Refused;
+        if (o.inputPath.empty())
+            return Refuse(a, "--input expects a path");
+    } else {
+        return Read::NotMine;
+    }
+    return Read::Done;
+}
+
+// The QA bot and the random numbers. botOption is the last option given that only the bot reads.
+Read ReadBotOption(ArgReader& a, EngineOptions& o, std::string& botOption) {
+    const std::string& arg = a.arg();
+    std::string v;
+    long long n = 0;
+    if (arg == "--autoplay") {
+        o.autoplay = true;
+    } else if (arg == "--stages") {
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseLong(v, n) || n < 0 || n > INT32_MAX)
+            return Refuse(a, "--stages expects a count");
+        o.stages = static_cast<int>(n);
+    } else if (arg == "--player") {
+        botOption = arg;
+        if (!a.Value(o.player))
+            return Read::Refused;
+        if (o.player != "expert" && o.player != "novice")
+            return Refuse(a, "--player expects expert or novice");
+    } else if (arg == "--runs") {
+        botOption = arg;
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseLong(v, n) || n < 1 || n > 1000000)
+            return Refuse(a, "--runs expects a count of runs from 1 on");
+        o.runs = static_cast<int>(n);
+    } else if (arg == "--seed") {
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseLong(v, n))
+            return Refuse(a, "--seed expects an integer");
+        o.seed = static_cast<std::uint64_t>(n);
+    } else {
+        return Read::NotMine;
+    }
+    return Read::Done;
+}
+
+// The screen: its size, screenshots, samples per pixel, the world's share of the resolution.
+Read ReadScreenOption(ArgReader& a, EngineOptions& o) {
+    const std::string& arg = a.arg();
+    std::string v;
+    long long n = 0;
+    if (arg == "--screen") {
+        if (!a.Value(v))
+            return Read::Refused;
+        const std::size_t x = v.find('x');
+        long long w = 0;
+        long long h = 0;
+        if (x == std::string::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) ||
+            w < 1 || h < 1 || w > 16384 || h > 16384)
+            return Refuse(a, "--screen expects WxH in pixels, like 1080x1920");
+        o.screenWidth = static_cast<int>(w);
+        o.screenHeight = static_cast<int>(h);
+    } else if (arg == "--screenshot") {
+        if (!a.Value(o.screenshotPath))
+            return Read::Refused;
+    } else if (arg == "--screenshot-frame") {
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseLong(v, n) || n < 0)
+            return Refuse(a, "--screenshot-frame expects a frame number");
+        o.screenshotFrame = n;
+    } else if (arg == "--samples") {
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseLong(v, n) || n < 0 || n > kMostSamplesPerPixel)
+            return Refuse(a, "--samples expects a count of samples per pixel from 0 to 16");
+        o.samples = static_cast<int>(n);
+    } else if (arg == "--world-scale") {
+        double scale = 0.0;
+        if (!a.Value(v))
+            return Read::Refused;
+        if (!ParseDouble(v, scale) || scale < 0.25 || scale > 1.0)
+            return Refuse(a, "--world-scale expects a share of the screen from 0.25 to 1");
+        o.worldScale = static_cast<float>(scale);
+    } else {
+        return Read::NotMine;
+    }
+    return Read::Done;
+}
+
+// Options that only work with others, and the defaults one option gives another.
+bool CheckCombinations(EngineOptions& o, const std::string& botOption, std::string& error) {
+    if (!o.screenshotPath.empty() && o.screenshotFrame < 0)
+        o.screenshotFrame = 0;
+    if (o.traceBallEvery > 0 && o.tracePath.empty())
+        return error = "--trace-ball only works with --trace", false;
+    if (o.stages >= 0 && !o.autoplay)
+        return error = "--stages only works with --autoplay", false;
+    if (!botOption.empty() && !o.autoplay)
+        return error = botOption + " only works with --autoplay", false;
+    // Every run starts from nothing stored; they are played in memory, never in a settings file.
+    if (o.runs > 0 && !o.prefsPath.empty() && o.prefsPath != ":memory:")
+        return error = "--runs plays every run from a fresh start in memory: --prefs cannot name a file",
+               false;
+    return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -61,161 +296,24 @@ const char* UsageText() {
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, EngineOptions& o, std::string& error) {
-    std::string botOption;  // the last option given that only the QA bot reads
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        long long n = 0;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--frames") {
-            if (!value(v))
-                return false;
-            if (!ParseLong(v, n) || n < 0)
-                return error = "--frames expects a count of frames", false;
-            o.frames = n;
-        } else if (arg == "--seconds") {
-            if (!value(v))
-                return false;
-            if (!ParseDouble(v, o.seconds) || o.seconds < 0)
-                return error = "--seconds expects a number of seconds", false;
-        } else if (arg == "--data") {
-            if (!value(o.dataDir))
-                return false;
-        } else if (arg == "--prefs") {
-            if (!value(o.prefsPath))
-                return false;
-            // An empty path would fall back to the player's own file: a test run must never touch it.
-            if (o.prefsPath.empty())
-                return error = "--prefs expects a path (or :memory:)", false;
-        } else if (arg == "--pref-int" || arg == "--pref-str") {
-            if (!value(v))
-                return false;
-            const std::size_t eq = v.find('=');
-            if (eq == std::string::npos || eq == 0)
-                return error = arg + " expects KEY=VALUE", false;
-            const std::string key = v.substr(0, eq);
-            const std::string text = v.substr(eq + 1);
-            if (arg == "--pref-int") {
-                if (!ParseLong(text, n) || n < INT32_MIN || n > INT32_MAX)
-                    return error = "--pref-int " + key + " expects an integer", false;
-                o.prefInts.emplace_back(key, static_cast<int>(n));
-            } else {
-                o.prefStrings.emplace_back(key, text);
-            }
-        } else if (arg == "--trace") {
-            if (!value(o.tracePath))
-                return false;
-            if (o.tracePath.empty())
-                return error = "--trace expects a path", false;
-        } else if (arg == "--input") {
-            if (!value(o.inputPath))
-                return false;
-            if (o.inputPath.empty())
-                return error = "--input expects a path", false;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--stages") {
-            if (!value(v))
-                return false;
-            if (!ParseLong(v, n) || n < 0 || n > INT32_MAX)
-                return error = "--stages expects a count", false;
-            o.stages = static_cast<int>(n);
-        } else if (arg == "--player") {
-            botOption = arg;
-            if (!value(o.player))
-                return false;
-            if (o.player != "expert" && o.player != "novice")
-                return error = "--player expects expert or novice", false;
-        } else if (arg == "--runs") {
-            botOption = arg;
-            if (!value(v))
-                return false;
-            if (!ParseLong(v, n) || n < 1 || n > 1000000)
-                return error = "--runs expects a count of runs from 1 on", false;
-            o.runs = static_cast<int>(n);
-        } else if (arg == "--seed") {
-            if (!value(v))
-                return false;
-            if (!ParseLong(v, n))
-                return error = "--seed expects an integer", false;
-            o.seed = static_cast<std::uint64_t>(n);
-        } else if (arg == "--screen") {
-            if (!value(v))
-                return false;
-            const std::size_t x = v.find('x');
-            long long w = 0;
-            long long h = 0;
-            if (x == std::string::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) ||
-                w < 1 || h < 1 || w > 16384 || h > 16384)
-                return error = "--screen expects WxH in pixels, like 1080x1920", false;
-            o.screenWidth = static_cast<int>(w);
-            o.screenHeight = static_cast<int>(h);
-        } else if (arg == "--screenshot") {
-            if (!value(o.screenshotPath))
-                return false;
-        } else if (arg == "--screenshot-frame") {
-            if (!value(v))
-                return false;
-            if (!ParseLong(v, n) || n < 0)
-                return error = "--screenshot-frame expects a frame number", false;
-            o.screenshotFrame = n;
-        } else if (arg == "--samples") {
-            if (!value(v))
-                return false;
-            if (!ParseLong(v, n) || n < 0 || n > kMostSamplesPerPixel)
-                return error = "--samples expects a count of samples per pixel from 0 to 16", false;
-            o.samples = static_cast<int>(n);
-        } else if (arg == "--world-scale") {
-            double scale = 0.0;
-            if (!value(v))
-                return false;
-            if (!ParseDouble(v, scale) || scale < 0.25 || scale > 1.0)
-                return error = "--world-scale expects a share of the screen from 0.25 to 1", false;
-            o.worldScale = static_cast<float>(scale);
-        } else if (arg == "--check-data") {
-            o.checkData = true;
-        } else if (arg == "--language") {
-            if (!value(o.language))
-                return false;
-        } else if (arg == "--haptics-supported") {
-            o.hapticsSupported = true;
-        } else if (arg == "--trace-ball") {
-            o.traceBallEvery = 6;
-        } else if (arg == "--watch") {
-            o.watch = true;
-        } else if (arg == "--stage") {
-            if (!value(v))
-                return false;
-            if (!ParseLong(v, n) || n < 1 || n > INT32_MAX)
-                return error = "--stage expects a stage number from 1", false;
-            o.stage = static_cast<int>(n);
-        } else {
-            error = "unknown option " + arg;
+    ArgReader args(argc, argv, error);
+    std::string botOption;
+    while (args.Next()) {
+        Read read = ReadRunOption(args, o);
+        if (read == Read::NotMine)
+            read = ReadSettingsOption(args, o);
+        if (read == Read::NotMine)
+            read = ReadTraceOption(args, o);
+        if (read == Read::NotMine)
+            read = ReadBotOption(args, o, botOption);
+        if (read == Read::NotMine)
+            read = ReadScreenOption(args, o);
+        if (read == Read::NotMine)
+            read = Refuse(args, "unknown option " + args.arg());
+        if (read == Read::Refused)
             return false;
-        }
     }
-    if (!o.screenshotPath.empty() && o.screenshotFrame < 0)
-        o.screenshotFrame = 0;
-    if (o.traceBallEvery > 0 && o.tracePath.empty())
-        return error = "--trace-ball only works with --trace", false;
-    if (o.stages >= 0 && !o.autoplay)
-        return error = "--stages only works with --autoplay", false;
-    if (!botOption.empty() && !o.autoplay)
-        return error = botOption + " only works with --autoplay", false;
-    // Every run starts from nothing stored; they are played in memory, never in a settings file.
-    if (o.runs > 0 && !o.prefsPath.empty() && o.prefsPath != ":memory:")
-        return error = "--runs plays every run from a fresh start in memory: --prefs cannot name a file",
-               false;
-    return true;
+    return CheckCombinations(o, botOption, error);
 }
 
 }  // namespace Engine
