@@ -124,26 +124,23 @@ const TemplateAsset* AssetDatabase::FindTemplate(const std::string& name) const 
     return it == _impl->templates.end() ? nullptr : it->second.get();
 }
 
-void AssetDatabase::LoadAll(DataErrors& errors) {
-    if (!fs::is_directory(_dataDir)) {
-        errors.Add(_dataDir, "", "the data folder does not exist");
-        return;
-    }
-    struct Pending {
-        std::string file;
-        json doc;
-        Asset* asset;
-    };
-    std::vector<Pending> pending;
+namespace {
+// A JSON file found below the data folder, and its path relative to the folder.
+struct FoundFile {
+    fs::path path;
+    std::string rel;
+};
+
+// Every JSON file below the data folder, in path order. A link is refused: it could lead out of the
+// folder, and the shipped data holds only its own files.
+std::vector<FoundFile> FindJsonFiles(const std::string& dataDir, DataErrors& errors) {
     std::vector<fs::path> files;
     std::error_code walkError;
-    bool hasBuildList = false;
-    for (fs::recursive_directory_iterator it(_dataDir, walkError), end; !walkError && it != end;
+    for (fs::recursive_directory_iterator it(dataDir, walkError), end; !walkError && it != end;
          it.increment(walkError)) {
-        // A link could lead out of the data folder: the shipped data holds only its own files.
         std::error_code linkError;
         if (it->is_symlink(linkError)) {
-            errors.Add(fs::relative(it->path(), _dataDir).generic_string(), "",
+            errors.Add(fs::relative(it->path(), dataDir).generic_string(), "",
                        "is a link; the data folder holds only real files");
             continue;
         }
@@ -152,93 +149,134 @@ void AssetDatabase::LoadAll(DataErrors& errors) {
             files.push_back(it->path());
     }
     if (walkError)
-        errors.Add(_dataDir, "", "cannot be read (" + walkError.message() + ")");
+        errors.Add(dataDir, "", "cannot be read (" + walkError.message() + ")");
     std::sort(files.begin(), files.end());
-
-    for (const auto& p : files) {
+    std::vector<FoundFile> found;
+    found.reserve(files.size());
+    for (fs::path& p : files) {
         // The walk's paths start with the data folder as given, so the relative name is textual;
         // fs::relative would resolve both paths on disk, for each file (a tenth of start-up).
-        fs::path relative = p.lexically_relative(_dataDir);
+        fs::path relative = p.lexically_relative(dataDir);
         if (relative.empty() || *relative.begin() == "..")
-            relative = fs::relative(p, _dataDir);
-        const std::string rel = relative.generic_string();
-        const std::string name = p.stem().string();
+            relative = fs::relative(p, dataDir);
+        found.push_back({std::move(p), relative.generic_string()});
+    }
+    return found;
+}
+}  // namespace
+
+struct AssetDatabase::DataFile {
+    std::string rel;
+    std::string name;
+    json doc;
+};
+
+void AssetDatabase::ReadBuildList(const DataFile& file, DataErrors& errors) {
+    const json& doc = file.doc;
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+        errors.Add(file.rel, "scenes", "expected a list of scene names");
+        return;
+    }
+    for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
+        if (!doc["scenes"][i].is_string()) {
+            errors.Add(file.rel, "scenes[" + std::to_string(i) + "]", "expected a scene name");
+            continue;
+        }
+        _buildList.push_back(doc["scenes"][i].get<std::string>());
+    }
+}
+
+void AssetDatabase::AddTemplate(DataFile& file, DataErrors& errors) {
+    if (_impl->templates.count(file.name)) {
+        errors.Add(file.rel, "", "a second template named \"" + file.name + "\"");
+        return;
+    }
+    auto t = std::make_unique<TemplateAsset>();
+    t->name = file.name;
+    t->file = file.rel;
+    t->root = std::move(file.doc);
+    _impl->templates[file.name] = std::move(t);
+}
+
+void AssetDatabase::AddScene(DataFile& file, DataErrors& errors) {
+    if (_impl->sceneFiles.count(file.name)) {
+        errors.Add(file.rel, "", "a second scene named \"" + file.name + "\"");
+        return;
+    }
+    _impl->sceneFiles[file.name] = file.rel;
+    _impl->sceneDocs[file.rel] = std::move(file.doc);
+}
+
+Asset* AssetDatabase::AddConfigAsset(const DataFile& file, DataErrors& errors) {
+    const json& doc = file.doc;
+    if (!doc.is_object() || !doc.contains("$type") || !doc["$type"].is_string()) {
+        errors.Add(file.rel, "$type", "expected the name of a config type");
+        return nullptr;
+    }
+    const std::string typeName = doc["$type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    if (!type || type->category != TypeCategory::Asset || !type->createAsset) {
+        errors.Add(file.rel, "$type", "unknown config type \"" + typeName + "\"");
+        return nullptr;
+    }
+    if (_byName.count(file.name)) {
+        errors.Add(
+            file.rel, "",
+            "a second config asset named \"" + file.name + "\" (names are unique across the data folder)");
+        return nullptr;
+    }
+    std::unique_ptr<Asset> asset = type->createAsset();
+    asset->SetIdentity(file.name, file.rel);
+    Asset* made = asset.get();
+    _byName[file.name] = made;
+    _assets.push_back(std::move(asset));
+    return made;
+}
+
+void AssetDatabase::LoadAll(DataErrors& errors) {
+    if (!fs::is_directory(_dataDir)) {
+        errors.Add(_dataDir, "", "the data folder does not exist");
+        return;
+    }
+    // Every file first: the build list, templates and scenes are kept as read, config assets are
+    // made with their fields unread.
+    struct Pending {
+        DataFile file;
+        Asset* asset;
+    };
+    std::vector<Pending> pending;
+    bool hasBuildList = false;
+    for (const FoundFile& found : FindJsonFiles(_dataDir, errors)) {
+        DataFile file{found.rel, found.path.stem().string(), json()};
         std::string text;
-        if (!ReadFile(p.string(), text)) {
-            errors.Add(rel, "", "cannot be read");
+        if (!ReadFile(found.path.string(), text)) {
+            errors.Add(file.rel, "", "cannot be read");
             continue;
         }
-        NoteTextRead(rel, text);
-        json doc;
-        if (!ParseJson(rel, text, doc, errors))
+        NoteTextRead(file.rel, text);
+        if (!ParseJson(file.rel, text, file.doc, errors))
             continue;
-        if (rel == "build.json") {
+        if (file.rel == "build.json") {
             hasBuildList = true;
-            if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-                errors.Add(rel, "scenes", "expected a list of scene names");
-                continue;
-            }
-            for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
-                if (!doc["scenes"][i].is_string()) {
-                    errors.Add(rel, "scenes[" + std::to_string(i) + "]", "expected a scene name");
-                    continue;
-                }
-                _buildList.push_back(doc["scenes"][i].get<std::string>());
-            }
-            continue;
+            ReadBuildList(file, errors);
+        } else if (file.rel.rfind("templates/", 0) == 0) {
+            AddTemplate(file, errors);
+        } else if (file.rel.rfind("scenes/", 0) == 0) {
+            AddScene(file, errors);
+        } else if (Asset* asset = AddConfigAsset(file, errors)) {
+            pending.push_back({std::move(file), asset});
         }
-        if (rel.rfind("templates/", 0) == 0) {
-            if (_impl->templates.count(name)) {
-                errors.Add(rel, "", "a second template named \"" + name + "\"");
-                continue;
-            }
-            auto t = std::make_unique<TemplateAsset>();
-            t->name = name;
-            t->file = rel;
-            t->root = std::move(doc);
-            _impl->templates[name] = std::move(t);
-            continue;
-        }
-        if (rel.rfind("scenes/", 0) == 0) {
-            if (_impl->sceneFiles.count(name)) {
-                errors.Add(rel, "", "a second scene named \"" + name + "\"");
-                continue;
-            }
-            _impl->sceneFiles[name] = rel;
-            _impl->sceneDocs[rel] = std::move(doc);
-            continue;
-        }
-        if (!doc.is_object() || !doc.contains("$type") || !doc["$type"].is_string()) {
-            errors.Add(rel, "$type", "expected the name of a config type");
-            continue;
-        }
-        const std::string typeName = doc["$type"].get<std::string>();
-        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
-        if (!type || type->category != TypeCategory::Asset || !type->createAsset) {
-            errors.Add(rel, "$type", "unknown config type \"" + typeName + "\"");
-            continue;
-        }
-        if (_byName.count(name)) {
-            errors.Add(
-                rel, "",
-                "a second config asset named \"" + name + "\" (names are unique across the data folder)");
-            continue;
-        }
-        std::unique_ptr<Asset> asset = type->createAsset();
-        asset->SetIdentity(name, rel);
-        _byName[name] = asset.get();
-        pending.push_back({rel, std::move(doc), asset.get()});
-        _assets.push_back(std::move(asset));
     }
 
     // Fields second, so that references between assets resolve whatever the file order.
     for (auto& p : pending) {
-        ReadContext ctx{this, p.file, &errors, nullptr};
-        const TypeInfo* type = TypeRegistry::Instance().Find(p.doc["$type"].get<std::string>());
-        ReadFields(*type, p.asset, p.doc, ctx, "", true);
+        ReadContext ctx{this, p.file.rel, &errors, nullptr};
+        const TypeInfo* type = TypeRegistry::Instance().Find(p.file.doc["$type"].get<std::string>());
+        ReadFields(*type, p.asset, p.file.doc, ctx, "", true);
     }
+    // Then what each asset checks once everything is linked.
     for (auto& p : pending) {
-        const std::string file = p.file;
+        const std::string file = p.file.rel;
         p.asset->OnLoaded(
             [&](const std::string& field, const std::string& problem) { errors.Add(file, field, problem); });
     }

@@ -155,6 +155,15 @@ public:
 
 private:
     struct Impl;
+    // One JSON file of the data folder as read: its path in data/, its name, its document.
+    struct DataFile;
+    // LoadAll's kinds of file, each kept in its place: the build list, a template, a scene, and a
+    // config asset made from its "$type" with its fields still unread (null when it is refused).
+    void ReadBuildList(const DataFile& file, DataErrors& errors);
+    void AddTemplate(DataFile& file, DataErrors& errors);
+    void AddScene(DataFile& file, DataErrors& errors);
+    Asset* AddConfigAsset(const DataFile& file, DataErrors& errors);
+
     std::unique_ptr<Impl> _impl;
     std::string _dataDir;
     std::vector<std::unique_ptr<Asset>> _assets;
