@@ -343,119 +343,146 @@ public:
         for (auto it = node.begin(); it != node.end(); ++it)
             if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end())
                 ctx.Error(JoinPath(path, it.key()), "unknown key of a scene object");
-
-        GameObject* object = nullptr;
-        if (node.contains("template")) {
-            if (!node["template"].is_string()) {
-                ctx.Error(JoinPath(path, "template"), "expected the name of a template");
-                return nullptr;
-            }
-            const std::string name = node["template"].get<std::string>();
-            const TemplateAsset* t = _db.FindTemplate(name);
-            if (!t) {
-                ctx.Error(JoinPath(path, "template"), "no template named \"" + name + "\"");
-                return nullptr;
-            }
-            if (++_depth > 32) {
-                ctx.Error(JoinPath(path, "template"), "templates include each other");
-                --_depth;
-                return nullptr;
-            }
-            _db.NoteFileLink(file, t->file);
-            // The template's own references resolve against its own root.
-            std::vector<PendingObjectRef> innerRefs;
-            object = BuildNode(t->root, parent, t->file, "", innerRefs, roots);
-            --_depth;
-            if (!object)
-                return nullptr;
-            ResolveRefs(innerRefs, object, nullptr, t->file);
-        } else {
-            std::string name = "GameObject";
-            if (node.contains("name")) {
-                if (node["name"].is_string())
-                    name = node["name"].get<std::string>();
-                else
-                    ctx.Error(JoinPath(path, "name"), "expected a string");
-            }
-            object = _world.CreateObject(name, parent);
-            if (!parent)
-                _world.BeginBuild(*object);
-        }
+        GameObject* object = node.contains("template")
+                                 ? BuildTemplateInstance(node, parent, file, path, ctx, roots)
+                                 : CreateObject(node, parent, path, ctx);
+        if (!object)
+            return nullptr;
         if (roots && !parent)
             roots->push_back(object);
+        ReadPose(*object, node, ctx, path);
+        ReadComponents(*object, node, ctx, path);
+        ApplyOverrides(*object, node, ctx, path);
+        BuildChildren(*object, node, ctx, file, path, refs);
+        return object;
+    }
 
-        // Pose and flags (for a template instance, these override the template's root).
+private:
+    // The node's template, built under parent with its own references resolved against its root.
+    GameObject* BuildTemplateInstance(const json& node, Transform* parent, const std::string& file,
+                                      const std::string& path, ReadContext& ctx,
+                                      std::vector<GameObject*>* roots) {
+        if (!node["template"].is_string()) {
+            ctx.Error(JoinPath(path, "template"), "expected the name of a template");
+            return nullptr;
+        }
+        const std::string name = node["template"].get<std::string>();
+        const TemplateAsset* t = _db.FindTemplate(name);
+        if (!t) {
+            ctx.Error(JoinPath(path, "template"), "no template named \"" + name + "\"");
+            return nullptr;
+        }
+        if (++_depth > 32) {
+            ctx.Error(JoinPath(path, "template"), "templates include each other");
+            --_depth;
+            return nullptr;
+        }
+        _db.NoteFileLink(file, t->file);
+        std::vector<PendingObjectRef> innerRefs;
+        GameObject* object = BuildNode(t->root, parent, t->file, "", innerRefs, roots);
+        --_depth;
+        if (!object)
+            return nullptr;
+        ResolveRefs(innerRefs, object, nullptr, t->file);
+        return object;
+    }
+
+    // A plain object of the node's name under parent (a root starts a build of its own).
+    GameObject* CreateObject(const json& node, Transform* parent, const std::string& path, ReadContext& ctx) {
+        std::string name = "GameObject";
+        if (node.contains("name")) {
+            if (node["name"].is_string())
+                name = node["name"].get<std::string>();
+            else
+                ctx.Error(JoinPath(path, "name"), "expected a string");
+        }
+        GameObject* object = _world.CreateObject(name, parent);
+        if (!parent)
+            _world.BeginBuild(*object);
+        return object;
+    }
+
+    // Name, active flag and local pose (for a template instance, these override the template's root).
+    void ReadPose(GameObject& object, const json& node, ReadContext& ctx, const std::string& path) {
         if (node.contains("name") && node.contains("template") && node["name"].is_string())
-            object->SetName(node["name"].get<std::string>());
+            object.SetName(node["name"].get<std::string>());
         if (node.contains("active")) {
             if (node["active"].is_boolean())
-                object->SetActive(node["active"].get<bool>());
+                object.SetActive(node["active"].get<bool>());
             else
                 ctx.Error(JoinPath(path, "active"), "expected true or false");
         }
         float v[3];
         if (node.contains("position")) {
             if (ReadFloats(node["position"], v, 3))
-                object->transform().SetLocalPosition({v[0], v[1], v[2]});
+                object.transform().SetLocalPosition({v[0], v[1], v[2]});
             else
                 ctx.Error(JoinPath(path, "position"), "expected [x, y, z]");
         }
         bool hasRotation = false;
         const Quaternion rotation = ReadRotation(node, ctx, path, hasRotation);
         if (hasRotation)
-            object->transform().SetLocalRotation(rotation);
+            object.transform().SetLocalRotation(rotation);
         if (node.contains("scale")) {
             if (ReadFloats(node["scale"], v, 3))
-                object->transform().SetLocalScale({v[0], v[1], v[2]});
+                object.transform().SetLocalScale({v[0], v[1], v[2]});
             else
                 ctx.Error(JoinPath(path, "scale"), "expected [x, y, z]");
         }
-
-        if (node.contains("components")) {
-            const json& comps = node["components"];
-            if (!comps.is_array()) {
-                ctx.Error(JoinPath(path, "components"), "expected a list");
-            } else {
-                for (std::size_t i = 0; i < comps.size(); ++i)
-                    AddComponent(*object, comps[i], ctx,
-                                 JoinPath(path, "components[" + std::to_string(i) + "]"));
-            }
-        }
-        if (node.contains("set")) {
-            // Field overrides on components of a template instance: {"TypeName": {field: value}}.
-            const json& set = node["set"];
-            if (!set.is_object()) {
-                ctx.Error(JoinPath(path, "set"), "expected an object of component types");
-            } else {
-                for (auto it = set.begin(); it != set.end(); ++it) {
-                    const std::string fieldPath = JoinPath(path, "set." + it.key());
-                    Component* target = nullptr;
-                    for (auto& c : object->components())
-                        if (c->TypeName() == it.key())
-                            target = c.get();
-                    if (!target || !it.value().is_object()) {
-                        ctx.Error(fieldPath, "no component of that type on the object");
-                        continue;
-                    }
-                    const TypeInfo* type = TypeRegistry::Instance().Find(it.key());
-                    ctx.owner = object;
-                    ReadFields(*type, target, it.value(), ctx, fieldPath, false);
-                }
-            }
-        }
-        if (node.contains("children")) {
-            const json& children = node["children"];
-            if (!children.is_array()) {
-                ctx.Error(JoinPath(path, "children"), "expected a list");
-            } else {
-                for (std::size_t i = 0; i < children.size(); ++i)
-                    BuildNode(children[i], &object->transform(), file,
-                              JoinPath(path, "children[" + std::to_string(i) + "]"), refs, nullptr);
-            }
-        }
-        return object;
     }
 
+    void ReadComponents(GameObject& object, const json& node, ReadContext& ctx, const std::string& path) {
+        if (!node.contains("components"))
+            return;
+        const json& comps = node["components"];
+        if (!comps.is_array()) {
+            ctx.Error(JoinPath(path, "components"), "expected a list");
+            return;
+        }
+        for (std::size_t i = 0; i < comps.size(); ++i)
+            AddComponent(object, comps[i], ctx, JoinPath(path, "components[" + std::to_string(i) + "]"));
+    }
+
+    // Field overrides on components of a template instance: {"TypeName": {field: value}}.
+    void ApplyOverrides(GameObject& object, const json& node, ReadContext& ctx, const std::string& path) {
+        if (!node.contains("set"))
+            return;
+        const json& set = node["set"];
+        if (!set.is_object()) {
+            ctx.Error(JoinPath(path, "set"), "expected an object of component types");
+            return;
+        }
+        for (auto it = set.begin(); it != set.end(); ++it) {
+            const std::string fieldPath = JoinPath(path, "set." + it.key());
+            Component* target = nullptr;
+            for (auto& c : object.components())
+                if (c->TypeName() == it.key())
+                    target = c.get();
+            if (!target || !it.value().is_object()) {
+                ctx.Error(fieldPath, "no component of that type on the object");
+                continue;
+            }
+            const TypeInfo* type = TypeRegistry::Instance().Find(it.key());
+            ctx.owner = &object;
+            ReadFields(*type, target, it.value(), ctx, fieldPath, false);
+        }
+    }
+
+    void BuildChildren(GameObject& object, const json& node, ReadContext& ctx, const std::string& file,
+                       const std::string& path, std::vector<PendingObjectRef>& refs) {
+        if (!node.contains("children"))
+            return;
+        const json& children = node["children"];
+        if (!children.is_array()) {
+            ctx.Error(JoinPath(path, "children"), "expected a list");
+            return;
+        }
+        for (std::size_t i = 0; i < children.size(); ++i)
+            BuildNode(children[i], &object.transform(), file,
+                      JoinPath(path, "children[" + std::to_string(i) + "]"), refs, nullptr);
+    }
+
+public:
     void AddComponent(GameObject& object, const json& j, ReadContext& ctx, const std::string& path) {
         if (!j.is_object() || !j.contains("$type") || !j["$type"].is_string()) {
             ctx.Error(JoinPath(path, "$type"), "expected the name of a component type");
