@@ -548,6 +548,7 @@ std::optional<int> GameRun::OpenBackend() {
 
 std::optional<int> GameRun::OpenWorld() {
     InstallUiBridge();
+    GameRunner::SetUiHooks(UiBridgeHooks());
     Random::Seed(_options.seed);
     Input::Reset();
     World& world = _world.emplace();

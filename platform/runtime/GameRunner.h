@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/math/Vector2.h"
 #include "platform/runtime/EngineOptions.h"
+#include "platform/runtime/UiBridge.h"
 
 namespace Engine {
 
@@ -21,15 +22,10 @@ class DataErrors;
 // 0 normal end, 1 internal error, 2 bad data or bad arguments.
 class GameRunner final {
 public:
-    using LabelList = std::vector<std::pair<std::string, std::string>>;
-    // UI hooks: where a scripted tap lands, every active text label (for the trace's last line), and
-    // the snapshot of what is seen.
-    struct UiHooks {
-        std::function<std::optional<Vector2>(const std::string&)> resolveTap;
-        std::function<void(World&, LabelList&)> collectLabels;
-        // Writes the `snapshot` trace line of what is seen on the frame just drawn.
-        std::function<void(World&, const std::string&)> writeSnapshot;
-    };
+    using LabelList = Engine::LabelList;
+    // UI hooks (see UiBridge): where a scripted tap lands, every active text label (for the trace's
+    // last line), and the snapshot of what is seen.
+    using UiHooks = Engine::UiHooks;
     static void SetUiHooks(UiHooks hooks);
 
     // What the QA bot asks of the run after its step.

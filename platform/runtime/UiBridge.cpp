@@ -4,7 +4,6 @@
 #include "platform/graphics/TextMesh.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderFrame.h"
-#include "platform/runtime/GameRunner.h"
 #include "platform/runtime/SnapshotTrace.h"
 #include "platform/scene/World.h"
 #include "platform/ui/ITextMeasurer.h"
@@ -82,7 +81,7 @@ void AddUi(World& world, RenderFrame& frame) {
     }
 }
 
-void CollectLabels(World& world, GameRunner::LabelList& labels) {
+void CollectLabels(World& world, LabelList& labels) {
     world.ForEachComponent<Text>([&](Text& t) { labels.emplace_back(t.gameObject().Path(), t.text); });
     world.ForEachComponent<TextMesh>(
         [&](TextMesh& t) { labels.emplace_back(t.gameObject().Path(), t.text); });
@@ -98,7 +97,10 @@ void InstallUiBridge() {
     static FontTextMeasurer measurer;
     UiEnvironment::SetTextMeasurer(&measurer);
     SceneRenderer::AddOverlay(AddUi);
-    GameRunner::UiHooks hooks;
+}
+
+UiHooks UiBridgeHooks() {
+    UiHooks hooks;
     hooks.resolveTap = [](const std::string& name) -> std::optional<Vector2> {
         World* world = World::Current();
         GameObject* object = world ? UiQueries::FindUiObject(*world, name) : nullptr;
@@ -106,7 +108,7 @@ void InstallUiBridge() {
     };
     hooks.collectLabels = CollectLabels;
     hooks.writeSnapshot = WriteSnapshot;
-    GameRunner::SetUiHooks(std::move(hooks));
+    return hooks;
 }
 
 }  // namespace Engine
