@@ -1,3 +1,14 @@
+// The data folder, in this order:
+//   parsing      JSON with a depth limit, rotations
+//   loading      LoadAll and its parts: the JSON files found, the build list, templates, scenes and
+//                config assets kept in their places, then the fields and each asset's own check
+//   trees        TreeBuilder: an object node (BuildNode: the object, its pose, components, overrides,
+//                children), references within a tree; Build (a scene) and Instantiate (a template)
+//   checks       CheckBuildList, CheckTrees
+//   reload       ChangedFiles, AdoptChanges (a changed asset keeps its object and takes new values)
+//   lookups      templates and scenes by name, the builds for checks, CheckTreeText
+//   templates    InstantiateTemplate, TemplateName (what Prefab calls)
+
 #include "platform/assets/AssetDatabase.h"
 
 #include <algorithm>

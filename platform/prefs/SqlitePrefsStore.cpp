@@ -1,3 +1,11 @@
+// The settings store on SQLite, in this order:
+//   helpers      statements, text and number columns, error codes, file URIs, time stamps
+//   opening      Open, Load (every row into memory), the table's shape, salvage of a damaged file,
+//                the one-copy lock (a second copy of the game only reads), moving a damaged file
+//                aside and restoring from it
+//   reading      HasKey, GetInt, GetString, ListAll (from memory, never the file)
+//   writing      SetInt, SetString, DeleteKey, KeepAside, transactions, Flush and the pending writes
+
 #include "platform/prefs/SqlitePrefsStore.h"
 
 #include <fcntl.h>

@@ -1,3 +1,11 @@
+// The run of the game, in this order:
+//   hooks        what the game and the UI give the runner (data check, QA bot, game trace, UI hooks)
+//   exit line    the settings and the labels the trace's last line lists
+//   helpers      stop signals, the data check, the settings copies, the real-time pacer, files named
+//                twice
+//   GameRun      one run's state and its steps: options, trace, data, devices, backend, world, frames
+//   Run          the steps in order
+
 #include "platform/runtime/GameRunner.h"
 
 #include <chrono>
