@@ -332,6 +332,9 @@ def build(index, design, seed_salt=0):
     tile_iter = iter(tiles)
     spinners = 0
     for i in range(n):
+        # Each ring draws from a stream of its own, so that easing one ring (a slot wider) leaves
+        # the others as they were: the tuner's steps change the stage a little, not all of it.
+        rng = random.Random(1000 * (1000 * seed_salt + index) + i + 1)
         progress = i / max(1, n - 1)
         width = round(wide + (narrow - wide) * progress)
         has_tile = i in tile_rings
@@ -343,7 +346,8 @@ def build(index, design, seed_salt=0):
             rings.append(teaching_ring(index, i, n, tiles, tile_rings, tile_iter))
             continue
         # Each gap asks for a turn from the last one, far enough that rolling on hits the ring.
-        turn = rng.randint(max(3, width // 2 + 1), 7) * rng.choice((-1, 1))
+        least = max(3, width // 2 + 1)
+        turn = (least + int(rng.random() * (8 - least))) * rng.choice((-1, 1))
         centre = (ball + turn) % SLOTS
         shape = rng.random()
         if has_tile and shape < 0.25 and index > 1:
