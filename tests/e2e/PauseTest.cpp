@@ -125,7 +125,9 @@ TEST(Pause, TheQuitWindowHoldsTheBallTheMusicAndThePressOnItsBackdrop) {
     ASSERT_NE(after, nullptr);
     EXPECT_NEAR(CentreX(*after), CentreX(*before), 8.0) << "the press on the window's backdrop steered";
     EXPECT_NE((*after)[1], (*before)[1]) << "the ball did not roll on";
-    EXPECT_EQ(FrameOf(run, "ballKilled"), -1);
+    // Nothing hit the ball while play was held; rolled straight on, it may meet the stage's first wall.
+    const int killed = FrameOf(run, "ballKilled");
+    EXPECT_TRUE(killed == -1 || killed > 250) << "ball killed on frame " << killed;
 }
 
 // A tutorial card with its dim over the tube: a drag beside its button moves nothing.

@@ -32,7 +32,7 @@ def main():
             f.write('{ "$type": "StagesSet", "setId": "Control", "stages": ["ReportedFirstWall"] }\n')
         # The tester's game went on at once after the card's button; today's resumes after a
         # countdown, which would move the wall a second further from the button.
-        pause = os.path.join(data, "installers", "Pause.json")
+        pause = os.path.join(data, "frame", "Pause.json")
         with open(pause) as f:
             pause_config = json.load(f)
         pause_config["resumeCountdown"] = 0
