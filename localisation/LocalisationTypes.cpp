@@ -11,6 +11,7 @@
 #include "localisation/translation/TranslationPreviousLanguageButton.h"
 #include "localisation/tutorial/FinishTutorialButton.h"
 #include "localisation/tutorial/ITutorialService.h"
+#include "localisation/tutorial/PointerHintView.h"
 #include "localisation/tutorial/TutorialHandView.h"
 #include "localisation/tutorial/TutorialInstaller.h"
 #include "localisation/tutorial/TutorialPopUp.h"
@@ -39,6 +40,7 @@ void RegisterLocalisationTypes() {
     RegisterAssetType<Tutorial::TutorialInstaller>("TutorialInstaller");
     RegisterComponentType<Tutorial::TutorialWindow>("TutorialWindow");
     RegisterComponentType<Tutorial::TutorialHandView>("TutorialHandView");
+    RegisterComponentType<Tutorial::PointerHintView>("PointerHintView");
     RegisterComponentType<Tutorial::TutorialPopUp>("TutorialPopUp");
     RegisterComponentType<Tutorial::FinishTutorialButton>("FinishTutorialButton");
 }

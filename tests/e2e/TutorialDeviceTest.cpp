@@ -24,10 +24,11 @@ const nlohmann::json* CardLabel(const nlohmann::json& snapshot, const std::strin
     return nullptr;
 }
 
-// The hand that shows the slide is drawn (a rectangle with room in it).
-bool HandShows(const nlohmann::json& snapshot) {
+// A hand that shows the slide is drawn (a rectangle with room in it): the card's, or the one on the
+// steering hint under the holders.
+bool HandShows(const nlohmann::json& snapshot, const std::string& path = kHand) {
     for (const auto& object : snapshot["objects"])
-        if (object.value("path", "") == kHand)
+        if (object.value("path", "") == path)
             return object["rect"][2].get<float>() > 1.0f && object["rect"][3].get<float>() > 1.0f;
     return false;
 }
@@ -68,6 +69,7 @@ TEST(TutorialDevice, TheCardNamesTheDeviceThatStartedTheStage) {
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         EXPECT_TRUE((*body)["fits"].get<bool>()) << text;
         EXPECT_EQ(HandShows(snapshots[0]), c.hand);
+        EXPECT_EQ(HandShows(snapshots[0], "UI/GameplayWindow/SteerHint/Hand"), c.hand);
     }
 }
 
