@@ -97,7 +97,9 @@ TEST_F(SalvageFaultTest, AKillWhileReplacingADamagedFileLosesNothing) {
     std::mt19937 random(20270105u);
     std::uniform_int_distribution<long> delay(0, window);
     int killed = 0, attempts = 0;
-    while (killed < wanted && attempts < wanted * 4) {
+    // On a busy machine a salvage may run much faster than it did while it was timed, so most
+    // kills come too late; the cap leaves room for that (a kill in the window is all that counts).
+    while (killed < wanted && attempts < wanted * 12) {
         ++attempts;
         const fs::path path = _dir / ("kill" + std::to_string(attempts) + ".sqlite");
         fs::copy_file(original, path);
