@@ -9,6 +9,8 @@
 
 // The C allocator is replaced for the whole program: the calls are counted and passed on to glibc's
 // own entry points, so allocations from C code (SQLite, OpenAL) count as well as operator new.
+// glibc's own allocator, under the names it exports for replacements like this one.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -16,6 +18,7 @@ void* __libc_realloc(void* p, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* p);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 std::atomic<std::int64_t> g_allocations{0};

@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libglfw3-dev libgl-dev libegl-dev libglm-dev libopenal-dev libstb-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonttools xvfb xauth libgl1-mesa-dri mesa-utils glslang-tools clang-format
+  fonts-dejavu-core fonttools xvfb xauth libgl1-mesa-dri mesa-utils glslang-tools clang-format clang-tidy
   emscripten chromium clang libclang-rt-14-dev
 )
 # fonttools (pyftsubset and ttx, for the web build's font) needs an assignment solver: the small

@@ -13,6 +13,9 @@ step() { echo "== $1 (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
 step "format check"
 ./scripts/format-check.sh
 
+step "static checks (clang-tidy on the sources the change touches)"
+./scripts/tidy.sh
+
 step "data check"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"

@@ -35,7 +35,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 // Lays the text out (baking every glyph) and names what is missing.
 std::string LayOut(Engine::Font& font, const std::string& text) {
-    const std::string missing = MissingGlyphs(font, text);
+    std::string missing = MissingGlyphs(font, text);
     std::vector<Engine::GlyphQuad> quads;
     font.Layout(text, kLayoutSize, Engine::ScreenRect{0, 0, 1080, 1920}, Engine::TextAlignH::Center,
                 Engine::TextAlignV::Middle, true, quads);

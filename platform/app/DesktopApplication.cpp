@@ -12,7 +12,8 @@
 #include "platform/app/BrowserUrl.h"
 #include "platform/app/LanguageCode.h"
 
-extern char** environ;
+extern char**
+    environ;  // NOLINT(readability-redundant-declaration): unistd.h declares it only with _GNU_SOURCE
 
 namespace Engine {
 

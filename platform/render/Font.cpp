@@ -201,7 +201,7 @@ private:
                     // Parts placed by matching points are not drawn by the decoder.
                     if ((flags & 2) == 0)
                         return "places a part by matching points";
-                    if (const std::string inner = CheckGlyph(part, state, depth + 1); !inner.empty())
+                    if (std::string inner = CheckGlyph(part, state, depth + 1); !inner.empty())
                         return inner;
                     more = (flags & 32) != 0;
                 }

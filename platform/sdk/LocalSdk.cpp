@@ -69,9 +69,7 @@ bool PacingAllows() {
         s.graceOver = true;
         PlayerPrefs::SetInt(LocalSdk::GRACE_OVER_KEY, 1);
     }
-    if (s.minInterval > 0.0f && s.lastShown >= 0.0 && s.clock + kEpsilon < s.lastShown + s.minInterval)
-        return false;
-    return true;
+    return !(s.minInterval > 0.0f && s.lastShown >= 0.0 && s.clock + kEpsilon < s.lastShown + s.minInterval);
 }
 
 // Puts a full-screen advert up for duration seconds (an advert of no length ends at once), asks the

@@ -216,6 +216,7 @@ void GameWindow::SetIcon(const std::vector<std::string>& paths) {
             Log::Warning("Window: the icon " + path + " does not load");
     }
     std::vector<GLFWimage> images;
+    images.reserve(pictures.size());
     for (Bitmap& picture : pictures)
         images.push_back({picture.width, picture.height, picture.pixels.data()});
     if (!images.empty())

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Changes one value of a shipped JSON file (the path is a JSON pointer).
-std::function<void(const std::string&)> Set(const std::string& file, const std::string& pointer, json value) {
+std::function<void(const std::string&)> Set(const std::string& file, const std::string& pointer,
+                                            const json& value) {
     return [=](const std::string& data) {
         json doc = json::parse(std::ifstream(data + "/" + file));
         doc[json::json_pointer(pointer)] = value;

@@ -61,7 +61,7 @@ std::string VersionLabel(const std::vector<json>& lines) {
 
 // A copy of the shipped data with the local SDK's config replaced.
 fs::path DataWithSdk(const fs::path& dir, const json& sdkConfig) {
-    const fs::path data = dir / "data";
+    fs::path data = dir / "data";
     fs::copy(TILETUBE_DATA_DIR, data, fs::copy_options::recursive);
     std::ofstream(data / "publisher" / "LocalSdkConfig.json") << sdkConfig.dump();
     return data;

@@ -139,7 +139,7 @@ TEST(PublisherFlow, AFinishedStageReportsItsMissionRequestsTheAdvertAndPaysGold)
         const auto missions = Missions(AnalyticsLines(dir.File("trace.jsonl"), true));
         ASSERT_EQ(missions.size(), 2u);
         EXPECT_EQ(missions[0]["name"], "missionStarted");
-        EXPECT_EQ(missions[0]["f"], run.Find("stageStarted")->at("f"));
+        EXPECT_EQ(missions[0]["f"].get<int>(), run.Find("stageStarted")->at("f").get<int>());
         EXPECT_EQ(missions[1]["name"], c.finishEvent);
         EXPECT_EQ(missions[1]["f"], finishFrame);
         for (const auto& m : missions) {
@@ -185,12 +185,13 @@ TEST(PublisherFlow, SkippingAfterTwoLossesReportsACompletedMissionWithoutAdvertO
 
     const auto missions = Missions(AnalyticsLines(dir.File("trace.jsonl"), true));
     std::vector<std::string> names;
+    names.reserve(missions.size());
     for (const auto& m : missions)
         names.push_back(m["name"]);
     EXPECT_EQ(names, (std::vector<std::string>{"missionStarted", "missionFailed", "missionStarted",
                                                "missionFailed", "missionCompleted"}));
     ASSERT_FALSE(missions.empty());
-    EXPECT_EQ(missions.back()["f"], (*skipped)["f"]);
+    EXPECT_EQ(missions.back()["f"].get<int>(), (*skipped)["f"].get<int>());
     ExpectStageParams(missions.back(), E2E::kFloorPlatform + 1);  // the skipped stage, not the next
 
     EXPECT_EQ(run.Events("interstitial").size(), 2u);  // one per loss, none for the skip

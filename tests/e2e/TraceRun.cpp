@@ -54,7 +54,7 @@ TempDir::~TempDir() {
 }
 
 std::string TempDir::Write(const std::string& name, const std::string& text) const {
-    const std::string p = File(name);
+    std::string p = File(name);
     std::ofstream(p) << text;
     return p;
 }

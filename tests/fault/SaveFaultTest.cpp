@@ -38,7 +38,7 @@ protected:
     // Runs the game headless on prefs with the write fault shim; returns the exit status (128 + signal
     // when killed).
     int Run(const std::vector<std::string>& args, const std::string& prefs, long at, const char* mode,
-            long* count = nullptr) const {
+            long* count = nullptr) const {  // NOLINT(readability-non-const-parameter): read into
         const std::string countFile = File("count.txt");
         const int status = Wait(Start(args, prefs, at, mode, countFile));
         if (count != nullptr) {
@@ -71,10 +71,12 @@ protected:
         const pid_t pid = ::fork();
         if (pid == 0) {
             std::vector<char*> argv;
+            argv.reserve(all.size() + 1);
             for (auto& a : all)
                 argv.push_back(a.data());
             argv.push_back(nullptr);
             std::vector<char*> envp;
+            envp.reserve(env.size() + 1);
             for (auto& e : env)
                 envp.push_back(e.data());
             envp.push_back(nullptr);

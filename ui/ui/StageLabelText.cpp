@@ -6,7 +6,7 @@ namespace Scripts::UI {
 
 std::string StageLabelText(int shownNumber, bool addPrefix, const std::string& prefixTranslationCode,
                            const Translation::ITranslationService& translationService) {
-    const std::string number = std::to_string(shownNumber);
+    std::string number = std::to_string(shownNumber);
     if (!addPrefix)
         return number;
     if (!prefixTranslationCode.empty())

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // Writes the test sounds once; themes long enough to be still playing after the test's steps.
 fs::path SoundsDir() {
     static const fs::path dir = [] {
-        const fs::path d = fs::temp_directory_path() / "tiletube_audio_services";
+        fs::path d = fs::temp_directory_path() / "tiletube_audio_services";
         const std::pair<const char*, double> sounds[] = {
             {"Menu", 3.0}, {"Play", 3.0}, {"Pos", 0.1},   {"Neg", 0.1},  {"Buy", 0.1},   {"Win", 0.3},
             {"Lose", 0.3}, {"Got", 0.1},  {"Clear", 0.1}, {"Ring", 0.1}, {"Crash", 0.1},

@@ -34,6 +34,7 @@ std::string ShortName(const std::string& name) {
 
 std::vector<std::string> ShortNames(const std::vector<std::string>& names) {
     std::vector<std::string> out;
+    out.reserve(names.size());
     for (const std::string& name : names)
         out.push_back(ShortName(name));
     return out;
@@ -120,6 +121,7 @@ TEST_F(CoreComposition, CollectionHandlersKeepTheirOrderWhateverTheInstallerList
     std::vector<std::string> puzzle = {"HolderSortingInstaller", "MatchingInstaller", "CheckingInstaller",
                                        "GoalInstaller"};
     std::vector<std::ptrdiff_t> slots;
+    slots.reserve(puzzle.size());
     for (const std::string& name : puzzle)
         slots.push_back(position(name) - installers.begin());
     std::sort(slots.begin(), slots.end());

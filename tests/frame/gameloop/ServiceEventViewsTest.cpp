@@ -43,9 +43,12 @@ constexpr bool kIsView = false;
 template <class... Args>
 constexpr bool kIsView<Engine::EventView<Args...>> = true;
 
+// Interface names a type, which takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define EXPECT_VIEW(Interface, Accessor)                                    \
     static_assert(kIsView<decltype(std::declval<Interface&>().Accessor())>, \
                   #Interface "::" #Accessor " must hand out a subscribe-only view")
+// NOLINTEND(bugprone-macro-parentheses)
 
 EXPECT_VIEW(Scripts::GameLoop::IPlayerLoop, OnUpdateTick);
 EXPECT_VIEW(Scripts::GameLoop::IPlayerLoop, OnLateTick);

@@ -55,7 +55,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(_dir); }
 
     std::filesystem::path WriteBytes(const std::string& name, const std::string& bytes) const {
-        const auto path = _dir / name;
+        auto path = _dir / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

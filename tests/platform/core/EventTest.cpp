@@ -125,7 +125,7 @@ TEST(Event, MovedConnectionKeepsItsHandlerAndAssigningOverEndsTheOldOne) {
     std::vector<int> calls;
     ScopedConnection a = e.Add([&] { calls.push_back(1); });
     ScopedConnection moved = std::move(a);
-    EXPECT_FALSE(a.IsConnected());
+    EXPECT_FALSE(a.IsConnected());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
     e.Raise();
     moved = e.Add([&] { calls.push_back(2); });  // the first handler goes
     e.Raise();

@@ -472,9 +472,9 @@ TEST_F(SqlitePrefsStoreTest, NestedTransactionsCommitOnceAtTheOutermostEnd) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
-        const std::string value = sqlite3_step(statement) == SQLITE_ROW
-                                      ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                                      : "<absent>";
+        std::string value = sqlite3_step(statement) == SQLITE_ROW
+                                ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                                : "<absent>";
         sqlite3_finalize(statement);
         sqlite3_close(db);
         return value;

@@ -49,7 +49,7 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
 
 std::filesystem::path FreshDir(const std::string& name) {
     // One folder per process: test runs of other builds on the machine use the same names.
-    const auto dir =
+    auto dir =
         std::filesystem::temp_directory_path() / ("tiletube_sdk_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

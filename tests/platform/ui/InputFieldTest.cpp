@@ -33,7 +33,7 @@ protected:
         Frame(false, {0, 0});
     }
     // One frame typing text and pressing keys, pointer up.
-    void Type(const std::string& text, std::vector<int> keys = {}) {
+    void Type(const std::string& text, const std::vector<int>& keys = {}) {
         Input::BeginFrame();
         Input::AddText(text);
         for (int k : keys)

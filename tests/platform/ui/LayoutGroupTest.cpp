@@ -23,6 +23,7 @@ protected:
     }
     std::vector<GameObject*> Children(GameObject* panel, int n, Vector2 size) {
         std::vector<GameObject*> out;
+        out.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
             // Arbitrary anchors and pivot: the group pins the child, keeping its size and pivot.
             out.push_back(MakeElement("C" + std::to_string(i), panel, {0.2f, 0.3f}, {0.2f, 0.3f},

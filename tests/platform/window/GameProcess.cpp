@@ -28,6 +28,7 @@ bool GameProcess::Start(const Options& options) {
     argvText.push_back(TILETUBE_EXE);
     argvText.insert(argvText.end(), options.args.begin(), options.args.end());
     std::vector<char*> argv;
+    argv.reserve(argvText.size() + 1);
     for (auto& a : argvText)
         argv.push_back(a.data());
     argv.push_back(nullptr);

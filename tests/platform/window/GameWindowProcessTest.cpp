@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -177,7 +178,7 @@ TEST_F(GameWindowProcess, F11TogglesFullscreenAndThePlayersWindowOpensAsItWasLef
 
 bool Shows(const XDisplay::Rgb& seen, const Color& expected) {
     auto near = [](int channel, float wanted) {
-        return std::abs(channel - static_cast<int>(wanted * 255.0f + 0.5f)) <= 3;
+        return std::abs(channel - static_cast<int>(std::lround(wanted * 255.0f))) <= 3;
     };
     return near(seen.r, expected.r) && near(seen.g, expected.g) && near(seen.b, expected.b);
 }

@@ -1,6 +1,7 @@
 #include "publisher/kest/KestRemoteConfigController.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ protected:
     }
     // Steps frames, moving the SDK's clock with the world's.
     void RunSeconds(double seconds) {
-        const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+        const int frames = static_cast<int>(std::lround(seconds * 60.0));
         for (int i = 0; i < frames; ++i) {
             world.Step(kFrame);
             LocalSdk::Advance(kFrame);
