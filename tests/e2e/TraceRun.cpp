@@ -43,8 +43,13 @@ int RunResult::IndexOf(const std::string& name, const std::string& field, const 
 
 TempDir::TempDir() {
     std::string templ = (std::filesystem::temp_directory_path() / "tiletube-e2e-XXXXXX").string();
-    if (!mkdtemp(templ.data()))
+    if (!mkdtemp(templ.data())) {
+        // Nothing of a test can run without its folder; say why (a full disk, most often) before
+        // stopping, so the run's log does not end on a bare abort.
+        std::perror(("e2e: cannot make a scratch folder " + templ).c_str());
+        std::fflush(stdout);
         std::abort();
+    }
     _path = templ;
 }
 
