@@ -424,11 +424,11 @@ void GlRenderer::Prepare(const Material& material) {
         im.textures.LayerFor(material.texture);
 }
 
-void GlRenderer::PreloadTextures() {
+void GlRenderer::PreloadTextures(const std::vector<std::string>& paths) {
     Impl& im = *_impl;
     if (!im.initialized)
         return;
-    im.textures.PreloadPictures();
+    im.textures.PreloadPictures(paths);
 }
 
 void GlRenderer::WarmUp(const std::vector<const Material*>& materials, int width, int height,

@@ -44,8 +44,9 @@ public:
     // Compiles the shader variant of material and loads its texture now, so the first frame that
     // shows it does not stall.
     void Prepare(const Material& material);
-    // Loads (and mipmaps) every PNG below the data folder: UI pictures are named only when drawn.
-    void PreloadTextures();
+    // Loads (and mipmaps) these UI pictures (paths in the data folder), which are otherwise loaded
+    // when first drawn. A picture left out still loads on first draw.
+    void PreloadTextures(const std::vector<std::string>& paths);
     // Uploads every built-in mesh, then draws each material once opaque and once blended, and each
     // kind of sprite, into the bound framebuffer of that size, waits for it and clears it. A
     // software driver builds the code of a shader for each drawing state on its first draw; this

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/render/Bitmap.h"
@@ -206,16 +205,9 @@ const GlTextures::Picture& GlTextures::PictureFor(std::string_view path) {
     return _pictures.emplace(std::string(path), texture).first->second;
 }
 
-void GlTextures::PreloadPictures() {
-    std::error_code ec;
-    const std::filesystem::path root(_dataDirectory);
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != ".png")
-            continue;
-        // Keyed by the path relative to the data folder, as materials and UI name them.
-        PictureFor(it->path().lexically_relative(root).generic_string());
-    }
+void GlTextures::PreloadPictures(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        PictureFor(path);
 }
 
 std::vector<std::string_view> GlTextures::PictureNames(std::size_t count) const {

@@ -49,8 +49,8 @@ public:
     // The texture array of a material's picture, 0 for none.
     unsigned int ArrayOf(const Material& material);
     unsigned int WhiteArray() const { return _whiteArray; }
-    // Loads every PNG below the data folder as a UI picture.
-    void PreloadPictures();
+    // Loads each of these pictures (paths in the data folder) as a UI picture.
+    void PreloadPictures(const std::vector<std::string>& paths);
     // The paths of up to count UI pictures loaded so far, in name order (valid while they stay
     // loaded).
     std::vector<std::string_view> PictureNames(std::size_t count) const;

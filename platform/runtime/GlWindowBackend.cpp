@@ -1,8 +1,10 @@
 #include "platform/runtime/GlWindowBackend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/app/Interruptions.h"
@@ -234,7 +236,16 @@ void GlWindowBackend::PrepareAssets(const AssetDatabase& assets) {
         _renderer.Prepare(*material);
         materials.push_back(material);
     }
-    _renderer.PreloadTextures();
+    // The pictures the data names, each once: a PNG in the data folder that no field names (a
+    // designer's chart, the window icons) is never drawn, and would only hold driver memory.
+    std::vector<std::string> pictures;
+    for (const AssetDatabase::FileUse& use : assets.fileUses()) {
+        const std::string_view path = use.path;
+        if (path.size() > 4 && path.substr(path.size() - 4) == ".png" &&
+            std::find(pictures.begin(), pictures.end(), use.path) == pictures.end())
+            pictures.push_back(use.path);
+    }
+    _renderer.PreloadTextures(pictures);
     // Each material and sprite drawn once where the game will draw, so the driver's code for
     // every shader and state is built before the first frame.
     if (_settings.offscreen) {
