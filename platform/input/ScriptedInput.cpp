@@ -235,6 +235,10 @@ int ScriptedInput::LastFrame() const {
 }
 
 void ScriptedInput::Apply(int frame) {
+    // The script owns the pointer: a window's backend has already written the real mouse into this
+    // frame's input, so the script's own last state is put back first and the script's presses and
+    // releases are measured from it (otherwise a scripted tap in a window never lets go).
+    Input::SetPointer(_held, _x, _y);
     Input::BeginFrame();
     _snapshots.clear();
     if (_pendingTapUpFrame >= 0 && frame >= _pendingTapUpFrame) {

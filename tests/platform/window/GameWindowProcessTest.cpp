@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -217,6 +218,22 @@ TEST_F(GameWindowProcess, AFirstStartShowsTheLoadingScreenUntilTheMenuIsReady) {
     EXPECT_EQ(run.process.Wait(15.0), 0) << run.process.Output();
     std::error_code ec;
     std::filesystem::remove_all(cache, ec);
+}
+
+// A scripted tap plays in the window as it does headless: it presses and lets go, so the button
+// under it is clicked (the window's real pointer, never pressed, must not swallow the release).
+TEST_F(GameWindowProcess, AScriptedTapClicksInTheWindow) {
+    const std::string input = ScratchPath("rendercheck_input_", ".jsonl");
+    {
+        std::ofstream out(input);
+        out << "{\"f\": 40, \"tap\": \"StartGameButton\"}\n";
+    }
+    GameRun run;
+    ASSERT_TRUE(run.Start({"--screen", "540x960", "--frames", "120", "--input", input}));
+    EXPECT_EQ(run.process.Wait(30.0), 0) << run.process.Output();
+    std::error_code ec;
+    std::filesystem::remove(input, ec);
+    EXPECT_TRUE(HasEvent(run.Trace(), "stageStarted")) << run.process.Output();
 }
 
 // A press outside every button (the tube wall above the menu) starts nothing.
