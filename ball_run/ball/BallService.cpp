@@ -49,9 +49,8 @@ void BallService::Construct(BallConfig& config, Camera::ICameraService& cameraSe
 }
 
 void BallService::MoveAndRotate(const Vector3& direction) {
-    // Steered round the wall during the countdown as well (it does not roll until time runs);
-    // under any other pause the ball takes no steering.
-    if (!_stagesService->IsPlaying() || _pauseService->IsHeldBesides(Pause::PauseReason::Countdown) || !_ball)
+    // Steered round the wall during the countdown as well (it does not roll until time runs).
+    if (!_stagesService->IsPlaying() || _pauseService->IsSteeringHeld() || !_ball)
         return;
     Engine::Transform& root = *_ball->transformCached;
     root.SetPosition(

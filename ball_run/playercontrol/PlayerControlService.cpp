@@ -29,7 +29,7 @@ void PlayerControlService::CheckInput() {
     // The countdown before play goes on lets the finger steer: the tube shows, and a player who
     // slides toward the gap as soon as a card closes has the ball there when it rolls. Any other
     // reason holds the knob where it is.
-    const bool steeringHeld = _pauseService->IsHeldBesides(Pause::PauseReason::Countdown);
+    const bool steeringHeld = _pauseService->IsSteeringHeld();
     const bool held = _pressOnUi || steeringHeld;
     if (_config->useJoystick) {
         if (held)

@@ -27,8 +27,11 @@ public:
     virtual bool IsHeld(PauseReason reason) const = 0;
     // Some reason other than except is held.
     virtual bool IsHeldBesides(PauseReason except) const = 0;
-    // Any reason is held: no steering, no start, no judging.
+    // Any reason is held: no start, no judging.
     virtual bool IsPlayHeld() const = 0;
+    // A reason that holds the steering is held: every reason but the countdown, which lets the player
+    // steer while the ball waits to roll.
+    virtual bool IsSteeringHeld() const = 0;
     // A reason that stops time is held: time scale 0, music paused.
     virtual bool IsPaused() const = 0;
 

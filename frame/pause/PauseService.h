@@ -24,6 +24,7 @@ public:
     bool IsHeld(PauseReason reason) const override { return _held[Index(reason)]; }
     bool IsHeldBesides(PauseReason except) const override;
     bool IsPlayHeld() const override { return _heldCount > 0; }
+    bool IsSteeringHeld() const override { return IsHeldBesides(PauseReason::Countdown); }
     bool IsPaused() const override { return _paused; }
 
     void StartResumeCountdown() override;
